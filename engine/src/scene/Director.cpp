@@ -1,0 +1,155 @@
+// The frame clock: input, schedules, actions, scene replacement, drawing, autorelease drain.
+#include <engine/Director.h>
+#include <engine/Ref.h>
+#include <engine/Renderer.h>
+#include <engine/Scene.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::~Director() { reset(); }
+
+void Director::setDesignResolution(Size design, ResolutionPolicy) { designSize_ = design; }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    const float sx = frameSize_.width / designSize_.width;
+    const float sy = frameSize_.height / designSize_.height;
+    return {viewPoint.x / sx, (frameSize_.height - viewPoint.y) / sy};
+}
+
+Vec2 Director::convertToView(Vec2 worldPoint) const {
+    const float sx = frameSize_.width / designSize_.width;
+    const float sy = frameSize_.height / designSize_.height;
+    return {worldPoint.x * sx, frameSize_.height - worldPoint.y * sy};
+}
+
+void Director::replaceScene(Scene* scene, float fadeSeconds) {
+    if (!scene) return;
+    scene->retain();
+    if (pending_) pending_->release();
+    pending_ = scene;
+    fade_ = {};
+    if (fadeSeconds > 0 && running_) fade_ = {.active = true, .duration = fadeSeconds};
+}
+
+void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint) {
+    input_.push_back({InputEvent::Kind::Touch, phase, id, viewPoint, KeyCode::None, false});
+}
+
+void Director::queueKey(KeyCode key, bool pressed) {
+    input_.push_back({InputEvent::Kind::Key, TouchPhase::Began, 0, {}, key, pressed});
+}
+
+void Director::deliverInput() {
+    std::vector<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& e : events) {
+        // Input is ignored while the screen fades between scenes.
+        if (fade_.active || !running_) continue;
+        Node* root = running_;
+        if (e.kind == InputEvent::Kind::Key) {
+            e.pressed ? events_.keyPressed(e.key, root) : events_.keyReleased(e.key, root);
+            continue;
+        }
+        const Vec2 at = convertToGL(e.viewPoint);
+        switch (e.phase) {
+            case TouchPhase::Began: events_.touchBegan(e.id, e.viewPoint, at, root); break;
+            case TouchPhase::Moved: events_.touchMoved(e.id, e.viewPoint, at); break;
+            case TouchPhase::Ended: events_.touchEnded(e.id, e.viewPoint, at); break;
+            case TouchPhase::Cancelled: events_.touchCancelled(e.id); break;
+        }
+    }
+}
+
+void Director::switchToPending() {
+    Scene* next = pending_;
+    pending_ = nullptr;
+    if (Scene* old = running_) {
+        events_.cancelAllTouches();  // touches in progress belong to the old scene
+        old->onExit();
+        old->cleanup();
+        running_ = nullptr;
+        old->release();
+    }
+    running_ = next;
+    running_->onEnter();
+    if (sceneObserver_) sceneObserver_(running_);
+}
+
+void Director::advanceFade(float dt) {
+    fade_.elapsed += dt;
+    if (!fade_.switched && fade_.elapsed >= fade_.duration / 2) {
+        fade_.switched = true;
+        switchToPending();
+    }
+    if (fade_.elapsed >= fade_.duration) fade_.active = false;
+}
+
+void Director::drawFrame() {
+    if (!renderer_) return;
+    renderer_->beginFrame();
+    if (running_) running_->visit(*renderer_, AffineTransform::identity(), kOpaque);
+    if (fade_.active) {
+        const double half = fade_.duration / 2;
+        const double t = fade_.switched ? 1 - (fade_.elapsed - half) / half : fade_.elapsed / half;
+        const auto alpha = static_cast<std::uint8_t>(255 * std::clamp(t, 0.0, 1.0));
+        const Color4B black{0, 0, 0, alpha};
+        const float w = designSize_.width, h = designSize_.height;
+        const Quad cover{{{{0, 0}, {0, 1}, black}, {{w, 0}, {1, 1}, black},
+                          {{0, h}, {0, 0}, black}, {{w, h}, {1, 0}, black}}};
+        renderer_->drawQuads(nullptr, {&cover, 1}, kBlendNormal,
+                             std::numeric_limits<float>::max());
+    }
+    renderer_->endFrame();
+}
+
+void Director::step(float dt) {
+    ++frame_;
+    time_ += dt;
+    deliverInput();
+    if (!paused_) {
+        scheduler_.update(dt);
+        actions_.update(dt);
+    }
+    if (fade_.active) {
+        advanceFade(dt);
+    } else if (pending_) {
+        switchToPending();
+    }
+    drawFrame();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::reset() {
+    if (pending_) {
+        pending_->release();
+        pending_ = nullptr;
+    }
+    if (Scene* old = running_) {
+        old->onExit();
+        old->cleanup();
+        running_ = nullptr;
+        old->release();
+    }
+    events_.clear();
+    actions_.clear();
+    scheduler_.clear();
+    AutoreleasePool::instance().drain();
+    input_.clear();
+    fade_ = {};
+    sceneObserver_ = nullptr;
+    frameSize_ = designSize_ = {1024, 768};
+    animationInterval_ = 1.0 / 60;
+    displayStats_ = paused_ = ended_ = false;
+    frame_ = 0;
+    time_ = 0;
+}
+
+}  // namespace engine
