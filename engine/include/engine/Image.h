@@ -1,0 +1,33 @@
+// Image: decoded pixels in memory (RGBA8, straight alpha, top row first), and the codec seam
+// through which the engine decodes image files and encodes PNGs. The SDL backend installs the
+// codec; without one, decoding fails (and images draw nothing).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+};
+
+class ImageCodec {
+public:
+    virtual ~ImageCodec() = default;
+    // PNG or JPEG bytes to pixels; nullopt when the data is not a readable image.
+    virtual std::optional<Image> decode(std::span<const std::uint8_t> bytes) = 0;
+    // Pixels to PNG bytes (with alpha); nullopt on failure.
+    virtual std::optional<std::vector<std::uint8_t>> encodePng(const Image& image) = 0;
+
+    // The process-wide codec (null until a backend installs one).
+    static ImageCodec* current();
+    static void install(std::unique_ptr<ImageCodec> codec);
+};
+
+}  // namespace engine

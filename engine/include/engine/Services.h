@@ -1,0 +1,49 @@
+// Seams to the platform: open a web page, show a message box, end the app. Game code calls
+// Services::current(); the desktop implementation is current unless another is installed (a
+// backend with real dialogs, or RecordingServices in tests). Used from the rendering thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    static Services& current();
+    // Makes `services` current and returns the previous one; null brings the desktop default back.
+    static std::unique_ptr<Services> install(std::unique_ptr<Services> services);
+
+    virtual void openUrl(std::string_view url) = 0;
+    virtual void showMessageBox(std::string_view text, std::string_view title) = 0;
+    // Asks the main loop to stop; it reads endRequested() after each frame.
+    virtual void endApp() = 0;
+    virtual bool endRequested() const = 0;
+};
+
+class DesktopServices : public Services {
+public:
+    struct Options {
+        std::string opener = "xdg-open";  // found on PATH, given the URL as its only argument
+    };
+
+    DesktopServices();
+    explicit DesktopServices(Options options);
+
+    // Only http and https addresses are opened; others are refused with a warning. Returns at
+    // once: the opener runs on its own and is reaped when it exits.
+    void openUrl(std::string_view url) override;
+    // Written to the log; a backend with real dialogs overrides this.
+    void showMessageBox(std::string_view text, std::string_view title) override;
+    void endApp() override { endRequested_ = true; }
+    bool endRequested() const override { return endRequested_; }
+
+private:
+    Options options_;
+    bool endRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+// POSIX file work: whole-file reads, atomic replacement, keep-aside renames.
+#include "storage/FileIo.h"
+
+#include <engine/FileSystem.h>
+#include <engine/Log.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTempAttempts = 100;
+constexpr int kMaxKeptCopies = 10000;
+
+int writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return ENOSPC;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Creates a fresh temporary file beside `path`; returns its descriptor or -1 with errno set.
+int createTemporary(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
+        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Makes the rename itself durable; a failure here loses nothing already written, so it is ignored.
+void syncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+template <typename Bytes>
+int readFile(const std::string& path, Bytes& out, std::size_t maxBytes) {
+    // Non-blocking so that a FIFO in place of a file cannot hang the caller.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno;
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        error = EFBIG;
+    } else {
+        out.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t filled = 0;
+        while (filled < out.size()) {
+            const ssize_t got = ::read(fd, out.data() + filled, out.size() - filled);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                error = errno;
+                break;
+            }
+            if (got == 0) break;  // the file shrank while we read it
+            filled += static_cast<std::size_t>(got);
+        }
+        out.resize(filled);
+    }
+    ::close(fd);
+    return error;
+}
+
+template int readFile(const std::string&, std::string&, std::size_t);
+template int readFile(const std::string&, std::vector<std::uint8_t>&, std::size_t);
+
+std::string moveAsideUnique(const std::string& path, const std::string& suffix) {
+    // link() fails rather than replace an existing name, so an earlier copy is never lost.
+    for (int n = 1; n <= kMaxKeptCopies; ++n) {
+        std::string candidate = path + suffix + std::to_string(n);
+        if (::link(path.c_str(), candidate.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return candidate;
+        }
+        if (errno != EEXIST) return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+std::string errorText(int error) {
+    return std::strerror(error);
+}
+
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (path.empty()) {
+        logWarning("cannot write a file without a path");
+        return false;
+    }
+    std::string temporary;
+    const int fd = createTemporary(path, temporary);
+    if (fd < 0) {
+        logWarning("could not write " + path + ": " + errorText(errno));
+        return false;
+    }
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        logWarning("could not write " + path + ": " + errorText(error));
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The JNI side of the bridge: remembers the Java VM that loaded the library and calls static
+// methods of the activity class. A call whose VM, class or method cannot be found does nothing;
+// a Java exception thrown by a method is described in the log and cleared.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct JavaVM_;
+using JavaVM = JavaVM_;
+
+namespace bridge {
+
+// Remembered by JNI_OnLoad (or by a test that made its own VM); null detaches.
+void setJavaVm(JavaVM* vm);
+JavaVM* javaVm();
+
+// The slash-separated JNI path of the activity class (a build setting; tests may point it
+// elsewhere to reach a class that lacks some methods).
+void setActivityClass(std::string path);
+const std::string& activityClass();
+
+// Calls `static void name()` of the activity class.
+void callStatic(const char* name);
+// Calls `static void name(String)` with the text converted to a Java string.
+void callStatic(const char* name, std::string_view text);
+
+// Told of every call before it is made (the automation trace records them), with or without Java.
+using CallObserver = std::function<void(std::string_view method, std::string_view argument)>;
+void setCallObserver(CallObserver observer);
+
+}  // namespace bridge

@@ -1,0 +1,231 @@
+// Asset lookup over the search locations, the writable folder and atomic writes.
+#include <engine/FileSystem.h>
+
+#include <gtest/gtest.h>
+
+#include "StorageFixtures.h"
+
+namespace engine {
+namespace {
+
+using storage_test::LogCapture;
+using storage_test::TempFolder;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files.reset();
+        files.setAssetRoot(temp.file("root"));
+        temp.write("root/RootOnly.png", "root");
+        temp.write("root/Shared.png", "root");
+        temp.write("root/Common/Shared.png", "common");
+        temp.write("root/Common/Twice.png", "common");
+        temp.write("root/Common/sub/Deep.png", "deep");
+        temp.write("root/Haldi/Twice.png", "haldi");
+        temp.write("root/Haldi/HaldiOnly.png", "haldi");
+    }
+    void TearDown() override { files.reset(); }
+
+    TempFolder temp;
+    FileSystem& files = FileSystem::instance();
+};
+
+TEST_F(FileSystemTest, FirstLocationHoldingTheNameWins) {
+    files.addSearchPath("Common");
+    files.addSearchPath("Haldi");
+    const struct {
+        const char* name;
+        const char* content;
+    } cases[] = {
+        {"Shared.png", "root"},      // the root comes before every search path
+        {"Twice.png", "common"},     // earlier search path before later
+        {"HaldiOnly.png", "haldi"},  // later paths are still searched
+        {"sub/Deep.png", "deep"},    // a relative name below a location
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files.readText(c.name), c.content);
+    }
+    EXPECT_EQ(files.fullPath("Twice.png"), temp.file("root/Common/Twice.png"));
+    EXPECT_EQ(files.fullPath("Nowhere.png"), "");
+}
+
+TEST_F(FileSystemTest, AbsoluteSearchPathIsNotJoinedToTheRoot) {
+    temp.write("elsewhere/Far.png", "far");
+    files.addSearchPath(temp.file("elsewhere"));
+    EXPECT_EQ(files.fullPath("Far.png"), temp.file("elsewhere/Far.png"));
+}
+
+TEST_F(FileSystemTest, RepeatedSearchPathIsListedOnce) {
+    files.addSearchPath("Common");
+    files.addSearchPath("Haldi");
+    files.addSearchPath("Common");
+    EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{"Common", "Haldi"}));
+}
+
+TEST_F(FileSystemTest, CachedMissIsForgottenWhenLocationsChange) {
+    files.addSearchPath("Common");
+    EXPECT_FALSE(files.exists("HaldiOnly.png"));
+    files.addSearchPath("Haldi");
+    EXPECT_TRUE(files.exists("HaldiOnly.png"));
+
+    files.setAssetRoot(temp.file("other"));
+    EXPECT_FALSE(files.exists("RootOnly.png"));
+}
+
+TEST_F(FileSystemTest, PurgeCacheSeesFilesAddedSince) {
+    EXPECT_FALSE(files.exists("Late.png"));
+    temp.write("root/Late.png", "late");
+    EXPECT_FALSE(files.exists("Late.png")) << "answers are cached";
+    files.purgeCache();
+    EXPECT_TRUE(files.exists("Late.png"));
+}
+
+TEST_F(FileSystemTest, NamesLeavingTheSearchPathsAreRejected) {
+    // Every one of these reaches a real file when joined naively to a location.
+    temp.write("Secret.txt", "secret");
+    files.addSearchPath("Common");
+    const std::string names[] = {"../Secret.txt",           "../../root/RootOnly.png",
+                                 "sub/../../../Secret.txt", "sub/../Deep.png",
+                                 temp.file("Secret.txt"),   temp.file("root/RootOnly.png")};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_EQ(files.fullPath(name), "");
+        EXPECT_FALSE(files.readBytes(name).has_value());
+        ASSERT_FALSE(log.warnings().empty());
+        EXPECT_NE(log.warnings().front().find("rejected"), std::string::npos);
+    }
+}
+
+TEST_F(FileSystemTest, FolderOrEmptyNameIsNotAFile) {
+    files.addSearchPath("Common");
+    EXPECT_EQ(files.fullPath("sub"), "");
+    EXPECT_EQ(files.fullPath(""), "");
+}
+
+TEST_F(FileSystemTest, MissObserverHearsEveryFailedLookupButNotProbes) {
+    std::vector<std::string> missed;
+    files.setMissObserver([&missed](std::string_view name) { missed.emplace_back(name); });
+    LogCapture log;
+
+    files.fullPath("Missing.png");
+    files.fullPath("Missing.png");  // a cached miss is still a miss
+    files.readBytes("Other.png");
+    files.readText("Third.plist");
+    files.exists("Probe.png");
+    files.fullPath("RootOnly.png");
+
+    EXPECT_EQ(missed,
+              (std::vector<std::string>{"Missing.png", "Missing.png", "Other.png", "Third.plist"}));
+}
+
+TEST_F(FileSystemTest, ReadBytesKeepsBinaryContent) {
+    const std::string binary("\x89PNG\0\r\n\x1a\xff", 9);
+    temp.write("root/Binary.png", binary);
+    const auto bytes = files.readBytes("Binary.png");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), binary);
+}
+
+TEST_F(FileSystemTest, WritableFolderIsCreatedOnDemand) {
+    const std::string folder = temp.file("data/app");
+    files.setWritableFolder(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(files.writablePath("Picture.png"), folder + "/Picture.png");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST_F(FileSystemTest, WritablePathTakesOnlyBareNames) {
+    files.setWritableFolder(temp.file("data"));
+    const std::string names[] = {"", ".", "..", "../Escape.png", "sub/Picture.png", "/tmp/x.png"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_EQ(files.writablePath(name), "");
+        EXPECT_EQ(log.warnings().size(), 1U);
+    }
+}
+
+TEST_F(FileSystemTest, WritablePathWithoutFolderIsEmptyAndWarned) {
+    LogCapture log;
+    EXPECT_EQ(files.writablePath("settings.json"), "");
+    EXPECT_EQ(log.warnings().size(), 1U);
+}
+
+TEST(DesktopDataFolder, FollowsXdgDataHomeThenHome) {
+    const auto restore = [](const char* name, const char* value) {
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string keepData = savedData != nullptr ? savedData : "";
+    const std::string keepHome = savedHome != nullptr ? savedHome : "";
+
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    ::setenv("HOME", "/home/kid", 1);
+    EXPECT_EQ(desktopDataFolder("Game"), "/data/Game");
+    ::setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(desktopDataFolder("Game"), "/home/kid/.local/share/Game");
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(desktopDataFolder("Game"), "");
+
+    restore("XDG_DATA_HOME", savedData != nullptr ? keepData.c_str() : nullptr);
+    restore("HOME", savedHome != nullptr ? keepHome.c_str() : nullptr);
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(WriteFileAtomically, ReplacesTheWholeFile) {
+    TempFolder temp;
+    temp.write("out.bin", "a much longer old content");
+    EXPECT_TRUE(writeFileAtomically(temp.file("out.bin"), bytesOf("new")));
+    EXPECT_EQ(temp.read("out.bin"), "new");
+    EXPECT_EQ(temp.list(), std::vector<std::string>{"out.bin"});
+}
+
+class WriteFileAtomicallyFailure : public ::testing::TestWithParam<storage_test::WriteFailure> {};
+
+TEST_P(WriteFileAtomicallyFailure, OldContentStaysAndNoTemporaryIsLeft) {
+    TempFolder temp;
+    temp.write("out.bin", "old");
+    LogCapture log;
+    {
+        const auto failing = GetParam().begin(temp.path());
+        if (storage_test::canWriteIn(temp.path())) GTEST_SKIP() << "cannot bring this about here";
+        EXPECT_FALSE(writeFileAtomically(temp.file("out.bin"), bytesOf(std::string(4096, 'n'))));
+    }
+    EXPECT_EQ(temp.read("out.bin"), "old");
+    EXPECT_EQ(temp.list(), std::vector<std::string>{"out.bin"});
+    EXPECT_EQ(log.warnings().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, WriteFileAtomicallyFailure,
+                         ::testing::ValuesIn(storage_test::writeFailures()),
+                         storage_test::failureName);
+
+TEST(WriteFileAtomically, MissingFolderOrFolderInTheWayIsReported) {
+    TempFolder temp;
+    temp.write("plain", "file");
+    std::filesystem::create_directory(temp.file("folder"));
+    const std::string targets[] = {temp.file("absent/out.bin"), temp.file("plain/out.bin"),
+                                   temp.file("folder"), ""};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        LogCapture log;
+        EXPECT_FALSE(writeFileAtomically(target, bytesOf("x")));
+        EXPECT_EQ(log.warnings().size(), 1U);
+    }
+    EXPECT_EQ(temp.list(), (std::vector<std::string>{"folder", "plain"}));
+    EXPECT_TRUE(temp.list("folder").empty());
+}
+
+}  // namespace
+}  // namespace engine
