@@ -15,6 +15,7 @@ namespace {
 TEST(Director, ZeroFadeSwitchesInTheFrameOfTheRequest) {
     harness::Harness h;
     Scene* first = Scene::create();
+    first->retain();  // to look at it after the director lets it go
     Node* actor = Node::create();
     first->addChild(actor);
     h.run(first);
@@ -29,6 +30,7 @@ TEST(Director, ZeroFadeSwitchesInTheFrameOfTheRequest) {
     EXPECT_EQ(seen, std::vector<Scene*>{second});
     EXPECT_FALSE(first->isRunning());
     EXPECT_TRUE(second->isRunning());
+    first->release();
 }
 
 TEST(Director, OldSceneIsReleasedWithItsActionsAndListeners) {

@@ -17,6 +17,10 @@
 #include <string>
 #include <thread>
 
+// Under the sanitizers: the JVM keeps its own allocations to the end and catches its own faults.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+
 namespace {
 
 constexpr const char* kRecording = "org/weddingday/desktop/AppActivity";
