@@ -96,6 +96,9 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Node* childByTag(int tag) const;
     Node* childByName(std::string_view name) const;
+    // Calls fn on the node and its whole subtree in drawing order (what draws later comes later),
+    // visible or not.
+    void forEachInDrawOrder(const std::function<void(Node&)>& fn);
     void setLocalZOrder(int z);
     int localZOrder() const { return localZ_; }
     // Orders drawing across the whole scene: higher draws later, whatever the tree says.

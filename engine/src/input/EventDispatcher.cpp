@@ -13,17 +13,6 @@ bool isLive(const EventListener* l) {
     return l && l->isEnabled() && l->node() && l->node()->isActive();
 }
 
-// Numbers the nodes of the tree in drawing order.
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
-    const auto& children = node->children();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], order);
-    }
-    order[node] = static_cast<int>(order.size());
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
-}
-
 template <class L>
 struct Held {
     std::vector<L*> list;
@@ -85,7 +74,8 @@ std::vector<L*> EventDispatcher::listenersByPriority(Node* root) const {
     std::vector<L*> found;
     if (!root) return found;
     std::unordered_map<const Node*, int> order;
-    numberInDrawOrder(root, order);
+    int next = 0;
+    root->forEachInDrawOrder([&order, &next](Node& n) { order[&n] = next++; });
     for (EventListener* l : listeners_) {
         auto* typed = dynamic_cast<L*>(l);
         if (typed && isLive(typed) && order.contains(typed->node())) found.push_back(typed);

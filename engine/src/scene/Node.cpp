@@ -123,6 +123,16 @@ void Node::removeFromParent(bool cleanupChild) {
     if (parent_) parent_->removeChild(this, cleanupChild);
 }
 
+void Node::forEachInDrawOrder(const std::function<void(Node&)>& fn) {
+    sortChildrenIfNeeded();
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
+        children_[i]->forEachInDrawOrder(fn);
+    }
+    fn(*this);
+    for (; i < children_.size(); ++i) children_[i]->forEachInDrawOrder(fn);
+}
+
 // --- Running tree ---
 
 void Node::onEnter() {

@@ -1,0 +1,80 @@
+// The current-engine slot, the silent engine behind it, and the clamping of every public value.
+#include <engine/AudioEngine.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Answers every call and plays nothing, so code that runs before a backend exists (or without
+// one, in tests) never needs to check.
+class SilentAudio final : public AudioEngine {
+public:
+    void playBackgroundMusic(std::string_view, bool) override {}
+    void pauseBackgroundMusic() override {}
+    void resumeBackgroundMusic() override {}
+    bool isBackgroundMusicPlaying() const override { return false; }
+    void stopEffect(EffectId) override {}
+    bool isEffectPlaying(EffectId) const override { return false; }
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void stopAllEffects() override {}
+    void preloadEffect(std::string_view) override {}
+    void unloadEffect(std::string_view) override {}
+
+protected:
+    void stopMusic(bool) override {}
+    EffectId startEffect(std::string_view, bool, float, float) override { return 0; }
+    void musicVolumeChanged() override {}
+    void effectsVolumeChanged() override {}
+};
+
+SilentAudio& silentAudio() {
+    static SilentAudio silent;
+    return silent;
+}
+
+AudioEngine*& installed() {
+    static AudioEngine* engine = nullptr;
+    return engine;
+}
+
+// NaN (a division gone wrong upstream) becomes `fallback` instead of reaching the mixer.
+float clampOr(float value, float low, float high, float fallback) {
+    return std::isnan(value) ? fallback : std::clamp(value, low, high);
+}
+
+}  // namespace
+
+AudioEngine::~AudioEngine() {
+    if (installed() == this) installed() = nullptr;
+}
+
+AudioEngine& AudioEngine::current() {
+    AudioEngine* engine = installed();
+    return engine ? *engine : silentAudio();
+}
+
+AudioEngine* AudioEngine::install(AudioEngine* engine) {
+    AudioEngine* previous = installed();
+    installed() = engine;
+    return previous;
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = clampOr(volume, 0, 1, musicVolume_);
+    musicVolumeChanged();
+}
+
+EffectId AudioEngine::playEffect(std::string_view file, bool loop, float /*pitch*/, float pan,
+                                 float gain) {
+    return startEffect(file, loop, clampOr(pan, -1, 1, 0), clampOr(gain, 0, 1, 1));
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = clampOr(volume, 0, 1, effectsVolume_);
+    effectsVolumeChanged();
+}
+
+}  // namespace engine
