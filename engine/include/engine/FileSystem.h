@@ -80,6 +80,11 @@ private:
 // and no temporary file is left behind.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Told the path of every file writeFileAtomically wrote (the automation trace lists pictures
+// written). Returns the previous observer.
+using WriteObserver = std::function<void(const std::string& path)>;
+WriteObserver setWriteObserver(WriteObserver observer);
+
 // The per-user data folder of the app on the desktop: $XDG_DATA_HOME/<appName>, or
 // $HOME/.local/share/<appName>; empty when neither is usable.
 std::string desktopDataFolder(std::string_view appName);

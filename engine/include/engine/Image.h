@@ -3,10 +3,13 @@
 // codec; without one, decoding fails (and images draw nothing).
 #pragma once
 
+#include <engine/Geometry.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,6 +18,11 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+    // A width x height image filled with one colour.
+    static Image filled(int width, int height, Color4B color);
+    // The pixel at column x, row y counted from the top.
+    Color4B at(int x, int y) const;
 };
 
 class ImageCodec {
@@ -29,5 +37,10 @@ public:
     static ImageCodec* current();
     static void install(std::unique_ptr<ImageCodec> codec);
 };
+
+// Encodes the image as PNG with alpha and writes it at `path` atomically (see
+// writeFileAtomically). False with a warning naming the path when there is no codec, the image
+// is empty or the write fails.
+bool savePng(const Image& image, const std::string& path);
 
 }  // namespace engine

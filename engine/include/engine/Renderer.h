@@ -1,11 +1,15 @@
 // Renderer: what nodes draw into. A node's draw() hands it textured triangles in world (design)
 // space; the renderer queues them, orders them by global z (stable), and batches runs of equal
 // texture, shader and blend into single draw calls when the frame (or a render target) flushes.
+// Off-screen targets are textures drawn into with 1 unit = 1 texel, origin bottom-left.
 #pragma once
 
 #include <engine/Geometry.h>
+#include <engine/Image.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -44,10 +48,25 @@ struct Vertex {
     Color4B color;
 };
 
+// A colour tint faded by an opacity, premultiplied as vertex colours are.
+constexpr Color4B premultiplied(Color3B tint, std::uint8_t opacity) {
+    const auto scale = [opacity](std::uint8_t c) {
+        return static_cast<std::uint8_t>((c * opacity + 127) / 255);
+    };
+    return {scale(tint.r), scale(tint.g), scale(tint.b), opacity};
+}
+
 // The four corners of a textured rectangle, in the order bottom-left, bottom-right, top-left,
 // top-right (two triangles: 0-1-2 and 2-1-3).
 struct Quad {
     Vertex corners[4];
+};
+
+// What the last finished frame cost: draw calls issued (render-target flushes included) and
+// vertices sent.
+struct RenderStats {
+    int drawCalls = 0;
+    int vertices = 0;
 };
 
 class Renderer {
@@ -65,6 +84,31 @@ public:
     virtual void drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const std::uint16_t> indices, BlendFunc blend,
                                float globalZ) = 0;
+
+    // --- Clipping (scroll views) ---
+    // Draws queued between pushClip and the matching popClip show only inside the rectangle
+    // (world space, axis-aligned), intersected with any enclosing clip. The clip belongs to each
+    // queued draw, so reordering by global z keeps it. No clipping by default.
+    virtual void pushClip(const Rect& /*worldRect*/) {}
+    virtual void popClip() {}
+
+    // --- Off-screen targets (render targets) ---
+    // Sends what is queued for the current surface (the screen or the innermost target) to it now.
+    virtual void flush() {}
+    // Starts queueing into `target` (nested targets stack); the queue of the surface underneath
+    // is kept for later. False when there is no graphics device: nothing is drawn then.
+    virtual bool pushTarget(Texture& /*target*/) { return false; }
+    // Flushes the target's queue into it and returns to the surface underneath.
+    virtual void popTarget() {}
+    // Fills the texture with a colour (straight alpha), at once.
+    virtual void clearTarget(Texture& /*target*/, Color4F /*color*/) {}
+    // The texture's pixels (straight alpha, top row first); nullopt with no graphics device.
+    virtual std::optional<Image> readTarget(Texture& /*target*/) { return std::nullopt; }
+    // The last frame drawn to the screen (straight alpha, top row first), read before it is
+    // presented; nullopt with no graphics device.
+    virtual std::optional<Image> readFrame() { return std::nullopt; }
+
+    virtual RenderStats lastFrameStats() const { return {}; }
 };
 
 // Discards everything: for running scene logic with no graphics.
@@ -74,5 +118,16 @@ public:
     void drawTriangles(Texture*, std::span<const Vertex>, std::span<const std::uint16_t>,
                        BlendFunc, float) override {}
 };
+
+struct DeviceRendererOptions {
+    // Draw frames into an off-screen surface of the frame size instead of the window's (tests
+    // and headless runs read frames back at any size).
+    bool offscreenFrames = false;
+    Color4F clearColor{0, 0, 0, 1};
+};
+
+// The renderer on the graphics device of the current context (made current by the backend);
+// the context must outlive it. Frames fill the surface given by Director::frameSize().
+std::unique_ptr<Renderer> createDeviceRenderer(DeviceRendererOptions options = {});
 
 }  // namespace engine

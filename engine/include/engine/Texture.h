@@ -17,6 +17,9 @@ class Texture : public Ref {
 public:
     // Returns an autoreleased texture of the pixels (straight alpha), named for warnings/lookup.
     static Texture* create(Image image, std::string name = {});
+    // Returns an autoreleased texture of the size with no pixels of its own: transparent until
+    // something is drawn into it (the surface of a render target).
+    static Texture* createBlank(int width, int height, std::string name = {});
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
@@ -26,13 +29,25 @@ public:
     }
     const std::string& name() const { return name_; }
 
-    // For the renderer: the GPU object (0 until uploaded) and the pixels awaiting upload
-    // (empty once uploaded; rewritten when a render target's contents change).
+    // Replaces the pixels (straight alpha; the size may change), e.g. a label drawn anew. The
+    // renderer uploads them before the texture is next drawn.
+    void setPixels(Image image);
+
+    // --- For the renderer ---
+    // The GPU object (0 until uploaded).
     std::uint32_t deviceHandle() const { return handle_; }
     void setDeviceHandle(std::uint32_t handle) { handle_ = handle; }
+    // True while pixels wait for upload (a blank texture waits for its first allocation).
+    bool needsUpload() const { return needsUpload_; }
+    // The pixels awaiting upload: empty for a blank texture, dropped once uploaded.
     Image& pendingPixels() { return pixels_; }
+    // Called by the renderer once the device has the pixels; frees the CPU copy.
+    void markUploaded();
     // Set by the renderer so the device object is freed with the texture.
     void setReleaseHook(void (*hook)(std::uint32_t)) { releaseHook_ = hook; }
+    // The device went away: drop the handle; the next renderer allocates the texture anew
+    // (blank once its pixels were uploaded and dropped).
+    void forgetDevice();
 
 protected:
     Texture(Image image, std::string name);
@@ -43,6 +58,7 @@ private:
     int height_;
     std::string name_;
     Image pixels_;
+    bool needsUpload_ = true;
     std::uint32_t handle_ = 0;
     void (*releaseHook_)(std::uint32_t) = nullptr;
 };

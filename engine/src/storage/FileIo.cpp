@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <filesystem>
 #include <vector>
 
@@ -110,6 +111,17 @@ std::string errorText(int error) {
     return std::strerror(error);
 }
 
+namespace {
+WriteObserver& writeObserver() {
+    static WriteObserver observer;
+    return observer;
+}
+}  // namespace
+
+WriteObserver setWriteObserver(WriteObserver observer) {
+    return std::exchange(writeObserver(), std::move(observer));
+}
+
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path.empty()) {
         logWarning("cannot write a file without a path");
@@ -131,6 +143,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         return false;
     }
     syncFolderOf(path);
+    if (const auto& observer = writeObserver()) observer(path);
     return true;
 }
 

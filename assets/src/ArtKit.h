@@ -1,0 +1,46 @@
+// Helpers shared by the art files: outline width, cards, scaled copies of other catalogue images
+// (thumbnails show the very image they stand for) and the room backdrops.
+#pragma once
+
+#include <string_view>
+
+#include "Art.h"
+#include "Canvas.h"
+#include "Paint.h"
+#include "Theme.h"
+
+namespace art {
+
+// Outline width that reads the same at every image size.
+double lineWidth(const Canvas& c);
+
+// A rounded card filling the canvas (thumbnails, buttons).
+void card(Canvas& c, Rgb base, double radius = 18);
+// A round button body with a soft highlight; the icon is drawn on top by the caller.
+void roundButton(Canvas& c, Rgb base);
+
+// Renders the catalogue image of pattern (first row whose first range holds n.a) and paints the
+// part of it inside crop (pixels from its top-left; zero size = all) into the canvas rectangle
+// (x, y, w, h) of the y-up pixel frame, keeping its aspect ratio.
+struct Crop {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+void paintImage(Canvas& c, std::string_view pattern, const Args& n, Crop crop, double x, double y,
+                double w, double h);
+
+// Paints the part [x0, x1] x [y0, y1] of the design space of a catalogue image that the scene
+// shows centred at (imgCx, imgCy) into the canvas rectangle (x, y, w, h); images drawn this way
+// with the same design rectangle line up as they do in the scene.
+struct DesignRect {
+    double x0, y0, x1, y1;
+};
+void paintPlaced(Canvas& c, std::string_view pattern, const Args& n, double imgCx, double imgCy,
+                 DesignRect r, double x, double y, double w, double h);
+
+// Thumbnail card showing an item image.
+void thumbnail(Canvas& c, std::string_view pattern, const Args& n, Crop crop, Rgb cardColour);
+
+// A room: wall, arches or windows, floor; style picks the furniture (see ArtBackgrounds.cpp).
+void room(Canvas& c, const Theme& t, int style);
+
+}  // namespace art

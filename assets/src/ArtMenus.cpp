@@ -1,0 +1,351 @@
+// Menu art: home title, toran band, play button, sub-level tiles, the level book and its pictures.
+#include <cmath>
+#include <string>
+
+#include "ArtKit.h"
+#include "Figures.h"
+
+namespace art {
+
+namespace {
+
+void couple(cairo_t* cr, const Theme& t, double cx, double footY, double h, double lw) {
+    Build bg = chibi(cx + h * 0.2, footY, h, 0, 20, true);
+    drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), bg, lw);
+    Build bb = chibi(cx - h * 0.2, footY, h * 0.94, -20, 0);
+    drawFigure(cr, bride(t.primary, t.secondary), bb, lw);
+}
+
+void bowlOfHaldi(cairo_t* cr, double cx, double cy, double s, double lw) {
+    ellipse(cr, cx, cy + s * 0.2, s * 0.55, s * 0.16);
+    fillOutline(cr, kHaldi, lw);
+    cairo_move_to(cr, cx - s * 0.6, cy + s * 0.2);
+    cairo_curve_to(cr, cx - s * 0.55, cy - s * 0.45, cx + s * 0.55, cy - s * 0.45, cx + s * 0.6, cy + s * 0.2);
+    cairo_close_path(cr);
+    fillGradient(cr, hex(0xF2C14E), cy + s * 0.2, hex(0xC98A1E), cy - s * 0.3, lw);
+}
+
+void limbWithDesign(cairo_t* cr, double cx, double cy, double s, bool hand, double lw) {
+    if (hand) {
+        roundRect(cr, cx - s * 0.3, cy - s * 0.5, s * 0.6, s * 0.7, s * 0.25);
+        fillOutline(cr, kSkin, lw);
+        for (int i = 0; i < 4; ++i) {
+            roundRect(cr, cx - s * 0.29 + i * s * 0.15, cy + s * 0.05, s * 0.13, s * (0.38 + (i == 1 || i == 2 ? 0.08 : 0)), s * 0.06);
+            fillOutline(cr, kSkin, lw);
+        }
+        mandala(cr, cx, cy - s * 0.15, s * 0.22, kMehndiStain, kSkin, lw * 0.5, 2);
+    } else {
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse(cr, cx + side * s * 0.22, cy, s * 0.17, s * 0.42);
+            fillOutline(cr, kSkin, lw);
+            paisley(cr, cx + side * s * 0.22, cy + s * 0.05, s * 0.2, 0, kSkin, kMehndiStain, lw * 0.4);
+        }
+    }
+}
+
+void mandapSketch(cairo_t* cr, const Theme& t, double cx, double cy, double s, double lw) {
+    for (int side = -1; side <= 1; side += 2) {
+        roundRect(cr, cx + side * s * 0.42 - s * 0.05, cy - s * 0.45, s * 0.1, s * 0.7, s * 0.04);
+        fillOutline(cr, kGold, lw);
+    }
+    cairo_move_to(cr, cx - s * 0.55, cy + s * 0.25);
+    cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.65, cx + s * 0.4, cy + s * 0.65, cx + s * 0.55, cy + s * 0.25);
+    cairo_close_path(cr);
+    fillOutline(cr, t.primary, lw);
+    garland(cr, cx - s * 0.42, cy + s * 0.22, cx + s * 0.42, cy + s * 0.22, s * 0.08, s * 0.05, t.flower, kHaldi, lw * 0.6);
+}
+
+constexpr const char* kLevelNames[12] = {"Haldi",   "Mehndi",    "Mehndi",   "Makeup",
+                                         "Bride",   "Groom",     "Mandap",   "Baraat",
+                                         "Wedding", "Ring Game", "Reception", "Photos"};
+
+}  // namespace
+
+void drawHomeTitle(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    banner(cr, 310, 120, 480, 150, hex(0xE8356F), 5);
+    text(cr, "Wedding Day", 310, 138, 66, hex(0xFFF2B0), hex(0x9E1B4B), 6);
+    text(cr, "Haldi  Mehndi  Baraat", 310, 84, 26, kWhite, hex(0x9E1B4B), 3);
+    for (int i = 0; i < 2; ++i) {
+        marigold(cr, i ? 575 : 45, 120, 34, kMarigold, 3);
+        leaf(cr, i ? 560 : 60, 92, 40, i ? -120 : -60, kLeaf, 2);
+    }
+    heart(cr, 310, 200, 28);
+    fillOutline(cr, kRed, 3);
+}
+
+void drawHomeFrame(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    // Valance covering the top 152 rows (the home background stops at y 616).
+    cairo_move_to(cr, 0, c.h());
+    cairo_line_to(cr, c.w(), c.h());
+    cairo_line_to(cr, c.w(), c.h() - 140);
+    for (int i = 16; i >= 0; --i) {
+        double x = i * 64.0;
+        cairo_curve_to(cr, x + 48, c.h() - 170, x + 16, c.h() - 170, x, c.h() - 140);
+    }
+    cairo_close_path(cr);
+    fillGradient(cr, hex(0xE8356F), c.h(), hex(0xB3134F), c.h() - 170, 3);
+    cairo_rectangle(cr, 0, c.h() - 26, c.w(), 10);
+    setColor(cr, kGold);
+    cairo_fill(cr);
+    for (int i = 0; i < 16; ++i) {
+        double x = 32 + i * 64.0;
+        petalFlower(cr, x, c.h() - 70, 14, 6, kGold, kWhite, 1.5);
+        double len = 40 + (i % 3) * 25;
+        for (int k = 0; k < 4; ++k) marigold(cr, x, c.h() - 160 - k * (len / 4), 10, k % 2 ? kHaldi : kMarigold, 1.2);
+        bell(cr, x, c.h() - 168 - len, 18, 1.5);
+    }
+}
+
+void drawHomePlay(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    roundButton(c, hex(0x4CBB4A));
+    cairo_move_to(cr, 75, 55);
+    cairo_line_to(cr, 140, 95);
+    cairo_line_to(cr, 75, 135);
+    cairo_close_path(cr);
+    fillOutline(cr, kWhite, 5);
+}
+
+void drawHomePlayBack(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 16; ++i) {
+        double a = rad(i * 22.5);
+        teardrop(cr, 135 + std::cos(a) * 108, 135 + std::sin(a) * 108, 50, 26, i * 22.5);
+        fillOutline(cr, i % 2 ? kGold : hex(0xFFE27A), 2, 0.9);
+    }
+    glow(cr, 135, 135, 130, hex(0xFFF3B0), 0.5);
+}
+
+void drawSubBg(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    for (int k = 0; k < 4; ++k) {
+        const Theme& t = theme(k + 1);
+        double x = (k % 2) * 512.0, y = (k < 2) ? 384.0 : 0.0;
+        cairo_rectangle(cr, x, y, 512, 384);
+        fillGradient(cr, t.skyTop, y + 384, t.skyBottom, y);
+        for (int i = 0; i < 6; ++i) petalFlower(cr, x + 60 + i * 80, y + 40 + (i % 2) * 300, 16, 6, t.flower, kGold, 1.5);
+    }
+    mandala(cr, 512, 384, 200, kWhite, hex(0xFFF6E0), 3, 3);
+    for (int i = 0; i < 8; ++i) garland(cr, i * 128.0, 766, i * 128.0 + 128, 766, 30, 10, kMarigold, hex(0xE8356F), 1.5);
+}
+
+void drawSubTitle(Canvas& c, int, const Args&) {
+    banner(c.cr(), 320, 55, 500, 90, hex(0xF7931E), 4);
+    text(c.cr(), "Choose your wedding", 320, 58, 42, kWhite, hex(0x9C3A12), 4);
+}
+
+void drawSubTile(Canvas& c, int, const Args& n) {
+    cairo_t* cr = c.cr();
+    const Theme& t = theme(n.a);
+    roundRect(cr, 6, 6, c.w() - 12, c.h() - 12, 36);
+    fillGradient(cr, t.skyTop, c.h(), t.skyBottom, 0, 0);
+    roundRect(cr, 6, 6, c.w() - 12, c.h() - 12, 36);
+    strokeLine(cr, t.deep, 8);
+    roundRect(cr, 18, 18, c.w() - 36, c.h() - 36, 26);
+    strokeLine(cr, kGold, 3);
+    glow(cr, 210, 150, 150, kWhite, 0.6);
+    mandapSketch(cr, t, 210, 150, 330, 3);
+    couple(cr, t, 210, 36, 190, 3);
+    for (int i = 0; i < 5; ++i) petalFlower(cr, 40 + i * 85.0, 270, 14, 6, t.flower, kGold, 1.5);
+    banner(cr, 210, 40, 280, 44, t.deep, 3);
+    const char* names[4] = {"Marigold", "Rose", "Peacock", "Royal"};
+    text(cr, names[(n.a - 1) & 3], 210, 42, 28, kWhite, t.deep.darker(0.3), 3);
+}
+
+void drawLevelBg(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, c.w(), c.h());
+    fillGradient(cr, hex(0xC98B5A), c.h(), hex(0x8E5A35), 0);
+    for (int i = 0; i < 14; ++i) {
+        cairo_move_to(cr, 0, i * 58.0);
+        cairo_curve_to(cr, 300, i * 58.0 + 12, 700, i * 58.0 - 12, c.w(), i * 58.0 + 6);
+        strokeLine(cr, hex(0x7A4A2A), 2, 0.35);
+    }
+    for (int i = 0; i < 26; ++i) {
+        double x = std::fmod(i * 173.0, c.w()), y = std::fmod(i * 89.0, c.h());
+        if (i % 3 == 0) marigold(cr, x, y, 16, kMarigold, 1.5);
+        else {
+            teardrop(cr, x, y, 24, 13, i * 40.0);
+            fillOutline(cr, hex(0xF0437A), 1.5);
+        }
+    }
+}
+
+void drawLevelBook(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    roundRect(cr, 10, 6, 880, 588, 30);
+    fillOutline(cr, hex(0xB3134F), 6);
+    roundRect(cr, 22, 18, 856, 564, 24);
+    strokeLine(cr, kGold, 3);
+    for (int side = 0; side < 2; ++side) {
+        double x0 = side ? 452 : 34;
+        roundRect(cr, x0, 30, 414, 540, 16);
+        fillGradient(cr, hex(0xFFFBEF), 570, hex(0xF6E9CE), 30, 2);
+        for (int i = 0; i < 4; ++i) {
+            double x = x0 + (i % 2 ? 394 : 20), y = i / 2 ? 550 : 50;
+            paisley(cr, x, y, 26, i * 90.0 + 45, hex(0xFFE9B0), hex(0xD9A441), 1.5);
+        }
+    }
+}
+
+void drawLevelBookUp(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 430, 30, 40, 540);
+    cairo_pattern_t* p = cairo_pattern_create_linear(430, 0, 470, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.4, 0.25, 0.15, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 0.4, 0.25, 0.15, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.25, 0.15, 0.0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_move_to(cr, 600, 600);
+    cairo_line_to(cr, 600, 470);
+    cairo_line_to(cr, 618, 490);
+    cairo_line_to(cr, 636, 470);
+    cairo_line_to(cr, 636, 600);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0xE8356F), 3);
+    for (int side = 0; side < 2; ++side) {
+        double x = side ? 866 : 34;
+        cairo_move_to(cr, x, 30);
+        cairo_line_to(cr, x + (side ? -34 : 34), 30);
+        cairo_line_to(cr, x, 64);
+        cairo_close_path(cr);
+        fillOutline(cr, kGold, 2);
+    }
+}
+
+void drawLevelFlip(Canvas& c, int v, const Args& n) {
+    cairo_t* cr = c.cr();
+    // Frame 2 lifts the page corner, 3 stands it up, 4 lays it over; left pages are mirrored.
+    double k = (n.a - 2) / 2.0;
+    cairo_save(cr);
+    if (v == 0) {
+        cairo_translate(cr, c.w(), 0);
+        cairo_scale(cr, -1, 1);
+    }
+    double spine = 10, width = 410 * (1 - 0.85 * k), lift = 60 + 80 * k;
+    cairo_move_to(cr, spine, 20);
+    cairo_line_to(cr, spine + width, 20 + lift * 0.3);
+    cairo_curve_to(cr, spine + width + 10, 200, spine + width + 10, 400, spine + width, 540 - lift * 0.3);
+    cairo_line_to(cr, spine, 540);
+    cairo_close_path(cr);
+    fillGradient(cr, hex(0xFFFBEF), 540, hex(0xE9D8B4), 20, 3);
+    cairo_move_to(cr, spine + width, 20 + lift * 0.3);
+    cairo_curve_to(cr, spine + width - 40, 40, spine + width - 60, 60, spine + width - 50 - 20 * k, 90);
+    strokeLine(cr, hex(0xC9AE7E), 3);
+    cairo_restore(cr);
+}
+
+void drawLevelWhite(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    roundRect(cr, 4, 4, c.w() - 8, c.h() - 8, 26);
+    setColor(cr, kWhite);
+    cairo_fill(cr);
+}
+
+void drawLevelArrow(Canvas& c, int v, const Args&) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    if (v < 0) {
+        cairo_translate(cr, c.w(), 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_move_to(cr, 14, 36);
+    cairo_line_to(cr, 50, 36);
+    cairo_line_to(cr, 50, 12);
+    cairo_line_to(cr, 94, 60);
+    cairo_line_to(cr, 50, 108);
+    cairo_line_to(cr, 50, 84);
+    cairo_line_to(cr, 14, 84);
+    cairo_close_path(cr);
+    fillGradient(cr, hex(0xFFB347), 108, hex(0xF7731E), 12, 5);
+    cairo_restore(cr);
+}
+
+void drawLevelThumb(Canvas& c, int, const Args& n) {
+    cairo_t* cr = c.cr();
+    const Theme& t = theme(n.a);
+    double lw = 3;
+    roundRect(cr, 6, 6, 288, 318, 26);
+    fillGradient(cr, t.skyTop, 324, t.skyBottom, 6, 0);
+    glow(cr, 150, 190, 140, kWhite, 0.7);
+    double cx = 150, cy = 180;
+    switch (n.b) {
+        case 1:
+            bowlOfHaldi(cr, cx + 60, 90, 120, lw);
+            drawHead(cr, bride(kHaldi, kHaldi), cx - 30, cy + 30, 62, lw);
+            break;
+        case 2: limbWithDesign(cr, cx, cy, 220, false, lw); break;
+        case 3: limbWithDesign(cr, cx, cy, 230, true, lw); break;
+        case 4: {
+            Person p = bride(t.primary, t.secondary);
+            p.headwear = 0;
+            drawHead(cr, p, cx, cy + 10, 78, lw);
+            roundRect(cr, cx + 70, 60, 26, 70, 8);
+            fillOutline(cr, kRed, lw);
+            break;
+        }
+        case 5: drawFigure(cr, bride(t.primary, t.secondary), chibi(cx, 60, 230, -15, 15), lw); break;
+        case 6: drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(cx, 60, 230, -10, 10, true), lw); break;
+        case 7: mandapSketch(cr, t, cx, cy, 230, lw); break;
+        case 8: {
+            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(cx - 40, 60, 210, 0, 30, true), lw);
+            ellipse(cr, cx + 70, 120, 40, 50);
+            fillOutline(cr, t.accent, lw);
+            for (int k = -1; k <= 1; k += 2) {
+                ellipse(cr, cx + 70 + k * 40, 120, 8, 50);
+                fillOutline(cr, hex(0xF3E2C0), lw);
+            }
+            break;
+        }
+        case 9:
+            couple(cr, t, cx, 70, 200, lw);
+            glow(cr, cx, 90, 50, hex(0xFFB020), 0.8);
+            teardrop(cr, cx, 100, 50, 30, 90);
+            fillOutline(cr, hex(0xFF8A1E), lw);
+            break;
+        case 10:
+            ellipse(cr, cx, 120, 100, 36);
+            fillOutline(cr, hex(0xFFFDF4), lw);
+            circle(cr, cx, 170, 40);
+            strokeLine(cr, kGold.darker(0.2), 16);
+            circle(cr, cx, 170, 40);
+            strokeLine(cr, kGold, 10);
+            star(cr, cx, 212, 16, 7, 4, 0);
+            fillOutline(cr, hex(0xCFF3FF), 2);
+            break;
+        case 11:
+            for (int i = 0; i < 9; ++i) {
+                double x = 30 + i * 30.0, y = 290 - std::sin(i / 8.0 * kPi) * 30;
+                glow(cr, x, y, 14, hex(0xFFE9A0), 0.9);
+                circle(cr, x, y, 4);
+                setColor(cr, kWhite);
+                cairo_fill(cr);
+            }
+            couple(cr, t, cx, 70, 200, lw);
+            break;
+        default:
+            roundRect(cr, cx - 90, cy - 50, 180, 120, 20);
+            fillOutline(cr, hex(0x555A66), lw);
+            circle(cr, cx, cy + 10, 40);
+            fillOutline(cr, hex(0x9FD8F0), lw);
+            heart(cr, cx, cy + 10, 30);
+            fillOutline(cr, kRed, lw * 0.6);
+            break;
+    }
+    banner(cr, 150, 36, 230, 46, t.deep, 3);
+    std::string label = kLevelNames[(n.b - 1) % 12];
+    text(cr, label, 150, 38, label.size() > 7 ? 24 : 28, kWhite, t.deep.darker(0.3), 3);
+    circle(cr, 262, 290, 26);
+    fillOutline(cr, t.accent, 3);
+    text(cr, std::to_string(n.b), 262, 290, 28, kWhite, t.accent.darker(0.4), 2);
+    roundRect(cr, 6, 6, 288, 318, 26);
+    strokeLine(cr, t.deep, 6);
+    roundRect(cr, 16, 16, 268, 298, 18);
+    strokeLine(cr, kGold, 2.5);
+}
+
+}  // namespace art

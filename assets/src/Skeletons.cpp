@@ -1,0 +1,422 @@
+// Skeletons: people are split into parts (lower body, torso, arms, head, closed eyes, props) on
+// bones hip -> torso -> head / arms; parts are drawn with the figure vocabulary, packed into one
+// page, and animated with rotate / translate keys and an eye-blink attachment key.
+#include "Skeletons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "ArtKit.h"
+#include "Canvas.h"
+#include "Figures.h"
+
+namespace skeletons {
+
+namespace {
+
+using art::Build;
+using art::Canvas;
+using art::Person;
+using art::Rgb;
+using Json = nlohmann::ordered_json;
+
+struct Part {
+    std::string name, bone;
+    double x0, y0, x1, y1;  // bounds in skeleton space
+    std::function<void(cairo_t*)> draw;
+    bool visible = true;    // setup attachment shown
+};
+
+struct Bone {
+    std::string name, parent;
+    double x, y;  // world position in the setup pose
+};
+
+struct Rig {
+    std::vector<Bone> bones;
+    std::vector<Part> parts;  // in draw order
+    Json animations = Json::object();
+};
+
+const Bone& bone(const Rig& r, const std::string& name) {
+    for (const Bone& b : r.bones)
+        if (b.name == name) return b;
+    return r.bones.front();
+}
+
+// Adds one person's bones and parts with the given prefix.
+void addPerson(Rig& rig, const std::string& id, const Person& p, const Build& b, double lw,
+               std::function<void(cairo_t*)> prop = nullptr) {
+    rig.bones.push_back({id + "hip", "root", b.cx, b.waistY});
+    rig.bones.push_back({id + "torso", id + "hip", b.cx, b.waistY});
+    rig.bones.push_back({id + "head", id + "torso", b.cx, b.shoulderY});
+    rig.bones.push_back({id + "armL", id + "torso", b.shoulderL.x, b.shoulderL.y});
+    rig.bones.push_back({id + "armR", id + "torso", b.shoulderR.x, b.shoulderR.y});
+    double w = std::max(b.hemW, b.shoulderW) + b.armW * 2;
+    rig.parts.push_back({id + "lower", id + "hip", b.cx - w, b.footY - b.headR * 0.4, b.cx + w,
+                         b.waistY + b.headR * 0.3, [=](cairo_t* cr) { art::drawLegs(cr, p, b, lw); }});
+    rig.parts.push_back({id + "torso", id + "torso", b.cx - w, std::min(b.hemY, b.waistY) - b.headR * 0.3,
+                         b.cx + w, b.headY, [=](cairo_t* cr) { art::drawTorso(cr, p, b, lw); }});
+    for (int side = 0; side < 2; ++side) {
+        bool left = side == 0;
+        art::Pt s = left ? b.shoulderL : b.shoulderR, e = left ? b.elbowL : b.elbowR,
+                h = left ? b.handL : b.handR;
+        double pad = b.armW * 1.4;
+        rig.parts.push_back({id + (left ? "armL" : "armR"), id + (left ? "armL" : "armR"),
+                             std::min({s.x, e.x, h.x}) - pad, std::min({s.y, e.y, h.y}) - pad,
+                             std::max({s.x, e.x, h.x}) + pad, std::max({s.y, e.y, h.y}) + pad,
+                             [=](cairo_t* cr) { art::drawArm(cr, p, b, left, lw); }});
+    }
+    double r = b.headR;
+    rig.parts.push_back({id + "head", id + "head", b.cx - 1.5 * r, b.headY - 1.55 * r, b.cx + 1.5 * r,
+                         b.headY + 1.75 * r, [=](cairo_t* cr) { art::drawHead(cr, p, b.cx, b.headY, r, lw); }});
+    rig.parts.push_back({id + "eyes", id + "head", b.cx - 0.8 * r, b.headY, b.cx + 0.8 * r, b.headY + 0.6 * r,
+                         [=](cairo_t* cr) { art::drawClosedEyes(cr, b.cx, b.headY, r, p.skin, lw); }, false});
+    if (prop) {
+        rig.parts.push_back({id + "prop", id + "armR", b.handR.x - r * 1.2, b.handR.y - r * 1.2,
+                             b.handR.x + r * 1.2, b.handR.y + r * 1.2, prop});
+    }
+}
+
+Json keys(std::initializer_list<std::pair<double, double>> values, const char* field) {
+    Json a = Json::array();
+    for (auto [t, v] : values) a.push_back({{"time", t}, {field, v}});
+    return a;
+}
+
+Json translateKeys(std::initializer_list<std::pair<double, double>> dy) {
+    Json a = Json::array();
+    for (auto [t, v] : dy) a.push_back({{"time", t}, {"x", 0}, {"y", v}});
+    return a;
+}
+
+// Body motion for one person: sway, head tilt, arm swings (degrees), bob (units) over dur.
+Json motion(const std::string& id, double dur, double sway, double tilt, double armL, double armR,
+            double bob) {
+    double h = dur / 2, q = dur / 4;
+    Json b;
+    b[id + "hip"]["translate"] = translateKeys({{0, 0}, {q, bob}, {h, 0}, {h + q, bob}, {dur, 0}});
+    b[id + "torso"]["rotate"] = keys({{0, 0}, {q, sway}, {h, 0}, {h + q, -sway}, {dur, 0}}, "angle");
+    b[id + "head"]["rotate"] = keys({{0, 0}, {q, -tilt}, {h, 0}, {h + q, tilt}, {dur, 0}}, "angle");
+    b[id + "armL"]["rotate"] = keys({{0, 0}, {q, armL}, {h, 0}, {h + q, armL * 0.4}, {dur, 0}}, "angle");
+    b[id + "armR"]["rotate"] = keys({{0, 0}, {q, armR * 0.4}, {h, 0}, {h + q, armR}, {dur, 0}}, "angle");
+    return b;
+}
+
+Json blink(const std::vector<std::string>& ids, double dur) {
+    Json a;
+    for (const std::string& id : ids) {
+        a["slots"][id + "eyes"]["attachment"] = Json::array(
+            {{{"time", 0}, {"name", id + "eyes"}}, {{"time", dur * 0.6}, {"name", nullptr}}});
+        a["bones"][id + "head"]["rotate"] = keys({{0, 0}, {dur, 0}}, "angle");
+    }
+    return a;
+}
+
+void addAnimation(Rig& rig, const std::string& name, Json bones, Json slots = Json()) {
+    Json a;
+    a["bones"] = std::move(bones);
+    if (!slots.is_null()) a["slots"] = std::move(slots);
+    rig.animations[name] = std::move(a);
+}
+
+void merge(Json& into, const Json& more) {
+    for (auto it = more.begin(); it != more.end(); ++it) into[it.key()] = it.value();
+}
+
+// --- The rigs
+
+const art::Theme& themeFor(int v) { return art::theme(1 + (v % 4)); }
+
+void dholRig(Rig& rig, int v) {
+    const Rgb outfits[3] = {art::hex(0xF7931E), art::hex(0x2E9E5B), art::hex(0x2F7BD8)};
+    Person p = art::groom(outfits[v], art::hex(0xE53945));
+    p.bottom = art::hex(0xFFF4DC);
+    Build b = art::chibi(0, -150, 300, -35, 35, true);
+    art::aimArm(b, true, -60, 40);
+    art::aimArm(b, false, 60, -40);
+    addPerson(rig, "", p, b, 3);
+    // The dhol hangs in front of the waist.
+    Part drum{"dhol", "torso", -62, -50, 62, 30, [](cairo_t* cr) {
+                  art::ellipse(cr, 0, -10, 52, 34);
+                  art::fillOutline(cr, art::hex(0xC2185B), 3);
+                  for (int s = -1; s <= 1; s += 2) {
+                      art::ellipse(cr, s * 52, -10, 9, 34);
+                      art::fillOutline(cr, art::hex(0xF3E2C0), 3);
+                  }
+                  for (int i = 0; i < 5; ++i) {
+                      cairo_move_to(cr, -40 + i * 20, 20);
+                      cairo_line_to(cr, -30 + i * 20, -40);
+                      art::strokeLine(cr, art::kGold, 2);
+                  }
+              }};
+    rig.parts.insert(rig.parts.begin() + 2, drum);
+    addAnimation(rig, "idle", motion("", 0.44, 2, 3, 6, -6, -3));
+    Json beat;
+    beat["armL"]["rotate"] = keys({{0, 0}, {0.11, 35}, {0.22, 0}, {0.33, 10}, {0.44, 0}}, "angle");
+    beat["armR"]["rotate"] = keys({{0, 0}, {0.11, -10}, {0.22, 0}, {0.33, -35}, {0.44, 0}}, "angle");
+    beat["head"]["rotate"] = keys({{0, 0}, {0.11, 5}, {0.22, 0}, {0.33, -5}, {0.44, 0}}, "angle");
+    beat["hip"]["translate"] = translateKeys({{0, 0}, {0.11, -6}, {0.22, 0}, {0.33, -6}, {0.44, 0}});
+    addAnimation(rig, "animation 2", beat);
+}
+
+void swagatRig(Rig& rig) {
+    // The bride's mother of the procession (guest 5), in procession-layer space minus the root.
+    Person p;
+    Build b = art::baratGuest(4, p);
+    auto shift = [](art::Pt q) { return art::Pt{q.x - 384, q.y - 66}; };
+    b.cx -= 384;
+    b.headY -= 66;
+    b.shoulderY -= 66;
+    b.waistY -= 66;
+    b.hemY -= 66;
+    b.footY -= 66;
+    b.shoulderL = shift(b.shoulderL);
+    b.shoulderR = shift(b.shoulderR);
+    b.elbowL = shift(b.elbowL);
+    b.handL = shift(b.handL);
+    b.elbowR = {b.shoulderR.x + 40, b.shoulderY - 110};
+    b.handR = {b.shoulderR.x - 20, b.shoulderY - 170};
+    double r = b.headR;
+    addPerson(rig, "", p, b, 5, [r, b](cairo_t* cr) {
+        double cx = b.handR.x, cy = b.handR.y + r * 0.2;
+        art::ellipse(cr, cx, cy, r * 0.9, r * 0.3);
+        art::fillOutline(cr, art::kGold, 4);
+        art::diya(cr, cx, cy, r * 0.55, art::hex(0xC8622E), 3);
+    });
+    addAnimation(rig, "Idle", motion("", 1.33, 2, 3, 4, 3, -4));
+    Json tap = motion("", 1.33, 1, 4, 2, 0, -2);
+    tap["armR"]["rotate"] = keys({{0, 0}, {0.33, 25}, {0.66, 0}, {1.0, -25}, {1.33, 0}}, "angle");
+    addAnimation(rig, "Tap", tap);
+}
+
+void coupleRig(Rig& rig, int v, double brideX, double groomX, double footY, double h,
+               double armBride, double armGroom) {
+    const art::Theme& t = themeFor(v);
+    Person br = art::bride(t.primary, t.secondary);
+    Person gr = art::groom(t.deep.lighter(0.15), t.primary);
+    Build bb = art::chibi(brideX, footY, h * 0.94, 0, armBride);
+    Build gb = art::chibi(groomX, footY, h, armGroom, 0, true);
+    addPerson(rig, "b_", br, bb, 3);
+    addPerson(rig, "g_", gr, gb, 3);
+}
+
+void mandapRig(Rig& rig) {
+    coupleRig(rig, 0, -111, 123, 0, 350, 10, -10);
+    Build bb = art::chibi(-111, 0, 350 * 0.94);
+    Build gb = art::chibi(123, 0, 350, 0, 0, true);
+    auto garlandAt = [](double cx, double cy, Rgb a) {
+        return [cx, cy, a](cairo_t* cr) {
+            for (int i = 0; i < 14; ++i) {
+                double t = art::rad(200 + i * 10.8);
+                art::marigold(cr, cx + std::cos(t) * 38, cy + std::sin(t) * 48, 8, i % 2 ? a : art::kWhite, 1.2);
+            }
+        };
+    };
+    double by = bb.shoulderY - 10, gy = gb.shoulderY - 10;
+    rig.parts.push_back({"21", "b_torso", bb.cx - 50, by - 60, bb.cx + 50, by + 10, garlandAt(bb.cx, by, art::hex(0xF0437A))});
+    rig.parts.push_back({"23", "g_torso", gb.cx - 50, gy - 60, gb.cx + 50, gy + 10, garlandAt(gb.cx, gy, art::kMarigold)});
+    rig.parts.push_back({"20", "b_torso", bb.cx - 30, by - 40, bb.cx + 30, by + 8, [bb, by](cairo_t* cr) {
+                             art::beadString(cr, bb.cx - 16, by + 2, bb.cx, by - 30, bb.cx + 16, by + 2, 2, 4,
+                                             art::hex(0x222222), 0.4);
+                             art::teardrop(cr, bb.cx, by - 26, 10, 8, -90);
+                             art::fillOutline(cr, art::kGold, 1.2);
+                         }});
+    double hy = bb.headY + bb.headR;
+    // Sindoor in the parting, drawn right after the bride's head.
+    Part sindoor{"5", "b_head", bb.cx - 6, hy - 24, bb.cx + 6, hy + 4, [bb, hy](cairo_t* cr) {
+                     cairo_move_to(cr, bb.cx, hy);
+                     cairo_line_to(cr, bb.cx, hy - 20);
+                     art::strokeLine(cr, art::hex(0xD7192A), 5);
+                 }};
+    auto it = std::find_if(rig.parts.begin(), rig.parts.end(), [](const Part& p) { return p.name == "b_eyes"; });
+    rig.parts.insert(it + 1, sindoor);
+    Json a = motion("b_", 2.0, 2, 4, 4, 6, -3);
+    merge(a, motion("g_", 2.0, -2, -4, -5, 4, -3));
+    addAnimation(rig, "animation", a);
+    Json e = blink({"b_", "g_"}, 0.3);
+    addAnimation(rig, "eb", e["bones"], e["slots"]);
+}
+
+void simpleCoupleRig(Rig& rig, int v, double brideX, double groomX, double footY, double h) {
+    coupleRig(rig, v, brideX, groomX, footY, h, 15, -15);
+    Json a = motion("b_", 1.6, 2, 4, 5, 8, -3);
+    merge(a, motion("g_", 1.6, -2, -4, -8, 5, -3));
+    addAnimation(rig, "animation", a);
+    Json e = blink({"b_", "g_"}, 0.3);
+    addAnimation(rig, "eb", e["bones"], e["slots"]);
+}
+
+struct Pose {
+    double brideArm, groomArm, brideX, groomX;
+    const char* first;
+    const char* second;
+};
+constexpr Pose kPoses[10] = {
+    {40, -40, -60, 60, "animation", "animation2"},  {70, -20, -80, 70, "animation", "animation2"},
+    {20, -20, -70, 70, "animation2", "eb"},         {-20, 20, -80, 80, "animation", "animation2"},
+    {120, -60, -75, 75, "animation", "eb"},         {100, -100, -55, 55, "animation", "eb"},
+    {140, -140, -50, 50, "animation", "eb2"},       {30, -120, -65, 65, "animation", "eb"},
+    {150, -150, -80, 80, "animation", "eb"},        {90, -90, -45, 45, "animation", "eb"},
+};
+
+void photoRig(Rig& rig, int pose) {
+    const Pose& p = kPoses[pose - 1];
+    double footY = pose == 3 ? -200 : 0;
+    coupleRig(rig, pose, p.brideX, p.groomX, footY, 330, p.brideArm, p.groomArm);
+    auto sway = [&](double dur, double amp) {
+        Json a = motion("b_", dur, 2 * amp, 4 * amp, 6 * amp, 10 * amp, -3 * amp);
+        merge(a, motion("g_", dur, -2 * amp, -4 * amp, -10 * amp, 6 * amp, -3 * amp));
+        return a;
+    };
+    for (const char* name : {p.first, p.second}) {
+        std::string n = name;
+        if (n == "eb" || n == "eb2") {
+            Json e = blink(n == "eb" ? std::vector<std::string>{"b_", "g_"} : std::vector<std::string>{"b_"}, 0.3);
+            addAnimation(rig, n, e["bones"], e["slots"]);
+        } else {
+            addAnimation(rig, n, sway(n == "animation" ? 1.6 : 1.2, n == "animation" ? 1.0 : 2.2));
+        }
+    }
+}
+
+constexpr SkeletonEntry kSkeletons[] = {
+    {"dhol1", 0, "drummer in orange with a dhol: idle, animation 2"},
+    {"dhol2", 1, "drummer in green: idle, animation 2"},
+    {"dhol3", 2, "drummer in blue: idle, animation 2"},
+    {"barat_swagat", 10, "the bride's mother with the aarti thali: Idle, Tap"},
+    {"mandap", 20, "the couple at the mandap: animation, eb; slots 5, 20, 21, 23"},
+    {"RingSearch", 30, "the couple behind the ring bowl: animation, eb"},
+    {"reception", 40, "the couple on the reception stage: animation, eb"},
+    {"photoCouple1", 51, "pose 1"}, {"photoCouple2", 52, "pose 2"}, {"photoCouple3", 53, "pose 3"},
+    {"photoCouple4", 54, "pose 4"}, {"photoCouple5", 55, "pose 5"}, {"photoCouple6", 56, "pose 6"},
+    {"photoCouple7", 57, "pose 7"}, {"photoCouple8", 58, "pose 8"}, {"photoCouple9", 59, "pose 9"},
+    {"photoCouple10", 60, "pose 10"},
+};
+
+Rig buildRig(int v) {
+    Rig rig;
+    rig.bones.push_back({"root", "", 0, 0});
+    if (v < 3) dholRig(rig, v);
+    else if (v == 10) swagatRig(rig);
+    else if (v == 20) mandapRig(rig);
+    else if (v == 30) simpleCoupleRig(rig, 1, -110, 110, -20, 300);
+    else if (v == 40) simpleCoupleRig(rig, 2, -70, 70, 0, 340);
+    else photoRig(rig, v - 50);
+    return rig;
+}
+
+struct Placed {
+    int x, y, w, h;
+};
+
+}  // namespace
+
+std::span<const SkeletonEntry> catalogue() { return kSkeletons; }
+
+bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error) {
+    Rig rig = buildRig(entry.variant);
+    std::string name(entry.name);
+    // Shelf-pack the parts, tallest first.
+    std::vector<size_t> order(rig.parts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto sizeOf = [&](const Part& p) {
+        return std::pair<int, int>{static_cast<int>(std::ceil(p.x1 - p.x0)), static_cast<int>(std::ceil(p.y1 - p.y0))};
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizeOf(rig.parts[a]).second > sizeOf(rig.parts[b]).second; });
+    int pageW = 1024;
+    for (const Part& p : rig.parts) pageW = std::max(pageW, sizeOf(p).first + 4);
+    std::vector<Placed> placed(rig.parts.size());
+    int x = 2, y = 2, shelf = 0;
+    for (size_t i : order) {
+        auto [w, h] = sizeOf(rig.parts[i]);
+        if (x + w + 2 > pageW) {
+            x = 2;
+            y += shelf + 2;
+            shelf = 0;
+        }
+        placed[i] = {x, y, w, h};
+        x += w + 2;
+        shelf = std::max(shelf, h);
+    }
+    int pageH = 64;
+    while (pageH < y + shelf + 2) pageH *= 2;
+
+    Canvas page(pageW, pageH);
+    cairo_t* cr = page.cr();
+    for (size_t i = 0; i < rig.parts.size(); ++i) {
+        const Part& part = rig.parts[i];
+        const Placed& pl = placed[i];
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, pl.x, pl.y, pl.w, pl.h);
+        cairo_clip(cr);
+        // Part space is y-up; its top-left corner (x0, y1) goes to the region's top-left.
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, 1, 0, 0, -1, pl.x - part.x0, pl.y + part.y1);
+        cairo_set_matrix(cr, &m);
+        part.draw(cr);
+        cairo_restore(cr);
+    }
+    if (!art::writePng(page.surface(), dir + "/" + name + ".png", error)) return false;
+
+    std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," + std::to_string(pageH) +
+                        "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
+    Json skin = Json::object();
+    Json slots = Json::array();
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (size_t i = 0; i < rig.parts.size(); ++i) {
+        const Part& p = rig.parts[i];
+        const Placed& pl = placed[i];
+        atlas += p.name + "\n  rotate: false\n  xy: " + std::to_string(pl.x) + ", " + std::to_string(pl.y) +
+                 "\n  size: " + std::to_string(pl.w) + ", " + std::to_string(pl.h) + "\n  orig: " +
+                 std::to_string(pl.w) + ", " + std::to_string(pl.h) + "\n  offset: 0, 0\n  index: -1\n";
+        const Bone& b = bone(rig, p.bone);
+        double cx = p.x0 + pl.w / 2.0, cy = p.y1 - pl.h / 2.0;
+        skin[p.name][p.name] = {{"x", std::round((cx - b.x) * 100) / 100},
+                                {"y", std::round((cy - b.y) * 100) / 100},
+                                {"width", pl.w},
+                                {"height", pl.h}};
+        Json slot = {{"name", p.name}, {"bone", p.bone}};
+        if (p.visible) slot["attachment"] = p.name;
+        slots.push_back(slot);
+        minX = std::min(minX, p.x0);
+        minY = std::min(minY, p.y0);
+        maxX = std::max(maxX, p.x1);
+        maxY = std::max(maxY, p.y1);
+    }
+    Json bones = Json::array();
+    for (const Bone& b : rig.bones) {
+        Json j = {{"name", b.name}};
+        if (!b.parent.empty()) {
+            const Bone& parent = bone(rig, b.parent);
+            j["parent"] = b.parent;
+            j["x"] = std::round((b.x - parent.x) * 100) / 100;
+            j["y"] = std::round((b.y - parent.y) * 100) / 100;
+        }
+        bones.push_back(j);
+    }
+    Json doc;
+    doc["skeleton"] = {{"hash", name}, {"spine", "3.8.99"}, {"x", std::floor(minX)}, {"y", std::floor(minY)},
+                       {"width", std::ceil(maxX - minX)}, {"height", std::ceil(maxY - minY)}};
+    doc["bones"] = bones;
+    doc["slots"] = slots;
+    doc["skins"] = Json::array({{{"name", "default"}, {"attachments", skin}}});
+    doc["animations"] = rig.animations;
+
+    std::ofstream json(dir + "/" + name + ".json", std::ios::binary);
+    json << doc.dump(1) << "\n";
+    std::ofstream at(dir + "/" + name + ".atlas", std::ios::binary);
+    at << atlas;
+    if (!json || !at) {
+        error = "cannot write skeleton " + name;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace skeletons

@@ -1,0 +1,621 @@
+// Sound synthesis: effects from noise, plucked strings, bells and drums; music loops with a
+// tanpura drone, a dhol beat and a raga-flavoured melody; praise voices from espeak-ng.
+#include "Sounds.h"
+
+#include <lame/lame.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+extern char** environ;
+
+namespace sounds {
+
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+constexpr double kDt = 1.0 / kRate;
+
+size_t samples(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
+
+struct Rng {
+    std::uint32_t s;
+    std::uint32_t next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return s;
+    }
+    double uniform() { return static_cast<double>(next()) / 4294967296.0; }
+    double noise() { return uniform() * 2 - 1; }
+};
+
+// RBJ biquad filters.
+struct Biquad {
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, z1 = 0, z2 = 0;
+    static Biquad make(int kind, double freq, double q) {
+        double w = kTau * freq / kRate, cw = std::cos(w), sw = std::sin(w), alpha = sw / (2 * q);
+        Biquad f;
+        double a0 = 1 + alpha;
+        if (kind == 0) {  // low-pass
+            f.b0 = (1 - cw) / 2; f.b1 = 1 - cw; f.b2 = (1 - cw) / 2;
+        } else if (kind == 1) {  // high-pass
+            f.b0 = (1 + cw) / 2; f.b1 = -(1 + cw); f.b2 = (1 + cw) / 2;
+        } else {  // band-pass, peak gain 1
+            f.b0 = alpha; f.b1 = 0; f.b2 = -alpha;
+        }
+        f.a1 = -2 * cw;
+        f.a2 = 1 - alpha;
+        f.b0 /= a0; f.b1 /= a0; f.b2 /= a0; f.a1 /= a0; f.a2 /= a0;
+        return f;
+    }
+    double operator()(double x) {
+        double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
+Biquad lowPass(double f, double q = 0.707) { return Biquad::make(0, f, q); }
+Biquad highPass(double f, double q = 0.707) { return Biquad::make(1, f, q); }
+Biquad bandPass(double f, double q) { return Biquad::make(2, f, q); }
+
+// Adds src into dst at time t (seconds); with wrap the tail folds back to the start (loops).
+void mixIn(Wave& dst, const Wave& src, double t, double gain, bool wrap = false) {
+    size_t at = samples(t);
+    for (size_t i = 0; i < src.size(); ++i) {
+        size_t j = at + i;
+        if (j >= dst.size()) {
+            if (!wrap) break;
+            j %= dst.size();
+        }
+        dst[j] += static_cast<float>(src[i] * gain);
+    }
+}
+
+void normalise(Wave& w, double peak) {
+    float m = 0;
+    for (float v : w) m = std::max(m, std::fabs(v));
+    if (m <= 0) return;
+    float g = static_cast<float>(peak) / m;
+    for (float& v : w) v *= g;
+}
+
+void fadeEdges(Wave& w, double in, double out) {
+    size_t ni = std::min(w.size(), samples(in)), no = std::min(w.size(), samples(out));
+    for (size_t i = 0; i < ni; ++i) w[i] *= static_cast<float>(i) / static_cast<float>(ni);
+    for (size_t i = 0; i < no; ++i)
+        w[w.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(no);
+}
+
+double midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
+
+// --- Instruments
+
+Wave pluck(double freq, double dur, std::uint32_t seed, double damp = 0.996, double bright = 0.5) {
+    Wave w(samples(dur));
+    size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / freq));
+    std::vector<double> buf(period);
+    Rng rng{seed | 1};
+    for (double& v : buf) v = rng.noise();
+    size_t idx = 0;
+    double prev = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        double cur = buf[idx];
+        double nxt = buf[(idx + 1) % period];
+        double avg = damp * (bright * cur + (1 - bright) * (cur + nxt) * 0.5);
+        // A little buzz on the bridge gives the sitar-like jawari colour.
+        double out = cur + 0.15 * (cur * cur * cur - prev);
+        prev = cur;
+        buf[idx] = avg;
+        idx = (idx + 1) % period;
+        w[i] = static_cast<float>(out * 0.5);
+    }
+    fadeEdges(w, 0.002, 0.03);
+    return w;
+}
+
+Wave flute(double freq, double dur, std::uint32_t seed) {
+    Wave w(samples(dur));
+    Rng rng{seed | 1};
+    Biquad breath = bandPass(freq * 2, 2);
+    double phase = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        double env = std::min(1.0, t / 0.05) * std::min(1.0, (dur - t) / 0.08);
+        double vib = 1 + 0.006 * std::sin(kTau * 5.2 * t) * std::min(1.0, t / 0.3);
+        phase += kTau * freq * vib * kDt;
+        double s = std::sin(phase) + 0.22 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase);
+        s += 0.12 * breath(rng.noise());
+        w[i] = static_cast<float>(s * env * 0.4);
+    }
+    return w;
+}
+
+Wave shehnai(double freq, double dur, std::uint32_t seed) {
+    Wave w(samples(dur));
+    Biquad body = lowPass(freq * 5, 0.9);
+    Rng rng{seed | 1};
+    double phase = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        double env = std::min(1.0, t / 0.04) * std::min(1.0, (dur - t) / 0.06);
+        double vib = 1 + 0.01 * std::sin(kTau * 6 * t) * std::min(1.0, t / 0.2);
+        phase += kTau * freq * vib * kDt;
+        double saw = std::fmod(phase / kTau, 1.0) * 2 - 1;
+        double s = body(saw + 0.02 * rng.noise());
+        w[i] = static_cast<float>(s * env * 0.35);
+    }
+    return w;
+}
+
+Wave bellTone(double freq, double dur, double index = 2.5) {
+    Wave w(samples(dur));
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        double env = std::exp(-t * 4.0 / dur) * std::min(1.0, t / 0.002);
+        double mod = index * std::exp(-t * 3) * std::sin(kTau * freq * 1.41 * t);
+        w[i] = static_cast<float>(std::sin(kTau * freq * t + mod) * env * 0.5);
+    }
+    return w;
+}
+
+Wave dhol(bool bass, std::uint32_t seed) {
+    double dur = bass ? 0.38 : 0.16;
+    Wave w(samples(dur));
+    Rng rng{seed | 1};
+    Biquad slap = bandPass(bass ? 180 : 1800, bass ? 1.5 : 1.2);
+    double phase = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        if (bass) {
+            double f = 55 + 70 * std::exp(-t * 18);
+            phase += kTau * f * kDt;
+            double s = std::sin(phase) * std::exp(-t * 9) + 0.4 * slap(rng.noise()) * std::exp(-t * 40);
+            w[i] = static_cast<float>(s * 0.9);
+        } else {
+            phase += kTau * 420 * kDt;
+            double s = 0.5 * std::sin(phase) * std::exp(-t * 30) + slap(rng.noise()) * std::exp(-t * 28);
+            w[i] = static_cast<float>(s * 0.7);
+        }
+    }
+    return w;
+}
+
+Wave noiseShaped(double dur, std::uint32_t seed, Biquad f, double (*env)(double t, double dur)) {
+    Wave w(samples(dur));
+    Rng rng{seed | 1};
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        w[i] = static_cast<float>(f(rng.noise()) * env(t, dur));
+    }
+    return w;
+}
+
+// --- Effects
+
+Wave tap(const Context&, int) {
+    Wave w(samples(0.12));
+    double phase = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        phase += kTau * (700 + 900 * std::min(1.0, t / 0.03)) * kDt;
+        w[i] = static_cast<float>(std::sin(phase) * std::exp(-t * 38));
+    }
+    normalise(w, 0.8);
+    return w;
+}
+
+Wave buttonBlip(const Context&, int) {
+    Wave w(samples(0.35));
+    mixIn(w, bellTone(midi(88), 0.25, 1.2), 0, 0.7);
+    mixIn(w, bellTone(midi(95), 0.25, 1.2), 0.08, 0.7);
+    normalise(w, 0.8);
+    return w;
+}
+
+Wave chimes(const Context&, int v) {
+    static constexpr std::array<std::array<int, 5>, 4> kRuns = {{
+        {{84, 88, 91, 96, 100}}, {{96, 91, 88, 84, 91}}, {{86, 89, 93, 98, 101}}, {{81, 86, 88, 93, 98}},
+    }};
+    Wave w(samples(1.1));
+    const auto& run = kRuns[static_cast<size_t>(std::clamp(v, 1, 4) - 1)];
+    for (size_t i = 0; i < run.size(); ++i)
+        mixIn(w, bellTone(midi(run[i]), 0.6, 2.0), 0.07 * static_cast<double>(i), 0.6);
+    Rng rng{static_cast<std::uint32_t>(v * 977)};
+    for (int i = 0; i < 8; ++i)
+        mixIn(w, bellTone(midi(100 + static_cast<int>(rng.uniform() * 8)), 0.2, 0.5),
+              0.1 + rng.uniform() * 0.6, 0.2);
+    normalise(w, 0.75);
+    return w;
+}
+
+Wave fanfare(const Context&, int) {
+    Wave w(samples(2.6));
+    const int notes[] = {62, 66, 69, 74, 76, 78, 81};
+    for (size_t i = 0; i < std::size(notes); ++i)
+        mixIn(w, shehnai(midi(notes[i]), i + 1 == std::size(notes) ? 1.2 : 0.2, 7 + static_cast<std::uint32_t>(i)),
+              0.14 * static_cast<double>(i), 0.8);
+    for (int i = 0; i < 6; ++i) mixIn(w, dhol(i % 2 == 0, 91 + static_cast<std::uint32_t>(i)), 0.14 * i, 0.6);
+    mixIn(w, dhol(true, 5), 0.98, 0.9);
+    for (int i = 0; i < 10; ++i)
+        mixIn(w, bellTone(midi(93 + (i * 5) % 12), 0.5, 1.5), 1.0 + 0.08 * i, 0.3);
+    normalise(w, 0.85);
+    return w;
+}
+
+double envSwish(double t, double) { return 0.5 + 0.5 * std::sin(kTau * 3 * t - 1.5); }
+double envRub(double t, double) { return std::pow(std::fabs(std::sin(kTau * 3.5 * t)), 1.5); }
+double envFlat(double, double) { return 1.0; }
+double envDecay(double t, double dur) { return std::exp(-t * 6 / dur); }
+
+Wave stir(const Context&, int) {
+    Wave w = noiseShaped(0.65, 11, bandPass(900, 0.8), envSwish);
+    mixIn(w, bellTone(1450, 0.12, 0.8), 0.18, 0.25);
+    mixIn(w, bellTone(1320, 0.12, 0.8), 0.48, 0.2);
+    fadeEdges(w, 0.02, 0.08);
+    normalise(w, 0.7);
+    return w;
+}
+
+Wave sand(const Context&, int) {
+    Wave w(samples(2.0));
+    Rng rng{21};
+    Biquad f = bandPass(4200, 0.7);
+    for (size_t i = 0; i < w.size(); ++i) {
+        double grain = rng.uniform() < 0.08 ? rng.noise() * 3 : rng.noise() * 0.4;
+        w[i] = static_cast<float>(f(grain));
+    }
+    normalise(w, 0.55);
+    return w;
+}
+
+Wave waterPour(const Context&, int) {
+    Wave w = noiseShaped(2.0, 31, lowPass(1400, 0.9), envFlat);
+    Rng rng{33};
+    for (int i = 0; i < 40; ++i) {
+        double t0 = rng.uniform() * 1.9, f0 = 300 + rng.uniform() * 500;
+        Wave b(samples(0.06));
+        double phase = 0;
+        for (size_t k = 0; k < b.size(); ++k) {
+            double t = static_cast<double>(k) * kDt;
+            phase += kTau * f0 * (1 + t * 12) * kDt;
+            b[k] = static_cast<float>(std::sin(phase) * std::exp(-t * 50));
+        }
+        mixIn(w, b, t0, 0.35, true);
+    }
+    normalise(w, 0.6);
+    return w;
+}
+
+Wave putDown(const Context&, int) {
+    Wave w(samples(0.35));
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        w[i] = static_cast<float>((std::sin(kTau * 320 * t) + 0.5 * std::sin(kTau * 910 * t) +
+                                   0.25 * std::sin(kTau * 1730 * t)) *
+                                  std::exp(-t * 16));
+    }
+    normalise(w, 0.75);
+    return w;
+}
+
+Wave spread(const Context&, int) {
+    Wave w(samples(0.7));
+    Rng rng{41};
+    Biquad sweep = lowPass(500, 3);
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        if (i % 256 == 0) {  // the squelch opens up as the paste is pushed along
+            Biquad next = lowPass(500 + 1500 * t / 0.7, 3);
+            next.z1 = sweep.z1;
+            next.z2 = sweep.z2;
+            sweep = next;
+        }
+        double env = std::min(1.0, t / 0.1) * std::min(1.0, (0.7 - t) / 0.2);
+        w[i] = static_cast<float>(sweep(rng.noise()) * env);
+    }
+    normalise(w, 0.6);
+    return w;
+}
+
+Wave towelRub(const Context&, int) {
+    Wave w = noiseShaped(0.7, 51, bandPass(2200, 0.9), envRub);
+    fadeEdges(w, 0.01, 0.1);
+    normalise(w, 0.6);
+    return w;
+}
+
+Wave drier(const Context&, int) {
+    Wave w(samples(2.0));
+    Rng rng{61};
+    Biquad air = bandPass(1500, 0.5);
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = static_cast<double>(i) * kDt;
+        double hum = 0.3 * std::sin(kTau * 120 * t) + 0.15 * std::sin(kTau * 240 * t) +
+                     0.08 * std::sin(kTau * 360 * t);
+        w[i] = static_cast<float>(hum + air(rng.noise()) * 1.2);
+    }
+    normalise(w, 0.5);
+    return w;
+}
+
+Wave dab(const Context&, int) {
+    Wave w(samples(0.38));
+    Wave pat = noiseShaped(0.1, 71, lowPass(700, 1), envDecay);
+    mixIn(w, pat, 0, 1);
+    mixIn(w, pat, 0.17, 0.8);
+    normalise(w, 0.65);
+    return w;
+}
+
+Wave shower(const Context&, int) {
+    Wave w = noiseShaped(2.0, 81, highPass(2500, 0.7), envFlat);
+    Rng rng{83};
+    for (int i = 0; i < 60; ++i)
+        mixIn(w, bellTone(2500 + rng.uniform() * 2500, 0.04, 0.3), rng.uniform() * 1.95, 0.25, true);
+    normalise(w, 0.5);
+    return w;
+}
+
+Wave shimmer(const Context&, int) {
+    Wave w(samples(1.4));
+    for (int i = 0; i < 14; ++i)
+        mixIn(w, bellTone(midi(79 + (i * 7) % 24), 0.5, 1.8), 0.06 * i, 0.45);
+    normalise(w, 0.7);
+    return w;
+}
+
+Wave snip(const Context&, int) {
+    Wave w(samples(0.4));
+    Wave click = noiseShaped(0.05, 91, bandPass(6000, 1.5), envDecay);
+    mixIn(w, click, 0.0, 1);
+    mixIn(w, bellTone(3100, 0.08, 0.4), 0.0, 0.4);
+    mixIn(w, click, 0.16, 0.9);
+    mixIn(w, bellTone(3300, 0.08, 0.4), 0.16, 0.4);
+    normalise(w, 0.7);
+    return w;
+}
+
+Wave shutter(const Context&, int) {
+    Wave w(samples(0.5));
+    Wave click = noiseShaped(0.03, 101, bandPass(3500, 1), envDecay);
+    mixIn(w, click, 0, 1);
+    mixIn(w, noiseShaped(0.18, 103, bandPass(900, 2), envSwish), 0.05, 0.3);
+    mixIn(w, click, 0.24, 0.8);
+    normalise(w, 0.75);
+    return w;
+}
+
+// --- Voices
+
+Wave readWav(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Wave w;
+    if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF") return w;
+    size_t pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        std::string id(bytes.data() + pos, 4);
+        std::uint32_t len = 0;
+        std::memcpy(&len, bytes.data() + pos + 4, 4);
+        pos += 8;
+        if (id == "data") {
+            size_t n = std::min<size_t>(len, bytes.size() - pos) / 2;
+            for (size_t i = 0; i < n; ++i) {
+                std::int16_t s = 0;
+                std::memcpy(&s, bytes.data() + pos + 2 * i, 2);
+                w.push_back(static_cast<float>(s) / 32768.0f);
+            }
+            break;
+        }
+        pos += len + (len & 1);
+    }
+    return w;
+}
+
+constexpr std::array<const char*, 7> kPraise = {"Awesome!", "Excellent!", "Good job!", "Nice!",
+                                                "Perfect!", "Well done!", "Wow!"};
+
+Wave praise(const Context& ctx, int v) {
+    std::string text = kPraise[static_cast<size_t>(v)];
+    if (!ctx.espeak.empty()) {
+        std::string wav = ctx.tempDir + "/.voice" + std::to_string(v) + ".wav";
+        std::vector<std::string> args = {ctx.espeak, "-v", "en-us+f3", "-s", "150", "-p", "72",
+                                         "-a", "180", "-w", wav, text};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, ctx.espeak.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            Wave w = readWav(wav);
+            std::remove(wav.c_str());
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !w.empty()) {
+                normalise(w, 0.9);
+                return w;
+            }
+        }
+        std::fprintf(stderr, "assetgen: warning: espeak-ng failed for \"%s\"; using a chime\n",
+                     text.c_str());
+    }
+    return chimes(ctx, v % 4 + 1);
+}
+
+// --- Music
+
+struct Tune {
+    double tonic;           // MIDI note of Sa
+    std::array<int, 8> scale;  // semitones of the raga's notes, -1 past the end
+    double bpm;
+    int beats;
+    int lead;               // 0 flute, 1 shehnai, 2 sitar
+    std::uint32_t seed;
+    std::array<int, 8> beat;  // dhol pattern over 8 half-beats: 0 rest, 1 bass, 2 slap
+};
+
+int degree(const Tune& t, int step) {
+    int n = 0;
+    while (n < 8 && t.scale[static_cast<size_t>(n)] >= 0) ++n;
+    int octave = static_cast<int>(std::floor(static_cast<double>(step) / n));
+    int idx = step - octave * n;
+    return t.scale[static_cast<size_t>(idx)] + 12 * octave;
+}
+
+Wave leadNote(const Tune& t, double freq, double dur, std::uint32_t seed) {
+    if (t.lead == 0) return flute(freq, dur, seed);
+    if (t.lead == 1) return shehnai(freq, dur, seed);
+    return pluck(freq, dur + 0.4, seed, 0.997, 0.6);
+}
+
+Wave music(const Tune& t) {
+    double beat = 60.0 / t.bpm;
+    double len = beat * t.beats;
+    Wave w(samples(len));
+    // Tanpura: Pa, Sa', Sa', Sa plucked in turn, two beats each, ringing into the loop start.
+    const int drone[4] = {7, 12, 12, 0};
+    for (int i = 0; i < t.beats / 2; ++i)
+        mixIn(w, pluck(midi(t.tonic - 12 + drone[i % 4]), beat * 2.5, t.seed + 7u * static_cast<std::uint32_t>(i), 0.9985, 0.3),
+              beat * 2 * i, 0.32, true);
+    // Dhol: the pattern of eight half-beats, repeated.
+    for (int i = 0; i < t.beats * 2; ++i) {
+        int hit = t.beat[static_cast<size_t>(i % 8)];
+        if (hit != 0) mixIn(w, dhol(hit == 1, t.seed + static_cast<std::uint32_t>(i)), beat * 0.5 * i, hit == 1 ? 0.55 : 0.32, true);
+    }
+    // Melody: four phrases; a seeded walk over the raga, resting on Sa at the end of the loop.
+    Rng rng{t.seed * 2654435761u + 1};
+    int step = 0;
+    double time = 0;
+    const double rhythms[4][4] = {{1, 1, 1, 1}, {0.5, 0.5, 1, 2}, {1.5, 0.5, 1, 1}, {2, 1, 0.5, 0.5}};
+    while (time < len - beat * 2 - 1e-6) {
+        const double* r = rhythms[rng.next() % 4];
+        for (int k = 0; k < 4 && time < len - beat * 2 - 1e-6; ++k) {
+            int move = static_cast<int>(rng.next() % 5) - 2;
+            step = std::clamp(step + (move == 0 ? 1 : move), -2, 9);
+            double d = std::min(r[k] * beat, len - beat * 2 - time);
+            mixIn(w, leadNote(t, midi(t.tonic + 12 + degree(t, step)), d * 0.95, rng.next()), time, 0.42, true);
+            time += d;
+        }
+    }
+    mixIn(w, leadNote(t, midi(t.tonic + 12), beat * 1.9, t.seed), len - beat * 2, 0.42, true);
+    normalise(w, 0.85);
+    return w;
+}
+
+constexpr std::array<Tune, 10> kTunes = {{
+    // tonic, raga notes, bpm, beats, lead, seed, dhol pattern (keherwa-like)
+    {57, {{0, 2, 4, 7, 9, -1, -1, -1}}, 112, 24, 0, 101, {{1, 0, 2, 2, 1, 2, 2, 0}}},  // Level1: bhupali
+    {59, {{0, 2, 4, 6, 7, 9, 11, -1}}, 104, 24, 1, 202, {{1, 2, 0, 2, 1, 0, 2, 2}}},  // Level2: yaman
+    {55, {{0, 2, 3, 5, 7, 9, 10, -1}}, 118, 28, 2, 303, {{1, 0, 2, 0, 1, 2, 2, 2}}},  // Level3: kafi
+    {60, {{0, 2, 5, 7, 9, -1, -1, -1}}, 100, 20, 0, 404, {{1, 2, 2, 0, 1, 0, 2, 0}}},  // Level4: durga
+    {62, {{0, 4, 5, 7, 11, -1, -1, -1}}, 120, 24, 1, 505, {{1, 0, 2, 2, 1, 0, 2, 2}}},  // subLevel
+    {57, {{0, 2, 4, 5, 7, 9, 11, -1}}, 124, 28, 1, 606, {{1, 2, 2, 1, 1, 2, 2, 2}}},  // mainScreen
+    {60, {{0, 2, 4, 7, 9, -1, -1, -1}}, 128, 24, 2, 707, {{1, 2, 1, 2, 1, 2, 2, 2}}},  // haldiView
+    {55, {{0, 3, 5, 7, 10, -1, -1, -1}}, 96, 20, 0, 808, {{1, 0, 0, 2, 1, 0, 2, 0}}},  // mehndiView
+    {58, {{0, 2, 4, 5, 7, 9, 10, -1}}, 136, 28, 1, 909, {{1, 1, 2, 2, 1, 2, 1, 2}}},  // baratView
+    {56, {{0, 1, 4, 5, 7, 8, 11, -1}}, 90, 20, 1, 1010, {{1, 0, 2, 0, 1, 0, 0, 2}}},  // mandapView
+}};
+
+Wave tune(const Context&, int v) { return music(kTunes[static_cast<size_t>(v)]); }
+
+using F = catalogue::Folder;
+
+constexpr SoundEntry kSounds[] = {
+    // name, folder, synth, variant, kbps, what
+    {"tap button.mp3", F::Common, tap, 0, 48, "soft pop"},
+    {"Other button.mp3", F::Common, buttonBlip, 0, 48, "two-note bell blip"},
+    {"particleSound1.mp3", F::Common, chimes, 1, 48, "rising chime"},
+    {"particleSound2.mp3", F::Common, chimes, 2, 48, "falling chime"},
+    {"particleSound3.mp3", F::Common, chimes, 3, 48, "sparkle chime"},
+    {"particleSound4.mp3", F::Common, chimes, 4, 48, "wind chime"},
+    {"awsome.mp3", F::Common, praise, 0, 48, "voice: Awesome!"},
+    {"excellent.mp3", F::Common, praise, 1, 48, "voice: Excellent!"},
+    {"goodjob.mp3", F::Common, praise, 2, 48, "voice: Good job!"},
+    {"nice.mp3", F::Common, praise, 3, 48, "voice: Nice!"},
+    {"perfect.mp3", F::Common, praise, 4, 48, "voice: Perfect!"},
+    {"weldone.mp3", F::Common, praise, 5, 48, "voice: Well done!"},
+    {"wow.mp3", F::Common, praise, 6, 48, "voice: Wow!"},
+    {"Level_Complete_Done.mp3", F::Common, fanfare, 0, 64, "shehnai and dhol fanfare"},
+    {"Mixing.mp3", F::HaldiView, stir, 0, 48, "spoon stirring paste"},
+    {"pourSolid.mp3", F::HaldiView, sand, 0, 48, "powder pouring (loops)"},
+    {"pour.mp3", F::HaldiView, waterPour, 0, 48, "water pouring (loops)"},
+    {"put sound.mp3", F::HaldiView, putDown, 0, 48, "bowl set down"},
+    {"Mask Spread.mp3", F::HaldiView, spread, 0, 48, "paste spreading"},
+    {"towel rub.mp3", F::HaldiView, towelRub, 0, 48, "towel rubbing"},
+    {"drierRub.mp3", F::MehndiView, drier, 0, 48, "hair drier (loops)"},
+    {"MaskSfx.mp3", F::MehndiView, dab, 0, 48, "soft dabbing"},
+    {"Shower.mp3", F::MehndiView, shower, 0, 48, "shower spray (loops)"},
+    {"FlowerDone.mp3", F::BaratView, shimmer, 0, 48, "magic shimmer"},
+    {"scissor.mp3", F::BaratView, snip, 0, 48, "scissors snip"},
+    {"camera.mp3", F::PhotoShoot, shutter, 0, 48, "camera shutter"},
+    {"Level1.mp3", F::MainScreen, tune, 0, 56, "loop: bhupali flute, wedding 1 and loading"},
+    {"Level2.mp3", F::MainScreen, tune, 1, 56, "loop: yaman shehnai, wedding 2"},
+    {"Level3.mp3", F::MainScreen, tune, 2, 56, "loop: kafi sitar, wedding 3"},
+    {"Level4.mp3", F::MainScreen, tune, 3, 56, "loop: durga flute, wedding 4"},
+    {"subLevel.mp3", F::MainScreen, tune, 4, 56, "loop: bright shehnai"},
+    {"mainScreen.mp3", F::MainScreen, tune, 5, 56, "loop: festive shehnai and dhol"},
+    {"haldiView.mp3", F::HaldiView, tune, 6, 56, "loop: playful sitar"},
+    {"mehndiView.mp3", F::MehndiView, tune, 7, 56, "loop: gentle flute"},
+    {"baratView.mp3", F::BaratView, tune, 8, 56, "loop: fast dhol and shehnai"},
+    {"mandapView.mp3", F::MandapView, tune, 9, 56, "loop: solemn shehnai"},
+};
+
+}  // namespace
+
+std::span<const SoundEntry> catalogue() { return kSounds; }
+
+bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& error) {
+    lame_global_flags* gf = lame_init();
+    if (!gf) {
+        error = "lame_init failed";
+        return false;
+    }
+    lame_set_num_channels(gf, 1);
+    lame_set_in_samplerate(gf, kRate);
+    lame_set_out_samplerate(gf, kRate);
+    lame_set_mode(gf, MONO);
+    lame_set_brate(gf, kbps);
+    lame_set_quality(gf, 5);
+    lame_set_bWriteVbrTag(gf, 0);
+    if (lame_init_params(gf) < 0) {
+        lame_close(gf);
+        error = "lame_init_params failed";
+        return false;
+    }
+    std::vector<unsigned char> out(wave.size() * 5 / 4 + 7200 + 16384);
+    int n = lame_encode_buffer_ieee_float(gf, wave.data(), wave.data(), static_cast<int>(wave.size()),
+                                          out.data(), static_cast<int>(out.size()));
+    if (n < 0) {
+        lame_close(gf);
+        error = "lame encoding failed for " + path;
+        return false;
+    }
+    int m = lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
+    lame_close(gf);
+    if (m < 0) {
+        error = "lame flush failed for " + path;
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot open " + path;
+        return false;
+    }
+    size_t total = static_cast<size_t>(n + m);
+    bool ok = std::fwrite(out.data(), 1, total, f) == total;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) error = "write failed for " + path;
+    return ok;
+}
+
+}  // namespace sounds

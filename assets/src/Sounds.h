@@ -1,0 +1,38 @@
+// The sound catalogue (effects, praise voices, looping music) and the MP3 writer.
+// Everything is mono at 22050 Hz; synthesis is seeded so the same sources give the same bytes.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Catalogue.h"
+
+namespace sounds {
+
+constexpr int kRate = 22050;
+using Wave = std::vector<float>;
+
+struct Context {
+    std::string espeak;  // path of the espeak-ng program; empty: voices fall back to chimes
+    std::string tempDir;
+};
+
+using SoundFn = Wave (*)(const Context&, int variant);
+
+struct SoundEntry {
+    std::string_view name;
+    catalogue::Folder folder;
+    SoundFn make;
+    int variant;
+    int kbps;
+    std::string_view what;
+};
+
+std::span<const SoundEntry> catalogue();
+
+// Encodes with LAME (no ID3 or Xing tag, so no time stamps). False with a message on failure.
+bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& error);
+
+}  // namespace sounds

@@ -1,0 +1,87 @@
+// SdlPlatform: the desktop surface. Brings up SDL video with a window of the chosen pixel size
+// (or SDL's offscreen driver: a real GLES 2 context on Mesa with no display), the GL context and
+// the device renderer, and installs the SDL image codec and message boxes. It feeds the director
+// (frame size, renderer, input) and runs the frame loop at the director's interval (1/60 s).
+// One per process at a time; everything runs on the thread that created it.
+#pragma once
+
+#include <sdl/SdlInput.h>
+
+#include <engine/Geometry.h>
+#include <engine/Renderer.h>
+#include <engine/Services.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct SdlPlatformOptions {
+    std::string title = "Game";
+    Size surface{1024, 768};  // pixels
+    // SDL's offscreen video driver: no display needed, nothing shown.
+    bool headless = false;
+    // Draw frames into an off-screen surface (read back at any size) rather than the window's.
+    bool offscreenFrames = false;
+    Color4F clearColor{0, 0, 0, 1};
+};
+
+struct FrameLoopOptions {
+    bool paced = true;             // wait for real time between frames
+    std::uint64_t maxFrames = 0;   // stop after this many frames; 0: no limit
+    // Before each frame is stepped (automation queues its input); returning false ends the loop.
+    std::function<bool()> beforeFrame = {};
+    // After each frame is drawn, before it is presented (screenshots, automation).
+    std::function<void()> afterFrame = {};
+};
+
+// Window minimise and restore, the app's background and foreground notifications.
+struct Lifecycle {
+    std::function<void()> onBackground;
+    std::function<void()> onForeground;
+};
+
+class SdlPlatform {
+public:
+    // Null, with a warning saying why, when video, the window or the GL context cannot be had.
+    static std::unique_ptr<SdlPlatform> create(const SdlPlatformOptions& options);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    Renderer& renderer() { return *renderer_; }
+    // The drawable size in pixels (the director's frame size).
+    Size surfaceSize() const;
+    bool isHeadless() const { return headless_; }
+    void setLifecycle(Lifecycle lifecycle) { lifecycle_ = std::move(lifecycle); }
+
+    // Handles pending events; false once the app is asked to quit (window closed).
+    bool pumpEvents();
+    // Shows the frame drawn last.
+    void present();
+    // Steps the director until the window closes, the director or the app's services end it,
+    // or the frame limit is reached.
+    void run(const FrameLoopOptions& options = {});
+
+private:
+    SdlPlatform() = default;
+    bool open(const SdlPlatformOptions& options, std::string& error);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+
+    bool videoStarted_ = false;
+    bool headless_ = false;
+    bool minimised_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    const Services* services_ = nullptr;  // ours, while current
+    std::unique_ptr<Services> previousServices_;
+    SdlInput input_;
+    Lifecycle lifecycle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// RenderTarget: an off-screen picture of a given pixel size that nodes are drawn into, and a
+// node that shows it (centred on its position: anchor (0.5, 0.5), content size = pixel size).
+// Between begin() and end(), visit(node) draws the node's subtree as if the node's parent were
+// the target: its position is in target pixels, origin bottom-left. end() draws at once. The
+// target's contents are premultiplied like any texture. With no graphics device the target
+// still has its size but stays transparent and draws nothing.
+#pragma once
+
+#include <engine/Image.h>
+#include <engine/Node.h>
+#include <engine/Texture.h>
+
+#include <string_view>
+
+namespace engine {
+
+class RenderTarget : public Node {
+public:
+    // Returns an autoreleased target; null when a side is not positive.
+    static RenderTarget* create(int pixelWidth, int pixelHeight);
+
+    // Starts drawing into the target (without clearing it). Pairs nest across targets.
+    void begin();
+    // Draws the subtree of `node` into the target (only between begin and end).
+    void visit(Node* node);
+    using Node::visit;
+    // Draws everything visited since begin into the target.
+    void end();
+    // Fills the whole target with the colour at once (transparent: (0, 0, 0, 0)).
+    void clear(Color4F color);
+
+    // The contents: straight alpha, top row first; transparent with no graphics device.
+    Image readPixels();
+    // Writes the contents as a PNG with alpha under `bareName` in the writable folder (the old
+    // file is replaced whole or not at all). False with a warning when it cannot.
+    bool saveToFile(std::string_view bareName);
+
+    Texture* texture() const { return texture_.get(); }
+    int pixelWidth() const { return texture_->pixelWidth(); }
+    int pixelHeight() const { return texture_->pixelHeight(); }
+
+    void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;
+
+protected:
+    RenderTarget(int pixelWidth, int pixelHeight);
+    ~RenderTarget() override;
+
+private:
+    RefPtr<Texture> texture_;
+    Renderer* drawingInto_ = nullptr;  // set between begin and end when a device draws
+    bool begun_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,424 @@
+// The batching renderer on OpenGL ES 2: queues per surface, z ordering, runs, one vertex
+// buffer per flush, one draw call per run.
+#include "render/GLRenderer.h"
+
+#include <engine/Director.h>
+#include <engine/Log.h>
+
+#include "render/GLDevice.h"
+#include "render/Pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+namespace gl {
+namespace {
+
+// 16-bit indices relative to a run's first vertex reach this many vertices.
+constexpr std::uint32_t kMaxRunVertices = 65536;
+constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+
+GLenum toGL(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+Color4F premultiply(Color4F c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+    return {{x0, y0}, {std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
+}
+
+int pixels(float value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+GLRenderer::GLRenderer(DeviceRendererOptions options) : options_(options) {
+    Device::instance().open();
+    textured_ = buildProgram(true);
+    color_ = buildProgram(false);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    queues_.resize(1);
+}
+
+GLRenderer::~GLRenderer() {
+    queues_.clear();
+    frameTexture_ = nullptr;
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    destroyProgram(textured_);
+    destroyProgram(color_);
+    Device::instance().close();
+}
+
+// --- Frames ---
+
+void GLRenderer::beginFrame() {
+    while (depth_ > 0) {
+        logWarning("a render target was left between begin() and end(); ending it");
+        popTarget();
+    }
+    const Director& director = Director::instance();
+    Queue& screen = queues_[0];
+    screen.width = std::max(1, pixels(director.frameSize().width));
+    screen.height = std::max(1, pixels(director.frameSize().height));
+    const Size design = director.designSize();
+    screen.space = design.width > 0 && design.height > 0
+                       ? design
+                       : Size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    screen.framebuffer = 0;
+    if (options_.offscreenFrames) {
+        if (!frameTexture_ || frameTexture_->pixelWidth() != screen.width ||
+            frameTexture_->pixelHeight() != screen.height) {
+            frameTexture_ = Texture::createBlank(screen.width, screen.height, "frame");
+        }
+        screen.framebuffer = Device::instance().framebufferOf(*frameTexture_);
+    }
+    bindSurface(screen);
+    clearBound(premultiply(options_.clearColor));
+}
+
+void GLRenderer::endFrame() {
+    flushQueue(queues_[0]);
+    last_ = counting_;
+    counting_ = {};
+}
+
+// --- Queueing ---
+
+GLRenderer::Command& GLRenderer::commandFor(Queue& queue, Texture* texture, BlendFunc blend,
+                                            float z, std::uint32_t vertices, bool quads) {
+    const int clip = queue.clipStack.empty() ? kNoClip : queue.clipStack.back();
+    if (!queue.commands.empty()) {
+        Command& last = queue.commands.back();
+        if (last.texture == texture && last.blend == blend && last.z == z && last.clip == clip &&
+            (last.indexCount == 0) == quads &&
+            (quads || last.vertexCount + vertices <= kMaxRunVertices)) {
+            return last;
+        }
+    }
+    if (texture && (queue.held.empty() || queue.held.back().get() != texture)) {
+        queue.held.emplace_back(texture);
+    }
+    queue.commands.push_back({texture, blend, z, clip,
+                              static_cast<std::uint32_t>(queue.vertices.size()), 0,
+                              static_cast<std::uint32_t>(queue.indices.size()), 0});
+    return queue.commands.back();
+}
+
+void GLRenderer::drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,
+                           float globalZ) {
+    if (quads.empty()) return;
+    Queue& queue = top();
+    const auto count = static_cast<std::uint32_t>(quads.size() * 4);
+    commandFor(queue, texture, blend, globalZ, count, true).vertexCount += count;
+    for (const Quad& quad : quads) {
+        queue.vertices.insert(queue.vertices.end(), std::begin(quad.corners),
+                              std::end(quad.corners));
+    }
+}
+
+void GLRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices, BlendFunc blend,
+                               float globalZ) {
+    if (vertices.size() > kMaxRunVertices) vertices = vertices.first(kMaxRunVertices);
+    const auto valid = [&](std::size_t i) {
+        return indices[i] < vertices.size() && indices[i + 1] < vertices.size() &&
+               indices[i + 2] < vertices.size();
+    };
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) kept += valid(i) ? 3u : 0u;
+    if (kept == 0) return;
+    Queue& queue = top();
+    const auto count = static_cast<std::uint32_t>(vertices.size());
+    Command& command = commandFor(queue, texture, blend, globalZ, count, false);
+    const std::uint32_t base = command.vertexCount;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (!valid(i)) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            queue.indices.push_back(static_cast<std::uint16_t>(indices[i + k] + base));
+        }
+    }
+    command.indexCount += kept;
+    command.vertexCount += count;
+    queue.vertices.insert(queue.vertices.end(), vertices.begin(), vertices.end());
+}
+
+void GLRenderer::pushClip(const Rect& worldRect) {
+    Queue& queue = top();
+    const Rect clip = queue.clipStack.empty()
+                          ? worldRect
+                          : intersection(queue.clips[static_cast<std::size_t>(
+                                             queue.clipStack.back())],
+                                         worldRect);
+    queue.clipStack.push_back(static_cast<int>(queue.clips.size()));
+    queue.clips.push_back(clip);
+}
+
+void GLRenderer::popClip() {
+    Queue& queue = top();
+    if (!queue.clipStack.empty()) queue.clipStack.pop_back();
+}
+
+// --- Flushing ---
+
+void GLRenderer::flush() { flushQueue(top()); }
+
+void GLRenderer::flushQueue(Queue& queue) {
+    if (!queue.commands.empty()) {
+        const auto byZ = [](const Command& a, const Command& b) { return a.z < b.z; };
+        const std::vector<Command>* commands = &queue.commands;
+        const Vertex* vertices = queue.vertices.data();
+        if (!std::is_sorted(queue.commands.begin(), queue.commands.end(), byZ)) {
+            // Lay the vertices out in drawing order so that each run is contiguous.
+            sorted_.assign(queue.commands.begin(), queue.commands.end());
+            std::stable_sort(sorted_.begin(), sorted_.end(), byZ);
+            sortedVertices_.clear();
+            for (Command& command : sorted_) {
+                const auto first = queue.vertices.begin() + command.firstVertex;
+                command.firstVertex = static_cast<std::uint32_t>(sortedVertices_.size());
+                sortedVertices_.insert(sortedVertices_.end(), first, first + command.vertexCount);
+            }
+            commands = &sorted_;
+            vertices = sortedVertices_.data();
+        }
+        buildRuns(*commands, queue.indices);
+        drawRuns(queue, vertices, queue.vertices.size());
+    }
+    queue.commands.clear();
+    queue.vertices.clear();
+    queue.indices.clear();
+    queue.held.clear();
+    if (queue.clipStack.empty()) queue.clips.clear();
+}
+
+void GLRenderer::buildRuns(const std::vector<Command>& commands,
+                           const std::vector<std::uint16_t>& indices) {
+    runs_.clear();
+    runIndices_.clear();
+    // True when the command's next `count` vertices, starting at `first`, extend the last run.
+    const auto extends = [this](const Command& c, std::uint32_t first, std::uint32_t count) {
+        if (runs_.empty()) return false;
+        const Run& run = runs_.back();
+        return run.texture == c.texture && run.blend == c.blend && run.clip == c.clip &&
+               run.firstVertex + run.vertexCount == first &&
+               run.vertexCount + count <= kMaxRunVertices;
+    };
+    const auto startRun = [this](const Command& c, std::uint32_t first) -> Run& {
+        runs_.push_back({c.texture, c.blend, c.clip, first, 0,
+                         static_cast<std::uint32_t>(runIndices_.size()), 0});
+        return runs_.back();
+    };
+    for (const Command& command : commands) {
+        if (command.indexCount == 0) {
+            // Quads may split across runs at quad boundaries.
+            std::uint32_t first = command.firstVertex;
+            std::uint32_t left = command.vertexCount;
+            while (left > 0) {
+                Run& run = extends(command, first, 4) ? runs_.back() : startRun(command, first);
+                const std::uint32_t take =
+                    std::min(left, (kMaxRunVertices - run.vertexCount) / 4 * 4);
+                for (std::uint32_t q = 0; q < take; q += 4) {
+                    for (std::uint16_t corner : kQuadIndices) {
+                        runIndices_.push_back(
+                            static_cast<std::uint16_t>(run.vertexCount + q + corner));
+                    }
+                }
+                run.vertexCount += take;
+                run.indexCount += take / 4 * 6;
+                first += take;
+                left -= take;
+            }
+        } else {
+            Run& run = extends(command, command.firstVertex, command.vertexCount)
+                           ? runs_.back()
+                           : startRun(command, command.firstVertex);
+            const auto begin = indices.begin() + command.firstIndex;
+            for (auto i = begin; i != begin + command.indexCount; ++i) {
+                runIndices_.push_back(static_cast<std::uint16_t>(*i + run.vertexCount));
+            }
+            run.vertexCount += command.vertexCount;
+            run.indexCount += command.indexCount;
+        }
+    }
+}
+
+void GLRenderer::bindSurface(const Queue& queue) {
+    glBindFramebuffer(GL_FRAMEBUFFER, queue.framebuffer);
+    glViewport(0, 0, queue.width, queue.height);
+}
+
+void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount) {
+    bindSurface(queue);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices,
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(runIndices_.size() * sizeof(std::uint16_t)),
+                 runIndices_.data(), GL_STREAM_DRAW);
+
+    // World to clip space; targets are stored top row first, like images.
+    const float flip = queue.flipped ? -1.0f : 1.0f;
+    for (const Program* program : {&textured_, &color_}) {
+        glUseProgram(program->id);
+        glUniform4f(program->transform, 2 / queue.space.width, flip * 2 / queue.space.height, -1,
+                    -flip);
+    }
+    const float toPixelsX = static_cast<float>(queue.width) / queue.space.width;
+    const float toPixelsY = static_cast<float>(queue.height) / queue.space.height;
+
+    GLuint program = color_.id;
+    BlendFunc blend{BlendFactor::One, BlendFactor::Zero};
+    glBlendFunc(GL_ONE, GL_ZERO);
+    int clip = kNoClip;
+    glDisable(GL_SCISSOR_TEST);
+    for (const Run& run : runs_) {
+        if (run.texture && !Device::instance().bind(*run.texture)) continue;
+        const GLuint wanted = run.texture ? textured_.id : color_.id;
+        if (wanted != program) {
+            program = wanted;
+            glUseProgram(program);
+        }
+        if (run.blend != blend) {
+            blend = run.blend;
+            glBlendFunc(toGL(blend.src), toGL(blend.dst));
+        }
+        if (run.clip != clip) {
+            clip = run.clip;
+            if (clip == kNoClip) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                const Rect& r = queue.clips[static_cast<std::size_t>(clip)];
+                const int x0 = pixels(r.minX() * toPixelsX), x1 = pixels(r.maxX() * toPixelsX);
+                int y0 = pixels(r.minY() * toPixelsY), y1 = pixels(r.maxY() * toPixelsY);
+                if (queue.flipped) {
+                    y0 = queue.height - pixels(r.maxY() * toPixelsY);
+                    y1 = queue.height - pixels(r.minY() * toPixelsY);
+                }
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            }
+        }
+        const std::size_t base = run.firstVertex * sizeof(Vertex);
+        glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              bufferOffset(base + offsetof(Vertex, position)));
+        glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              bufferOffset(base + offsetof(Vertex, uv)));
+        glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              bufferOffset(base + offsetof(Vertex, color)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+                       bufferOffset(run.firstIndex * sizeof(std::uint16_t)));
+        ++counting_.drawCalls;
+        counting_.vertices += static_cast<int>(run.vertexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// --- Targets ---
+
+bool GLRenderer::pushTarget(Texture& target) {
+    Device& device = Device::instance();
+    const GLuint framebuffer = device.isOpen() ? device.framebufferOf(target) : 0;
+    if (framebuffer == 0) return false;
+    if (queues_.size() == depth_ + 1) queues_.emplace_back();
+    ++depth_;
+    Queue& queue = top();
+    queue.framebuffer = framebuffer;
+    queue.width = target.pixelWidth();
+    queue.height = target.pixelHeight();
+    queue.space = target.contentSize();
+    queue.flipped = true;
+    queue.target = &target;
+    return true;
+}
+
+void GLRenderer::popTarget() {
+    if (depth_ == 0) return;
+    flushQueue(top());
+    top().target = nullptr;
+    --depth_;
+}
+
+void GLRenderer::flushQueuesDrawing(const Texture& target) {
+    for (std::size_t i = 1; i <= depth_; ++i) {
+        if (queues_[i].target == &target) flushQueue(queues_[i]);
+    }
+}
+
+void GLRenderer::clearTarget(Texture& target, Color4F color) {
+    flushQueuesDrawing(target);
+    Device::instance().clear(target, premultiply(color));
+}
+
+std::optional<Image> GLRenderer::readTarget(Texture& target) {
+    flushQueuesDrawing(target);
+    const GLuint framebuffer = Device::instance().framebufferOf(target);
+    if (framebuffer == 0) return std::nullopt;
+    return readSurface(framebuffer, target.pixelWidth(), target.pixelHeight());
+}
+
+std::optional<Image> GLRenderer::readFrame() {
+    const Queue& screen = queues_[0];
+    if (screen.width == 0) return std::nullopt;
+    std::optional<Image> image = readSurface(screen.framebuffer, screen.width, screen.height);
+    if (image) pixels::flipRows(image->rgba, image->width);
+    return image;
+}
+
+std::optional<Image> GLRenderer::readSurface(GLuint framebuffer, int width, int height) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Image image{width, height,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
+                                          static_cast<std::size_t>(height) * 4)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    pixels::unpremultiply(image.rgba);
+    return image;
+}
+
+}  // namespace gl
+
+std::unique_ptr<Renderer> createDeviceRenderer(DeviceRendererOptions options) {
+    if (glGetString(GL_VERSION) == nullptr) {
+        logWarning("no graphics context is current: nothing will be drawn");
+        return nullptr;
+    }
+    auto renderer = std::make_unique<gl::GLRenderer>(options);
+    if (!renderer->isUsable()) return nullptr;
+    return renderer;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// GLRenderer: the Renderer on OpenGL ES 2. Each surface (the screen, or a render target being
+// drawn into) has a queue of commands over one vertex array; a flush orders the commands by
+// global z (stable), joins neighbours of equal texture, shader, blend and clip into runs, sends
+// all vertices in one buffer and issues one draw call per run.
+#pragma once
+
+#include <engine/Renderer.h>
+#include <engine/Texture.h>
+
+#include "render/GLProgram.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::gl {
+
+class GLRenderer final : public Renderer {
+public:
+    // The context must be current; check isUsable() afterwards.
+    explicit GLRenderer(DeviceRendererOptions options);
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    bool isUsable() const { return textured_.id != 0 && color_.id != 0; }
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,
+                   float globalZ) override;
+    void drawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices, BlendFunc blend,
+                       float globalZ) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    void flush() override;
+    bool pushTarget(Texture& target) override;
+    void popTarget() override;
+    void clearTarget(Texture& target, Color4F color) override;
+    std::optional<Image> readTarget(Texture& target) override;
+    std::optional<Image> readFrame() override;
+    RenderStats lastFrameStats() const override { return last_; }
+
+private:
+    static constexpr int kNoClip = -1;
+
+    struct Command {
+        Texture* texture;
+        BlendFunc blend;
+        float z;
+        int clip;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;  // into the queue's triangle indices
+        std::uint32_t indexCount;  // 0: the vertices are quads
+    };
+    // Commands in a run share state and a contiguous range of at most 65536 vertices, so 16-bit
+    // indices relative to the run's first vertex reach all of them.
+    struct Run {
+        Texture* texture;
+        BlendFunc blend;
+        int clip;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+    struct Queue {
+        GLuint framebuffer = 0;
+        int width = 0, height = 0;  // pixels
+        Size space;                 // the world rectangle mapped onto them
+        bool flipped = false;       // targets store their top row first, like images
+        Texture* target = nullptr;
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        std::vector<Rect> clips;
+        std::vector<int> clipStack;
+        std::vector<RefPtr<Texture>> held;  // alive until flushed
+    };
+
+    Queue& top() { return queues_[depth_]; }
+    Command& commandFor(Queue& queue, Texture* texture, BlendFunc blend, float z,
+                        std::uint32_t vertices, bool quads);
+    void flushQueue(Queue& queue);
+    void buildRuns(const std::vector<Command>& commands,
+                   const std::vector<std::uint16_t>& indices);
+    void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);
+    void flushQueuesDrawing(const Texture& target);
+    void bindSurface(const Queue& queue);
+    std::optional<Image> readSurface(GLuint framebuffer, int width, int height);
+
+    DeviceRendererOptions options_;
+    Program textured_;
+    Program color_;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    RefPtr<Texture> frameTexture_;  // the screen when frames are drawn off screen
+
+    std::vector<Queue> queues_;  // [0] the screen, then the targets being drawn into
+    std::size_t depth_ = 0;
+
+    // Flush scratch, kept to avoid allocating every frame.
+    std::vector<Command> sorted_;
+    std::vector<Vertex> sortedVertices_;
+    std::vector<std::uint16_t> runIndices_;
+    std::vector<Run> runs_;
+
+    RenderStats counting_;
+    RenderStats last_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,87 @@
+// Render targets: begin/visit/end through the director's renderer, clearing, reading back and
+// saving as PNG.
+#include <engine/RenderTarget.h>
+
+#include <engine/Director.h>
+#include <engine/FileSystem.h>
+#include <engine/Log.h>
+#include <engine/Renderer.h>
+
+namespace engine {
+
+RenderTarget* RenderTarget::create(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        logWarning("render target of " + std::to_string(pixelWidth) + "x" +
+                   std::to_string(pixelHeight) + " pixels refused: sides must be positive");
+        return nullptr;
+    }
+    return autoreleased(new RenderTarget(pixelWidth, pixelHeight));
+}
+
+RenderTarget::RenderTarget(int pixelWidth, int pixelHeight)
+    : texture_(Texture::createBlank(pixelWidth, pixelHeight, "render target")) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(texture_->contentSize());
+}
+
+RenderTarget::~RenderTarget() {
+    if (drawingInto_) drawingInto_->popTarget();
+}
+
+void RenderTarget::begin() {
+    if (begun_) {
+        logWarning("render target begun twice; the second begin() is ignored");
+        return;
+    }
+    begun_ = true;
+    Renderer* renderer = Director::instance().renderer();
+    if (renderer && renderer->pushTarget(*texture_)) drawingInto_ = renderer;
+}
+
+void RenderTarget::visit(Node* node) {
+    if (!begun_) {
+        logWarning("render target visit() outside begin() and end(); nothing drawn");
+        return;
+    }
+    if (node && drawingInto_ && node != this) {
+        node->visit(*drawingInto_, AffineTransform::identity(), kOpaque);
+    }
+}
+
+void RenderTarget::end() {
+    if (!begun_) return;
+    begun_ = false;
+    if (drawingInto_) drawingInto_->popTarget();
+    drawingInto_ = nullptr;
+}
+
+void RenderTarget::clear(Color4F color) {
+    if (Renderer* renderer = Director::instance().renderer()) {
+        renderer->clearTarget(*texture_, color);
+    }
+}
+
+Image RenderTarget::readPixels() {
+    Renderer* renderer = Director::instance().renderer();
+    std::optional<Image> image = renderer ? renderer->readTarget(*texture_) : std::nullopt;
+    return image ? std::move(*image) : Image::filled(pixelWidth(), pixelHeight(), {0, 0, 0, 0});
+}
+
+bool RenderTarget::saveToFile(std::string_view bareName) {
+    const std::string path = FileSystem::instance().writablePath(bareName);
+    if (path.empty()) return false;  // already warned
+    return savePng(readPixels(), path);
+}
+
+void RenderTarget::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {
+    if (opacity == kTransparent) return;
+    const Color4B tint = premultiplied(color(), opacity);
+    const Size size = contentSize();
+    Quad quad{{{toWorld.apply({0, 0}), {0, 1}, tint},
+               {toWorld.apply({size.width, 0}), {1, 1}, tint},
+               {toWorld.apply({0, size.height}), {0, 0}, tint},
+               {toWorld.apply({size.width, size.height}), {1, 0}, tint}}};
+    renderer.drawQuads(texture_.get(), {&quad, 1}, kBlendNormal, globalZOrder());
+}
+
+}  // namespace engine

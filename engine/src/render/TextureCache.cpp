@@ -1,0 +1,73 @@
+// Loading textures by file name through FileSystem and the image codec, with one warning per
+// unreadable name.
+#include <engine/TextureCache.h>
+
+#include <engine/FileSystem.h>
+#include <engine/Log.h>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::~TextureCache() { purge(); }
+
+Texture* TextureCache::find(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+Texture* TextureCache::get(std::string_view name) {
+    if (Texture* cached = find(name)) return cached;
+    FileSystem& files = FileSystem::instance();
+    const auto failure = failed_.find(name);
+    const bool warned = failure != failed_.end();
+    // After the first warning stay quiet: only a missing file that has since appeared is read.
+    if (warned && (failure->second || files.fullPath(name).empty())) return nullptr;
+    const std::optional<std::vector<std::uint8_t>> bytes = files.readBytes(name);
+    std::optional<Image> image;
+    if (bytes) {
+        if (ImageCodec* codec = ImageCodec::current()) {
+            image = codec->decode(*bytes);
+            if (!image && !warned) logWarning("not a readable image: " + std::string(name));
+        } else if (!warned) {
+            logWarning("cannot decode " + std::string(name) + ": no image codec is installed");
+        }
+    }
+    if (!image) {
+        failed_.insert_or_assign(std::string(name), bytes.has_value());
+        return nullptr;
+    }
+    Texture* texture = Texture::create(std::move(*image), std::string(name));
+    add(std::string(name), texture);
+    return texture;
+}
+
+void TextureCache::add(std::string name, Texture* texture) {
+    if (!texture) return;
+    texture->retain();
+    failed_.erase(name);
+    auto [slot, inserted] = textures_.try_emplace(std::move(name), texture);
+    if (!inserted) {
+        slot->second->release();
+        slot->second = texture;
+    }
+}
+
+void TextureCache::purge() {
+    for (auto& [name, texture] : textures_) texture->release();
+    textures_.clear();
+    for (auto& [name, unreadable] : failed_) unreadable = false;
+}
+
+void TextureCache::reset() {
+    purge();
+    failed_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// AlertPopup: the modal yes/no dialog (the exit question of the home screen, the lock notice of
+// the level book). The box's opacity marks an answer: 255 unanswered, 254 answered, so a second
+// tap on either button does nothing.
+#pragma once
+
+#include <engine/Layer.h>
+
+#include <string>
+
+namespace engine {
+class MenuItemSprite;
+class Sprite;
+}  // namespace engine
+
+class AlertPopup : public engine::Layer {
+public:
+    static AlertPopup* create() { return engine::makeAutoreleased<AlertPopup>(); }
+    // Builds the exit question.
+    bool init() override;
+
+    // Builds a complete dialog with the message over whatever the popup already holds; the
+    // members then name the new one.
+    void createAlert(const std::string& text);
+    // "Yes": ends the app on the home screen, else reopens the level book.
+    void YesMethod(engine::MenuItemSprite* sender);
+    // "No": closes the popup.
+    void NoMethod(engine::MenuItemSprite* sender);
+
+    engine::Sprite* box = nullptr;
+    engine::MenuItemSprite* yesItem = nullptr;
+    engine::MenuItemSprite* noItem = nullptr;
+
+private:
+    // Marks the popup answered; false if it already was.
+    bool answer(engine::MenuItemSprite* sender);
+};

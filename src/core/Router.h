@@ -1,0 +1,28 @@
+// The scene router: every change of stage names a level code; the loading scene shows its hop
+// and then builds the scene of that code. The table of codes is installed by the app (the
+// scenes live above this layer).
+#pragma once
+
+#include <span>
+
+namespace engine {
+class Scene;
+}
+
+// Level codes of the stages that are not activities.
+constexpr int kLevelBook = 0;
+constexpr int kSubLevelScreen = 50;
+constexpr int kHomeScreen = 100;
+
+struct Route {
+    int code;
+    engine::Scene* (*createScene)();
+    void (*beforeBuilding)() = nullptr;  // a side effect on the globals, or nothing
+};
+
+void setRoutes(std::span<const Route> routes);
+
+// Remembers the code in tempNext and switches to a new loading scene at once.
+void NextScene(int code);
+// Builds the scene of tempNext and switches to it at once; an unknown code does nothing.
+void NextScene1();

@@ -1,0 +1,45 @@
+// Automation scripts: one command a line, run frame by frame against the running scene.
+// Coordinates are the running scene layer's (the design coordinates scenes use).
+//   tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 STEPS | wait SECONDS | key back
+//   shot FILE | quit | tapon NAME | dragon NAME X Y STEPS        (# starts a comment)
+#pragma once
+
+#include <engine/Geometry.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace automation {
+
+struct Press { engine::Vec2 at; };
+struct Move { engine::Vec2 to; };
+struct Release { engine::Vec2 at; };
+struct Tap { engine::Vec2 at; };
+struct Drag { engine::Vec2 from, to; int steps; };
+struct Wait { double seconds; };
+struct BackKey {};
+struct Shot { std::string file; };
+struct Quit {};
+// A tap at the centre of the topmost visible node drawing the image NAME or showing the text NAME.
+struct TapOn { std::string name; };
+struct DragOn { std::string name; engine::Vec2 to; int steps; };
+
+using Command = std::variant<Press, Move, Release, Tap, Drag, Wait, BackKey, Shot, Quit, TapOn, DragOn>;
+
+struct ScriptLine {
+    Command command;
+    std::string text;  // the line as written, for the trace
+    int number;
+};
+
+struct ParsedScript {
+    std::vector<ScriptLine> lines;
+    std::vector<std::string> errors;  // "line N: ..." for lines that were skipped
+};
+
+ParsedScript parseScript(std::string_view text);
+
+}  // namespace automation

@@ -1,0 +1,193 @@
+// Frame-by-frame execution of automation scripts, and the monkey's random scripts.
+#include "main/ScriptRunner.h"
+
+#include <engine/Director.h>
+#include <engine/Label.h>
+#include <engine/Random.h>
+#include <engine/Scene.h>
+#include <engine/Screenshot.h>
+#include <engine/Sprite.h>
+
+#include <cmath>
+
+namespace automation {
+using engine::Director;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// The space script coordinates are in: the running scene's bottom-most child layer.
+Node* scriptSpace() {
+    engine::Scene* scene = Director::instance().runningScene();
+    if (!scene) return nullptr;
+    const auto& kids = scene->children();
+    return kids.empty() ? static_cast<Node*>(scene) : kids.front();
+}
+
+Vec2 toView(Vec2 layerPoint) {
+    Node* space = scriptSpace();
+    const Vec2 world = space ? space->convertToWorldSpace(layerPoint) : layerPoint;
+    return Director::instance().convertToView(world);
+}
+
+bool onSurface(Vec2 layerPoint) {
+    const Vec2 view = toView(layerPoint);
+    const engine::Size surface = Director::instance().frameSize();
+    return view.x >= 0 && view.y >= 0 && view.x <= surface.width && view.y <= surface.height;
+}
+
+bool shown(const Node& node) {
+    for (const Node* n = &node; n; n = n->parent()) {
+        if (!n->isVisible() || n->scaleX() == 0 || n->scaleY() == 0) return false;
+    }
+    return node.displayedOpacity() > 0;
+}
+
+bool draws(Node& node, const std::string& name) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) return sprite->fileName() == name;
+    if (auto* label = dynamic_cast<engine::Label*>(&node)) return label->string() == name;
+    return false;
+}
+
+}  // namespace
+
+bool findNamedNode(const std::string& name, Vec2& centre) {
+    engine::Scene* scene = Director::instance().runningScene();
+    Node* space = scriptSpace();
+    if (!scene || !space) return false;
+    bool found = false;
+    scene->forEachInDrawOrder([&](Node& node) {
+        if (!draws(node, name) || !shown(node)) return;
+        const engine::Size size = node.contentSize();
+        const Vec2 world = node.convertToWorldSpace({size.width / 2, size.height / 2});
+        const Vec2 inLayer = space->convertToNodeSpace(world);
+        if (!onSurface(inLayer)) return;
+        centre = inLayer;  // later in drawing order is on top
+        found = true;
+    });
+    return found;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, Note note)
+    : lines_(std::move(lines)), note_(std::move(note)) {}
+
+void ScriptRunner::expandDrag(Vec2 from, Vec2 to, int steps) {
+    pending_.push_back({Step::Kind::Press, from});
+    for (int i = 1; i <= steps; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(steps);
+        pending_.push_back({Step::Kind::Move, from + (to - from) * f});
+    }
+    pending_.push_back({Step::Kind::Release, to});
+}
+
+bool ScriptRunner::expandNextLine() {
+    pending_.clear();
+    cursor_ = 0;
+    if (next_ >= lines_.size()) return false;
+    current_ = &lines_[next_++];
+    const std::string& text = current_->text;
+    auto offSurface = [&](Vec2 at) {
+        if (onSurface(at)) return false;
+        note_(text, "off the surface");
+        return true;
+    };
+    return std::visit(
+        [&](const auto& c) -> bool {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, Tap>) {
+                if (!offSurface(c.at)) {
+                    pending_ = {{Step::Kind::Press, c.at}, {Step::Kind::Release, c.at}};
+                }
+            } else if constexpr (std::is_same_v<C, Press>) {
+                if (!offSurface(c.at)) pending_ = {{Step::Kind::Press, c.at}};
+            } else if constexpr (std::is_same_v<C, Move>) {
+                pending_ = {{Step::Kind::Move, c.to}};
+            } else if constexpr (std::is_same_v<C, Release>) {
+                pending_ = {{Step::Kind::Release, c.at}};
+            } else if constexpr (std::is_same_v<C, Drag>) {
+                if (!offSurface(c.from)) expandDrag(c.from, c.to, c.steps);
+            } else if constexpr (std::is_same_v<C, Wait>) {
+                const auto frames = static_cast<std::size_t>(std::ceil(c.seconds / kFrameSeconds - 1e-6));
+                pending_.assign(frames, Step{});
+            } else if constexpr (std::is_same_v<C, BackKey>) {
+                pending_ = {{Step::Kind::KeyDown}, {Step::Kind::KeyUp}};
+            } else if constexpr (std::is_same_v<C, Shot>) {
+                pending_ = {{Step::Kind::Shot, {}, c.file}};
+            } else if constexpr (std::is_same_v<C, Quit>) {
+                return false;
+            } else if constexpr (std::is_same_v<C, TapOn> || std::is_same_v<C, DragOn>) {
+                Vec2 centre;
+                if (!findNamedNode(c.name, centre)) {
+                    note_(text, "nothing visible draws " + c.name);
+                } else if constexpr (std::is_same_v<C, TapOn>) {
+                    pending_ = {{Step::Kind::Press, centre}, {Step::Kind::Release, centre}};
+                } else {
+                    expandDrag(centre, c.to, c.steps);
+                }
+            }
+            return true;
+        },
+        current_->command);
+}
+
+void ScriptRunner::queue(const Step& step) {
+    Director& director = Director::instance();
+    switch (step.kind) {
+        case Step::Kind::Idle: break;
+        case Step::Kind::Press: director.queueTouch(engine::TouchPhase::Began, 0, toView(step.at)); break;
+        case Step::Kind::Move: director.queueTouch(engine::TouchPhase::Moved, 0, toView(step.at)); break;
+        case Step::Kind::Release: director.queueTouch(engine::TouchPhase::Ended, 0, toView(step.at)); break;
+        case Step::Kind::KeyDown: director.queueKey(engine::KeyCode::Back, true); break;
+        case Step::Kind::KeyUp: director.queueKey(engine::KeyCode::Back, false); break;
+        case Step::Kind::Shot: shot_ = step.file; break;
+    }
+}
+
+bool ScriptRunner::beforeFrame() {
+    if (ended_) return false;
+    while (cursor_ >= pending_.size()) {
+        if (!expandNextLine()) {
+            ended_ = true;
+            return false;
+        }
+    }
+    queue(pending_[cursor_++]);
+    return true;
+}
+
+void ScriptRunner::afterFrame() {
+    if (shot_.empty()) return;
+    if (!engine::saveFrame(shot_)) note_(current_ ? current_->text : "shot", "could not write " + shot_);
+    shot_.clear();
+}
+
+std::vector<ScriptLine> monkeyScript(int count, unsigned seed) {
+    engine::Random random(seed);
+    auto point = [&random] {
+        return Vec2{static_cast<float>(random.below(1024)), static_cast<float>(random.below(768))};
+    };
+    auto describe = [](Vec2 p) {
+        return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+    };
+    std::vector<ScriptLine> lines;
+    for (int i = 0; i < count; ++i) {
+        const unsigned pick = random.below(10);
+        if (pick < 7) {
+            const Vec2 at = point();
+            lines.push_back({Tap{at}, "tap " + describe(at), i + 1});
+        } else if (pick < 9) {
+            const Vec2 from = point(), to = point();
+            lines.push_back({Drag{from, to, 8}, "drag " + describe(from) + " " + describe(to) + " 8", i + 1});
+        } else {
+            lines.push_back({BackKey{}, "key back", i + 1});
+        }
+        const double pause = 0.2 + 0.1 * random.below(8);
+        lines.push_back({Wait{pause}, "wait " + std::to_string(pause), i + 1});
+    }
+    return lines;
+}
+
+}  // namespace automation

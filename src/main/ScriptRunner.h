@@ -1,0 +1,64 @@
+// Runs an automation script against the running game, one frame at a time: before each frame it
+// queues that frame's input, after it it takes any screenshot asked for. Taps and drags land at
+// the running scene layer's coordinates, mapped to the surface; a tap off the surface, or on a
+// name no visible node draws, does nothing and is noted in the trace.
+#pragma once
+
+#include "main/Script.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace automation {
+
+class ScriptRunner {
+public:
+    // Notes what the script could not do (the trace's "script" lines).
+    using Note = std::function<void(const std::string& line, const std::string& reason)>;
+
+    ScriptRunner(std::vector<ScriptLine> lines, Note note);
+
+    // Queues this frame's input; false once the script has ended (it ends the game then).
+    bool beforeFrame();
+    // After the frame is drawn: writes the screenshot a `shot` line asked for.
+    void afterFrame();
+
+private:
+    // Input for one frame: a touch phase at a layer point, a key, or nothing.
+    struct Step {
+        enum class Kind { Idle, Press, Move, Release, KeyDown, KeyUp, Shot };
+        Step(Kind k = Kind::Idle, engine::Vec2 p = {}, std::string f = {})
+            : kind(k), at(p), file(std::move(f)) {}
+        Kind kind;
+        engine::Vec2 at;
+        std::string file;
+    };
+    // Turns the next line into its frames; false at the end or on quit.
+    bool expandNextLine();
+    void expandDrag(engine::Vec2 from, engine::Vec2 to, int steps);
+    void queue(const Step& step);
+
+    std::vector<ScriptLine> lines_;
+    std::size_t next_ = 0;
+    std::vector<Step> pending_;  // frames of the current line, in order
+    std::size_t cursor_ = 0;
+    std::string shot_;
+    const ScriptLine* current_ = nullptr;
+    Note note_;
+    bool ended_ = false;
+};
+
+// The centre (layer coordinates) of the topmost visible node on the surface that draws the image
+// file `name` or shows the text `name`; false when there is none.
+bool findNamedNode(const std::string& name, engine::Vec2& centre);
+
+// A script of `count` random taps, drags and Back keys with short waits between, from the seed.
+std::vector<ScriptLine> monkeyScript(int count, unsigned seed);
+
+}  // namespace automation

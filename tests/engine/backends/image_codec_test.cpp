@@ -1,0 +1,84 @@
+// The SDL image codec: PNG with alpha both ways, JPEG decoding, and refusal of broken data.
+#include <sdl/SdlImageCodec.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace engine;
+
+namespace {
+
+Image gradient(int width, int height) {
+    Image image = Image::filled(width, height, {});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto i = static_cast<std::size_t>((y * width + x) * 4);
+            image.rgba[i] = static_cast<std::uint8_t>(x * 16);
+            image.rgba[i + 1] = static_cast<std::uint8_t>(y * 16);
+            image.rgba[i + 2] = 200;
+            image.rgba[i + 3] = static_cast<std::uint8_t>((x + y) * 8);  // 0 at the top-left
+        }
+    }
+    return image;
+}
+
+TEST(SdlImageCodec, PngKeepsEveryPixelAndItsAlpha) {
+    SdlImageCodec codec;
+    const Image original = gradient(16, 9);
+    const auto png = codec.encodePng(original);
+    ASSERT_TRUE(png);
+    const auto decoded = codec.decode(*png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 16);
+    EXPECT_EQ(decoded->height, 9);
+    EXPECT_EQ(decoded->rgba, original.rgba) << "straight alpha, top row first, both ways";
+}
+
+TEST(SdlImageCodec, JpegDecodesOpaque) {
+    const auto path = std::filesystem::temp_directory_path() / "codec-test.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 250, 10, 10, 255));
+    ASSERT_EQ(IMG_SaveJPG(surface, path.string().c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+
+    SdlImageCodec codec;
+    const auto decoded = codec.decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 8);
+    EXPECT_EQ(decoded->height, 4);
+    const Color4B p = decoded->at(3, 2);
+    EXPECT_EQ(p.a, 255);
+    EXPECT_NEAR(p.r, 250, 8);
+    EXPECT_NEAR(p.g, 10, 8);
+}
+
+TEST(SdlImageCodec, BrokenDataIsRefused) {
+    SdlImageCodec codec;
+    const auto png = codec.encodePng(gradient(8, 8));
+    ASSERT_TRUE(png);
+    std::vector<std::uint8_t> truncated(png->begin(), png->begin() + 40);
+    std::vector<std::uint8_t> hugeChunk(png->begin(), png->end());
+    hugeChunk[8] = 0x7f;  // the header chunk claims two gigabytes
+    const std::string junk = "definitely not an image";
+    const std::vector<std::vector<std::uint8_t>> cases = {
+        {}, {junk.begin(), junk.end()}, truncated, hugeChunk};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(codec.decode(cases[i]));
+    }
+    EXPECT_FALSE(codec.encodePng(Image{}));
+    EXPECT_FALSE(codec.encodePng(Image{4, 4, std::vector<std::uint8_t>(3)})) << "size mismatch";
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The headless SDL platform: a real GLES context on the offscreen driver, the frame loop, the
+// lifecycle notifications and reading back a frame drawn to the window's own surface.
+#include <sdl/SdlImageCodec.h>
+#include <sdl/SdlPlatform.h>
+
+#include <engine/Director.h>
+#include <engine/Image.h>
+#include <engine/Scene.h>
+#include <engine/Screenshot.h>
+#include <engine/Services.h>
+#include <engine/Sprite.h>
+#include <engine/Texture.h>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::instance().reset();
+        platform = SdlPlatform::create({.surface = {320, 200}, .headless = true});
+        ASSERT_NE(platform, nullptr);
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        platform.reset();
+    }
+    static void push(Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(PlatformTest, OffscreenDriverGivesTheDirectorASurfaceAndRenderer) {
+    EXPECT_EQ(platform->surfaceSize(), (Size{320, 200}));
+    EXPECT_EQ(Director::instance().frameSize(), (Size{320, 200}));
+    EXPECT_EQ(Director::instance().renderer(), &platform->renderer());
+    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::current()), nullptr);
+}
+
+TEST_F(PlatformTest, LoopStepsUntilTheFrameLimitOrTheEnd) {
+    int frames = 0;
+    platform->run({.paced = false, .maxFrames = 5, .afterFrame = [&] { ++frames; }});
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(Director::instance().frameCount(), 5u);
+
+    frames = 0;
+    platform->run({.paced = false, .afterFrame = [&] {
+                       if (++frames == 3) Director::instance().end();
+                   }});
+    EXPECT_EQ(frames, 3);
+}
+
+TEST_F(PlatformTest, ClosingTheWindowStopsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    int frames = 0;
+    platform->run({.paced = false, .maxFrames = 100, .afterFrame = [&] { ++frames; }});
+    EXPECT_EQ(frames, 0);
+}
+
+TEST_F(PlatformTest, MinimiseAndRestoreAreBackgroundAndForeground) {
+    std::vector<std::string> seen;
+    platform->setLifecycle({[&] { seen.push_back("background"); },
+                            [&] { seen.push_back("foreground"); }});
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(platform->pumpEvents());
+    push(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(platform->pumpEvents());
+    const std::vector<std::string> expected = {"background", "foreground"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(PlatformTest, FrameOnTheWindowSurfaceReadsBackBeforePresenting) {
+    Director::instance().setFrameSize(platform->surfaceSize());
+    Director::instance().setRenderer(&platform->renderer());
+    Scene* scene = Scene::create();
+    Sprite* red = Sprite::createWithTexture(Texture::create(Image::filled(4, 4, {255, 0, 0, 255})));
+    red->setPosition(512, 384);
+    red->setScale(1024.0f / 4, 768.0f / 4);
+    scene->addChild(red);
+    Director::instance().runWithScene(scene);
+    std::optional<Image> shot;
+    platform->run({.paced = false, .maxFrames = 2, .afterFrame = [&] { shot = captureFrame(); }});
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 320);
+    EXPECT_EQ(shot->height, 200);
+    EXPECT_EQ(shot->at(0, 0), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(shot->at(319, 199), (Color4B{255, 0, 0, 255}));
+}
+
+TEST_F(PlatformTest, HeadlessMessageBoxGoesToTheLogWithoutBlocking) {
+    Services::current().showMessageBox("Exit?", "Wedding");
+    SUCCEED();
+}
+
+}  // namespace

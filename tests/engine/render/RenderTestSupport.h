@@ -1,0 +1,58 @@
+// Shared pieces of the render tests: captured warnings and image fixtures.
+#pragma once
+
+#include <engine/Image.h>
+#include <engine/Log.h>
+
+#include <string>
+#include <vector>
+
+namespace rendertest {
+
+// Collects warnings while it lives.
+class Warnings {
+public:
+    Warnings() {
+        previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
+            if (level == engine::LogLevel::Warning) lines.emplace_back(message);
+        });
+    }
+    ~Warnings() { engine::setLogSink(std::move(previous_)); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    // How many warnings mention `text`.
+    int mentioning(std::string_view text) const {
+        int n = 0;
+        for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    engine::LogSink previous_;
+};
+
+// An image whose four quadrants have distinct colours, to see orientation: red top-left,
+// green top-right, blue bottom-left, white bottom-right.
+inline engine::Image quadrants(int width, int height) {
+    engine::Image image = engine::Image::filled(width, height, {0, 0, 0, 255});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2, bottom = y >= height / 2;
+            const engine::Color4B c = !bottom ? (right ? engine::Color4B{0, 255, 0, 255}
+                                                       : engine::Color4B{255, 0, 0, 255})
+                                              : (right ? engine::Color4B{255, 255, 255, 255}
+                                                       : engine::Color4B{0, 0, 255, 255});
+            const auto i = static_cast<std::size_t>((y * width + x) * 4);
+            image.rgba[i] = c.r;
+            image.rgba[i + 1] = c.g;
+            image.rgba[i + 2] = c.b;
+            image.rgba[i + 3] = c.a;
+        }
+    }
+    return image;
+}
+
+}  // namespace rendertest

@@ -1,0 +1,263 @@
+// Whole frames on the real offscreen GL: batching into draw calls, global z, the design space
+// stretched onto the surface, clipping, triangles, render targets shown as nodes, screenshots.
+#include <engine/Director.h>
+#include <engine/FileSystem.h>
+#include <engine/RenderTarget.h>
+#include <engine/Scene.h>
+#include <engine/Screenshot.h>
+#include <engine/Sprite.h>
+#include <engine/TextureCache.h>
+#include <harness/Graphics.h>
+
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+// Frame pixel at design-space (x, y) on a design-sized surface (y up).
+Color4B at(const Image& frame, float x, float y) {
+    const float sx = static_cast<float>(frame.width) / 1024, sy = static_cast<float>(frame.height) / 768;
+    return frame.at(static_cast<int>(x * sx), frame.height - 1 - static_cast<int>(y * sy));
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(h.renderer(), nullptr) << "no offscreen GL context";
+        assets.writePng("Red.png", Image::filled(8, 8, kRed));
+        assets.writePng("Blue.png", Image::filled(8, 8, kBlue));
+        assets.writePng("Quadrants.png", rendertest::quadrants(16, 16));
+        scene = Scene::create();
+        h.run(scene);
+    }
+
+    Sprite* add(const char* file, Vec2 at, float globalZ = 0) {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setPosition(at);
+        sprite->setGlobalZOrder(globalZ);
+        scene->addChild(sprite);
+        return sprite;
+    }
+    int drawCalls() {
+        h.step();
+        return h.renderer()->lastFrameStats().drawCalls;
+    }
+
+    harness::AssetFolder assets;
+    harness::GraphicsHarness h;
+    Scene* scene = nullptr;
+};
+
+TEST_F(FrameTest, SpritesOfOneTextureAreOneDrawCall) {
+    for (int i = 0; i < 200; ++i) add("Red.png", {float(i % 20) * 40 + 20, float(i / 20) * 40 + 20});
+    EXPECT_EQ(drawCalls(), 1);
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 20, 20), kRed);
+    EXPECT_EQ(at(frame, 780, 380), kRed);
+    EXPECT_EQ(at(frame, 40, 40), kBlack);
+}
+
+TEST_F(FrameTest, ChangesOfTextureOrBlendSplitTheBatch) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> files;
+        std::vector<BlendFunc> blends;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"alternating textures", {"Red.png", "Blue.png", "Red.png", "Blue.png"}, {}, 4},
+        {"runs of textures", {"Red.png", "Red.png", "Blue.png", "Blue.png"}, {}, 2},
+        {"alternating blends",
+         {"Red.png", "Red.png", "Red.png"},
+         {kBlendNormal, kBlendAdditive, kBlendNormal},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            Sprite* s = add(c.files[i], {float(i) * 20 + 20, 20});
+            if (i < c.blends.size()) s->setBlendFunc(c.blends[i]);
+        }
+        EXPECT_EQ(drawCalls(), c.drawCalls);
+    }
+}
+
+TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {
+    // Tree order: red, blue (above), red, blue (above); the blues cover the reds' spot.
+    add("Red.png", {100, 100});
+    add("Blue.png", {100, 100}, 1);
+    add("Red.png", {200, 100});
+    add("Blue.png", {200, 100}, 1);
+    Sprite* late = add("Red.png", {200, 100});  // z 0 again: drawn before the blues
+    EXPECT_EQ(drawCalls(), 2) << "reds then blues";
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 100, 100), kBlue);
+    EXPECT_EQ(at(frame, 200, 100), kBlue);
+    late->setGlobalZOrder(1);  // equal z keeps tree order: now the last one wins
+    h.step();
+    EXPECT_EQ(at(h.frame(), 200, 100), kRed);
+}
+
+TEST_F(FrameTest, MissingImageDrawsNothing) {
+    rendertest::Warnings warnings;
+    Sprite* ghost = add("Nope.png", {512, 384});
+    ghost->setScale(50);
+    h.step();
+    const Image frame = h.frame();
+    for (std::size_t i = 0; i < frame.rgba.size(); i += 4) {
+        ASSERT_EQ(frame.rgba[i] + frame.rgba[i + 1] + frame.rgba[i + 2], 0);
+    }
+    EXPECT_EQ(warnings.mentioning("Nope.png"), 1);
+    EXPECT_EQ(h.renderer()->lastFrameStats().drawCalls, 0);
+}
+
+TEST_F(FrameTest, PurgedTextureStillDrawsForItsSpriteAndReloadsOnLookup) {
+    Sprite* sprite = add("Quadrants.png", {512, 384});
+    sprite->setScale(4);
+    h.step();
+    Texture* drawnBefore = sprite->texture();
+    TextureCache::instance().purge();
+    h.step();
+    EXPECT_EQ(at(h.frame(), 500, 396), kRed);
+    EXPECT_EQ(sprite->texture(), drawnBefore);
+    Sprite* fresh = add("Quadrants.png", {100, 100});
+    EXPECT_NE(fresh->texture(), drawnBefore);
+    h.step();
+    EXPECT_EQ(at(h.frame(), 104, 96), kWhite);
+}
+
+class StretchTest : public ::testing::TestWithParam<Size> {};
+
+TEST_P(StretchTest, DesignSpaceFillsTheSurface) {
+    harness::AssetFolder assets;
+    harness::GraphicsHarness h(GetParam());
+    ASSERT_NE(h.renderer(), nullptr);
+    assets.writePng("Quadrants.png", rendertest::quadrants(16, 16));
+    Scene* scene = Scene::create();
+    Sprite* cover = Sprite::create("Quadrants.png");
+    cover->setPosition(512, 384);
+    cover->setScale(1024.0f / 16, 768.0f / 16);
+    scene->addChild(cover);
+    h.run(scene);
+    const Image frame = h.frame();
+    ASSERT_EQ(frame.width, static_cast<int>(GetParam().width));
+    ASSERT_EQ(frame.height, static_cast<int>(GetParam().height));
+    EXPECT_EQ(frame.at(1, 1), kRed);
+    EXPECT_EQ(frame.at(frame.width - 2, 1), kGreen);
+    EXPECT_EQ(frame.at(1, frame.height - 2), kBlue);
+    EXPECT_EQ(frame.at(frame.width - 2, frame.height - 2), kWhite);
+    const std::optional<Image> shot = captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->rgba, frame.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, StretchTest,
+                         ::testing::Values(Size{1024, 768}, Size{2400, 1080}, Size{600, 800}));
+
+// Draws its children clipped to its own content rectangle, as a scroll view does.
+class ClipNode : public Node {
+public:
+    static ClipNode* create() { return autoreleased(new ClipNode()); }
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld, Opacity opacity) override {
+        const AffineTransform toWorld = parentToWorld * nodeToParentTransform();
+        renderer.pushClip(toWorld.applyToRect(contentRect()));
+        Node::visit(renderer, parentToWorld, opacity);
+        renderer.popClip();
+    }
+};
+
+TEST_F(FrameTest, ClipShowsOnlyInsideTheRectangle) {
+    ClipNode* clip = ClipNode::create();
+    clip->setPosition(100, 100);
+    clip->setContentSize({100, 50});
+    Sprite* big = Sprite::create("Red.png");
+    big->setScale(40);  // 320 x 320 around (50, 25) in the clip's space
+    big->setPosition(50, 25);
+    clip->addChild(big);
+    scene->addChild(clip);
+    add("Blue.png", {400, 400});  // not clipped
+    h.step();
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 101, 101), kRed);
+    EXPECT_EQ(at(frame, 198, 148), kRed);
+    EXPECT_EQ(at(frame, 98, 120), kBlack);
+    EXPECT_EQ(at(frame, 150, 152), kBlack);
+    EXPECT_EQ(at(frame, 400, 400), kBlue);
+}
+
+// Hands the renderer an indexed mesh, as skeleton attachments do; one index is out of range.
+class MeshNode : public Node {
+public:
+    static MeshNode* create() { return autoreleased(new MeshNode()); }
+    void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity) override {
+        const Color4B c = kGreen;
+        const Vertex v[] = {{toWorld.apply({0, 0}), {}, c},
+                            {toWorld.apply({100, 0}), {}, c},
+                            {toWorld.apply({0, 100}), {}, c},
+                            {toWorld.apply({100, 100}), {}, c}};
+        const std::uint16_t indices[] = {0, 1, 2, 2, 1, 3, 0, 1, 9};
+        renderer.drawTriangles(nullptr, v, indices, kBlendNormal, globalZOrder());
+    }
+};
+
+TEST_F(FrameTest, IndexedTrianglesDrawUntexturedAndBadIndicesAreDropped) {
+    MeshNode* mesh = MeshNode::create();
+    mesh->setPosition(300, 300);
+    scene->addChild(mesh);
+    add("Red.png", {600, 600});
+    EXPECT_EQ(drawCalls(), 2);
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 302, 302), kGreen);
+    EXPECT_EQ(at(frame, 398, 398), kGreen);
+    EXPECT_EQ(at(frame, 402, 350), kBlack);
+}
+
+TEST_F(FrameTest, RenderTargetShowsItsContentsTheRightWayUp) {
+    RenderTarget* target = RenderTarget::create(16, 16);
+    Sprite* picture = Sprite::create("Quadrants.png");
+    picture->setPosition(8, 8);
+    target->begin();
+    target->visit(picture);
+    target->end();
+    target->setPosition(512, 384);
+    target->setScale(8);
+    scene->addChild(target);
+    h.step();
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 460, 430), kRed);
+    EXPECT_EQ(at(frame, 560, 430), kGreen);
+    EXPECT_EQ(at(frame, 460, 340), kBlue);
+    EXPECT_EQ(at(frame, 560, 340), kWhite);
+}
+
+TEST_F(FrameTest, FadeOverlayDrawsUntexturedOverEverything) {
+    Sprite* cover = add("Red.png", {512, 384}, 1000);
+    cover->setScale(200);
+    Scene* next = Scene::create();
+    Director::instance().replaceScene(next, 1);
+    h.wait(0.5);
+    const Color4B mid = at(h.frame(), 512, 384);
+    EXPECT_LE(mid.r, 10) << "fully black at the half-way switch";
+}
+
+TEST_F(FrameTest, ScreenshotIsWrittenAsPng) {
+    add("Red.png", {4, 4});
+    h.step();
+    const std::string path = (assets.path() / "shot.png").string();
+    ASSERT_TRUE(saveFrame(path));
+    const auto bytes = FileSystem::instance().readBytes("shot.png");
+    ASSERT_TRUE(bytes);
+    const auto image = ImageCodec::current()->decode(*bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1024);
+    EXPECT_EQ(image->at(1, 766), kRed);
+}
+
+}  // namespace

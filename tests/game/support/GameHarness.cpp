@@ -1,0 +1,109 @@
+// Booting the game for scene tests.
+#include <game/GameHarness.h>
+
+#include "core/AppDelegate.h"
+#include "core/Globals.h"
+#include "core/ScreenMetrics.h"
+#include "main/Routes.h"
+#include "platform/JavaBridge.h"
+
+#include <engine/AudioEngine.h>
+#include <engine/FileSystem.h>
+#include <engine/Random.h>
+#include <engine/Services.h>
+#include <engine/Settings.h>
+#include <engine/Sprite.h>
+#include <engine/TextureCache.h>
+
+#include <harness/Graphics.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <typeinfo>
+
+namespace game_test {
+using engine::Node;
+using engine::Sprite;
+
+namespace {
+bool shows(const Node& node) {
+    for (const Node* n = &node; n; n = n->parent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+}  // namespace
+
+GameHarness::GameHarness(GameOptions options)
+    : harness::Harness({.surface = options.surface, .renderer = options.renderer}),
+      surface_(options.surface) {
+    harness::installImageCodec();
+    resetGameGlobals();
+    engine::Random::shared().seed(options.seed);
+    engine::TextureCache::instance().reset();
+    auto& files = engine::FileSystem::instance();
+    files.reset();
+    files.setAssetRoot(GAME_TEST_ASSET_ROOT);
+    for (const char* folder : kAssetFolders) files.addSearchPath(folder);  // as launch does
+    char folder[] = "/tmp/game-test-XXXXXX";
+    writable = mkdtemp(folder) ? folder : "";
+    files.setWritableFolder(writable);
+    engine::Settings::resetShared();
+    engine::AudioEngine::install(&audio);
+    auto recording = std::make_unique<engine::RecordingServices>();
+    services = recording.get();
+    engine::Services::install(std::move(recording));
+    bridge::setJavaVm(nullptr);
+    bridge::setCallObserver([this](std::string_view method, std::string_view argument) {
+        bridgeCalls.push_back({std::string(method), std::string(argument)});
+    });
+    installGameRoutes();
+}
+
+GameHarness::~GameHarness() {
+    engine::Director::instance().reset();
+    bridge::setCallObserver(nullptr);
+    engine::AudioEngine::install(nullptr);
+    engine::Services::install(nullptr);
+    engine::TextureCache::instance().reset();
+    engine::FileSystem::instance().reset();
+    engine::Settings::resetShared();
+    std::error_code ignored;
+    if (!writable.empty()) std::filesystem::remove_all(writable, ignored);
+}
+
+void GameHarness::launch() {
+    AppDelegate::start().applicationDidFinishLaunching(surface_);
+    step();
+}
+
+std::string GameHarness::sceneName() const {
+    Node* top = layer();
+    if (!top) return {};
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*top).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*top).name();
+    std::free(name);
+    return out;
+}
+
+Sprite* GameHarness::sprite(const std::string& file) const {
+    const auto all = findAll([&file](Node& n) {
+        auto* s = dynamic_cast<Sprite*>(&n);
+        return s && s->fileName() == file && shows(*s);
+    });
+    return all.empty() ? nullptr : static_cast<Sprite*>(all.back());
+}
+
+void GameHarness::tapSprite(const std::string& file) {
+    Sprite* s = sprite(file);
+    if (!s || !layer()) return;
+    const engine::Rect box = s->boundingBox();
+    const engine::Vec2 world = s->parent()->convertToWorldSpace(box.center());
+    tap(layer()->convertToNodeSpace(world));
+}
+
+}  // namespace game_test

@@ -1,0 +1,58 @@
+// GameHarness: boots the real game headless through its launch sequence, at a chosen surface
+// size and seed, with recording doubles for audio, the platform services and the Java bridge,
+// and the generated assets on the search paths. Drive it like the engine harness (taps at the
+// running scene layer's coordinates, virtual time) and read what the game did.
+#pragma once
+
+#include <engine/RecordingAudio.h>
+#include <engine/RecordingServices.h>
+#include <harness/Harness.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+namespace game_test {
+
+struct GameOptions {
+    engine::Size surface{1024, 768};
+    std::uint32_t seed = 1;
+    engine::Renderer* renderer = nullptr;
+};
+
+struct BridgeCall {
+    std::string method;
+    std::string argument;
+    friend bool operator==(const BridgeCall&, const BridgeCall&) = default;
+};
+
+class GameHarness : public harness::Harness {
+public:
+    explicit GameHarness(GameOptions options = {});
+    ~GameHarness();
+
+    // The launch sequence, then one frame: the loading scene runs.
+    void launch();
+
+    // The class name of the running scene's layer ("Loading", "MainScreen", ...).
+    std::string sceneName() const;
+    // The first visible sprite drawing the image file, searched in drawing order from the top.
+    engine::Sprite* sprite(const std::string& file) const;
+    // Taps the centre of that sprite.
+    void tapSprite(const std::string& file);
+
+    engine::RecordingAudio audio;
+    engine::RecordingServices* services = nullptr;
+    std::vector<BridgeCall> bridgeCalls;
+    // A temporary writable folder, removed afterwards.
+    std::string writable;
+
+private:
+    engine::Size surface_;
+};
+
+}  // namespace game_test

@@ -1,0 +1,75 @@
+// The test process's offscreen GL context and renderer, the image codec, and fixture folders.
+#include <harness/Graphics.h>
+
+#include <sdl/SdlImageCodec.h>
+#include <sdl/SdlPlatform.h>
+
+#include <engine/FileSystem.h>
+#include <engine/TextureCache.h>
+
+#include <atomic>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace harness {
+namespace fs = std::filesystem;
+
+engine::Renderer* graphicsRenderer() {
+    static const std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::create(
+        {.title = "tests", .surface = {64, 64}, .headless = true, .offscreenFrames = true});
+    return platform ? &platform->renderer() : nullptr;
+}
+
+void installImageCodec() {
+    if (!dynamic_cast<engine::SdlImageCodec*>(engine::ImageCodec::current())) {
+        engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
+    }
+}
+
+GraphicsHarness::GraphicsHarness(engine::Size surface)
+    : Harness({surface, graphicsRenderer()}), renderer_(graphicsRenderer()) {}
+
+engine::Image GraphicsHarness::frame() const {
+    std::optional<engine::Image> image = renderer_ ? renderer_->readFrame() : std::nullopt;
+    return image ? std::move(*image) : engine::Image{};
+}
+
+AssetFolder::AssetFolder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("engine-assets-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    installImageCodec();
+    engine::TextureCache::instance().reset();
+    engine::FileSystem& files = engine::FileSystem::instance();
+    files.reset();
+    files.setAssetRoot(path_.string());
+    files.setWritableFolder(path_.string());
+}
+
+AssetFolder::~AssetFolder() {
+    engine::TextureCache::instance().reset();
+    engine::FileSystem::instance().reset();
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void AssetFolder::writePng(std::string_view name, const engine::Image& image) const {
+    if (!engine::savePng(image, (path_ / name).string())) {
+        throw std::runtime_error("cannot write fixture " + std::string(name));
+    }
+    engine::FileSystem::instance().purgeCache();
+}
+
+void AssetFolder::writeBytes(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write fixture " + std::string(name));
+    engine::FileSystem::instance().purgeCache();
+}
+
+}  // namespace harness
