@@ -1,0 +1,48 @@
+// Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "core/Globals.h"
+#include "core/Loading.h"
+
+#include <engine/FileSystem.h>
+#include <game/GameHarness.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using game_test::GameHarness;
+
+namespace {
+
+struct SceneCase {
+    const char* name;
+    engine::Scene* (*create)();
+    std::function<void()> prepare;  // globals the scene reads when it is built
+};
+
+// One row per scene class; each scene issue adds its own.
+const SceneCase kScenes[] = {
+    {"Loading splash", &Loading::createScene, [] { isSplashScreen = true; }},
+    {"Loading hop", &Loading::createScene, [] { isSplashScreen = false; }},
+};
+
+TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
+    for (const SceneCase& c : kScenes) {
+        for (int sub = 1; sub <= 4; ++sub) {
+            SCOPED_TRACE(testing::Message() << c.name << ", sub-level " << sub);
+            GameHarness game;
+            SubNo = sub;
+            if (c.prepare) c.prepare();
+            std::set<std::string> missing;
+            engine::FileSystem::instance().setMissObserver(
+                [&missing](std::string_view name) { missing.emplace(name); });
+            game.run(c.create());
+            game.wait(6);
+            engine::FileSystem::instance().setMissObserver(nullptr);
+            for (const auto& name : missing) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+        }
+    }
+}
+
+}  // namespace
