@@ -1,6 +1,8 @@
 // The test process's offscreen GL context and renderer, the image codec, and fixture folders.
 #include <harness/Graphics.h>
 
+#include <engine/FontRasterizer.h>
+#include <sdl/SdlFont.h>
 #include <sdl/SdlImageCodec.h>
 #include <sdl/SdlPlatform.h>
 
@@ -9,7 +11,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -17,14 +18,22 @@ namespace harness {
 namespace fs = std::filesystem;
 
 engine::Renderer* graphicsRenderer() {
-    static const std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::create(
-        {.title = "tests", .surface = {64, 64}, .headless = true, .offscreenFrames = true});
+    // Never destroyed: the GL driver stays loaded until the process ends, so leak reports from
+    // inside it still name it (and match the driver suppressions).
+    static engine::SdlPlatform* const platform =
+        engine::SdlPlatform::create(
+            {.title = "tests", .surface = {64, 64}, .headless = true, .offscreenFrames = true})
+            .release();
     return platform ? &platform->renderer() : nullptr;
 }
 
 void installImageCodec() {
     if (!dynamic_cast<engine::SdlImageCodec*>(engine::ImageCodec::current())) {
         engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
+    }
+    // Labels measure and draw through the font rasterizer: scene tests need real text sizes.
+    if (!engine::FontRasterizer::current()) {
+        engine::FontRasterizer::install(std::make_unique<engine::SdlFontRasterizer>());
     }
 }
 

@@ -1,10 +1,12 @@
 // Video, window, GL context and frame loop on SDL2.
 #include <sdl/SdlPlatform.h>
 
+#include <sdl/SdlFont.h>
 #include <sdl/SdlImageCodec.h>
 #include <sdl/SdlServices.h>
 
 #include <engine/Director.h>
+#include <engine/FontRasterizer.h>
 #include <engine/Log.h>
 #include <engine/Services.h>
 
@@ -85,6 +87,7 @@ bool SdlPlatform::open(const SdlPlatformOptions& options, std::string& error) {
     director.setFrameSize(pixels);
     director.setRenderer(renderer_.get());
     ImageCodec::install(std::make_unique<SdlImageCodec>());
+    FontRasterizer::install(std::make_unique<SdlFontRasterizer>());
     auto services = std::make_unique<SdlServices>(headless_ ? nullptr : window_);
     services_ = services.get();
     previousServices_ = Services::install(std::move(services));

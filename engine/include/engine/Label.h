@@ -58,6 +58,7 @@ public:
     void setAlignment(TextAlignment alignment);
     // Zero width: no wrapping; zero height: as tall as the text.
     void setDimensions(Size dimensions);
+    // The text and look as last set (sizes and widths normalised).
     const LabelOptions& options() const { return options_; }
     // False when the font could not be loaded (the label then draws nothing).
     bool hasFont() const { return font_ != nullptr; }

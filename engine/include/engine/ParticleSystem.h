@@ -6,7 +6,6 @@
 
 #include <engine/Node.h>
 #include <engine/ParticleDefinition.h>
-#include <engine/Renderer.h>
 #include <engine/Texture.h>
 
 #include <cstddef>

@@ -1,9 +1,8 @@
-// ProgressTimer: a bar that reveals part of a sprite's picture by a percentage (0..100), and
-// the ProgressTo action that moves the percentage over time. The midpoint (normalised, in the
-// sprite's rectangle) is where the bar grows from; the bar change rate says which axes grow:
-// (1, 0) grows horizontally only, (0, 1) vertically only (midpoint (0, 1) with rate (0, 1)
-// reveals the picture from its top edge down). Anchor (0.5, 0.5); content size is the sprite's
-// when the bar is made.
+// ProgressTimer: a bar revealing part of a sprite's picture by a percentage (0..100), and the
+// ProgressTo action. The midpoint (normalised in the sprite's rectangle) is where the bar grows
+// from; the bar change rate says which axes grow: midpoint (0, 1) with rate (0, 1) reveals the
+// picture from its top edge down, (0, 0) with (1, 0) from its left edge. Anchor (0.5, 0.5);
+// content size: the sprite's when the bar is made.
 #pragma once
 
 #include <engine/Action.h>

@@ -1,9 +1,8 @@
 // RenderTarget: an off-screen picture of a given pixel size that nodes are drawn into, and a
-// node that shows it (centred on its position: anchor (0.5, 0.5), content size = pixel size).
-// Between begin() and end(), visit(node) draws the node's subtree as if the node's parent were
-// the target: its position is in target pixels, origin bottom-left. end() draws at once. The
-// target's contents are premultiplied like any texture. With no graphics device the target
-// still has its size but stays transparent and draws nothing.
+// node showing it (anchor (0.5, 0.5), content size = pixel size). Between begin() and end(),
+// visit(node) draws the node's subtree as if the target were the node's parent: positions are
+// target pixels, origin bottom-left; end() draws at once. Contents are premultiplied. With no
+// graphics device the target keeps its size but stays transparent and draws nothing.
 #pragma once
 
 #include <engine/Image.h>

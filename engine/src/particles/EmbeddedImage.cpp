@@ -5,8 +5,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -72,7 +74,11 @@ std::optional<Bytes> fromBase64(std::string_view text) {
 }
 
 bool isCompressed(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= 2 && ((bytes[0] == 0x1F && bytes[1] == 0x8B) || bytes[0] == 0x78);
+    if (bytes.size() < 2) return false;
+    const bool gzip = bytes[0] == 0x1F && bytes[1] == 0x8B;
+    // A zlib header: deflate with a 32 KiB window (0x78), header checksum a multiple of 31.
+    const bool zlib = bytes[0] == 0x78 && (bytes[0] * 256U + bytes[1]) % 31U == 0;
+    return gzip || zlib;
 }
 
 std::optional<Bytes> inflateAll(std::span<const std::uint8_t> compressed) {
@@ -87,10 +93,9 @@ std::optional<Bytes> inflateAll(std::span<const std::uint8_t> compressed) {
         out.resize(done + kInflateChunk);
         stream.next_out = out.data() + done;
         stream.avail_out = static_cast<uInt>(kInflateChunk);
+        // Truncated input ends in Z_BUF_ERROR, corrupt input in Z_DATA_ERROR.
         status = inflate(&stream, Z_NO_FLUSH);
         out.resize(out.size() - stream.avail_out);
-        // Z_BUF_ERROR with input left means no progress was possible: truncated data.
-        if (status == Z_BUF_ERROR) break;
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END) return std::nullopt;

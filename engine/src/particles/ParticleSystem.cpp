@@ -123,11 +123,14 @@ void ParticleSystem::emit(float dt) {
     const auto capacity = static_cast<std::size_t>(std::max(d.maxParticles, 0));
     if (particles_.size() < capacity && emissionRate_ > 0) {
         accumulator_ += dt;
-        const auto due = static_cast<std::size_t>(accumulator_ * emissionRate_ + kEmissionSlack);
-        const std::size_t count = std::min(capacity - particles_.size(), due);
-        const Vec2 origin = birthPoint();
-        for (std::size_t i = 0; i < count; ++i) spawn(origin);
-        accumulator_ -= static_cast<double>(count) / emissionRate_;
+        const double due = std::floor(accumulator_ * emissionRate_ + kEmissionSlack);
+        const double room = static_cast<double>(capacity - particles_.size());
+        const auto count = static_cast<std::size_t>(std::clamp(due, 0.0, room));
+        if (count > 0) {
+            const Vec2 origin = birthPoint();
+            for (std::size_t i = 0; i < count; ++i) spawn(origin);
+            accumulator_ -= static_cast<double>(count) / emissionRate_;
+        }
     }
     elapsed_ += dt;
     if (d.duration && elapsed_ > *d.duration) emitting_ = false;
@@ -136,7 +139,7 @@ void ParticleSystem::emit(float dt) {
 Vec2 ParticleSystem::birthPoint() const {
     switch (definition_->positionType) {
         case ParticlePositionType::Free: return convertToWorldSpace({0, 0});
-        case ParticlePositionType::Relative: return position();
+        case ParticlePositionType::Relative: return nodeToParentTransform().apply({0, 0});
         case ParticlePositionType::Grouped: break;
     }
     return {};

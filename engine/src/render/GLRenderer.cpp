@@ -195,7 +195,8 @@ void GLRenderer::popClip() {
 void GLRenderer::flush() { flushQueue(top()); }
 
 void GLRenderer::flushQueue(Queue& queue) {
-    if (!queue.commands.empty()) {
+    // A screen queue before the first beginFrame has no surface yet: its draws are dropped.
+    if (!queue.commands.empty() && queue.width > 0 && queue.height > 0) {
         const auto byZ = [](const Command& a, const Command& b) { return a.z < b.z; };
         const std::vector<Command>* commands = &queue.commands;
         const Vertex* vertices = queue.vertices.data();

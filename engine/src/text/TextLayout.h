@@ -5,9 +5,7 @@
 #include <engine/Geometry.h>
 #include <engine/Label.h>
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -220,32 +221,26 @@ TEST_F(TargetTest, SavedPngLoadsBackWithItsAlpha) {
 
 TEST_F(TargetTest, SaveReportsFailureWhenTheFolderCannotBeWritten) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* what;
-        std::function<std::string()> folder;  // the writable folder to use
-        bool needsNonRoot;
-    };
     const fs::path base = assets.path();
-    const Case cases[] = {
-        {"no writable folder", [] { return std::string(); }, false},
-        {"the folder is a file",
-         [&] {
-             std::ofstream(base / "plain").put('x');
-             return (base / "plain").string();
-         },
-         false},
-        {"read-only folder",
-         [&] {
-             fs::create_directories(base / "locked");
-             fs::permissions(base / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-             return (base / "locked").string();
-         },
-         true},
+    // Root writes through permission bits, so it gets a folder the kernel keeps read-only.
+    const auto readOnlyFolder = [&] {
+        if (geteuid() == 0) return std::string("/proc");
+        fs::create_directories(base / "locked");
+        fs::permissions(base / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        return (base / "locked").string();
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.needsNonRoot && geteuid() == 0) continue;  // root writes anywhere
-        FileSystem::instance().setWritableFolder(c.folder());
+    const auto fileInTheWay = [&] {
+        std::ofstream(base / "plain").put('x');
+        return (base / "plain").string();
+    };
+    const std::pair<const char*, std::function<std::string()>> cases[] = {
+        {"no writable folder", [] { return std::string(); }},
+        {"the folder is a file", fileInTheWay},
+        {"read-only folder", readOnlyFolder},
+    };
+    for (const auto& [what, folder] : cases) {
+        SCOPED_TRACE(what);
+        FileSystem::instance().setWritableFolder(folder());
         rendertest::Warnings warnings;
         EXPECT_FALSE(target->saveToFile("Kalvenor.png"));
         EXPECT_FALSE(warnings.lines.empty());

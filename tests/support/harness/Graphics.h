@@ -17,7 +17,8 @@ namespace harness {
 // The device renderer of the process's offscreen context, drawing frames off screen at any
 // surface size; null when no GL context can be had here (a warning says why).
 engine::Renderer* graphicsRenderer();
-// Installs the SDL image codec (no GL context needed): Sprite::create then loads real files.
+// Installs the SDL image codec and font rasterizer (no GL context needed): sprites and labels
+// then load real files and have their real sizes.
 void installImageCodec();
 
 // A Harness drawing through graphicsRenderer(). Check renderer() before relying on pixels.

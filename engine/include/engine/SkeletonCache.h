@@ -1,0 +1,39 @@
+// SkeletonCache: the process-wide store of skeleton definitions and their atlases by file name,
+// so every Skeleton node of the same files shares one parsed definition and one set of page
+// textures. Holds one reference to each; a definition in use stays alive after a purge.
+#pragma once
+
+#include <engine/SkeletonAtlas.h>
+#include <engine/SkeletonData.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace engine {
+
+class SkeletonCache {
+public:
+    static SkeletonCache& instance();
+    SkeletonCache(const SkeletonCache&) = delete;
+    SkeletonCache& operator=(const SkeletonCache&) = delete;
+
+    // The definition of the skeleton file `json` with the atlas file `atlas` (bare names on the
+    // search paths) at `scale`, loaded on first use. Null with one warning when a file is
+    // missing or malformed (tried again on the next call).
+    SkeletonData* get(std::string_view json, std::string_view atlas, float scale);
+    // Drops the definitions and atlases no skeleton uses any more.
+    void purge();
+    std::size_t size() const { return data_.size(); }
+
+private:
+    SkeletonCache() = default;
+    ~SkeletonCache();
+
+    using Key = std::tuple<std::string, std::string, float>;
+    std::map<Key, RefPtr<SkeletonData>, std::less<>> data_;
+    std::map<std::string, RefPtr<SkeletonAtlas>, std::less<>> atlases_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Shared skeleton definitions and atlases, loaded on first use.
+#include <engine/SkeletonCache.h>
+
+#include <engine/FileSystem.h>
+
+#include <optional>
+
+namespace engine {
+namespace {
+
+// Drops the entries only the cache still refers to.
+template <class Map>
+void dropUnused(Map& map) {
+    std::erase_if(map, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace
+
+SkeletonCache& SkeletonCache::instance() {
+    static SkeletonCache cache;
+    return cache;
+}
+
+SkeletonCache::~SkeletonCache() = default;
+
+SkeletonData* SkeletonCache::get(std::string_view json, std::string_view atlas, float scale) {
+    const Key key{std::string(json), std::string(atlas), scale};
+    if (const auto found = data_.find(key); found != data_.end()) return found->second.get();
+
+    auto cachedAtlas = atlases_.find(atlas);
+    if (cachedAtlas == atlases_.end()) {
+        SkeletonAtlas* loaded = SkeletonAtlas::load(atlas);
+        if (!loaded) return nullptr;
+        cachedAtlas = atlases_.emplace(std::string(atlas), loaded).first;
+    }
+    const std::optional<std::string> text = FileSystem::instance().readText(json);
+    if (!text) return nullptr;
+    SkeletonData* data = SkeletonData::parse(*text, *cachedAtlas->second, scale, json);
+    if (data) data_.emplace(key, data);
+    return data;
+}
+
+void SkeletonCache::purge() {
+    // Definitions first: each holds its atlas.
+    dropUnused(data_);
+    dropUnused(atlases_);
+}
+
+}  // namespace engine
