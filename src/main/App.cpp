@@ -180,6 +180,11 @@ int runApp(const AppOptions& options) {
 
     auto platform = engine::SdlPlatform::create(
         {.title = "Wedding Day", .surface = options.surface, .headless = options.headless});
+    if (!platform && !options.headless) {
+        engine::logWarning("no window could be opened: running headless");
+        platform = engine::SdlPlatform::create(
+            {.title = "Wedding Day", .surface = options.surface, .headless = true});
+    }
     if (!platform) return 1;
     engine::SdlAudio sdlAudio;
     engine::RecordingAudio audio(&sdlAudio);

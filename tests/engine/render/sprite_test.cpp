@@ -145,6 +145,7 @@ TEST(ProgressBar, RevealedPartFollowsMidpointAndRate) {
         EXPECT_NEAR(r.maxX(), c.revealed.maxX(), 1e-6);
         EXPECT_NEAR(r.maxY(), c.revealed.maxY(), 1e-6);
     }
+    AutoreleasePool::instance().drain();
 }
 
 TEST_F(SpriteLogic, ProgressToMovesFromTheCurrentPercentageToTheTarget) {
