@@ -1,5 +1,7 @@
 // Fuzzes the atlas and skeleton JSON parsers and the runtime that plays what they accept. An
 // input is atlas text, a NUL byte, then skeleton JSON; without a NUL the whole input is both.
+// Seeds: each tests/data/skeleton pair as <name>.atlas, '\0', <name>.json. Run, e.g.:
+//   skeleton_fuzz -max_total_time=600 -dict=fuzz/skeleton.dict corpus/
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 #include <engine/Ref.h>

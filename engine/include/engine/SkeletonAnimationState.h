@@ -40,7 +40,6 @@ public:
     // entry before it ends), never earlier than its start. On an empty track it plays at once,
     // after `delay` if positive.
     bool addAnimation(int track, const SkeletonAnimation& animation, bool loop, float delay);
-    void clearTracks();
 
     // Advances every track; a queued entry whose time has come becomes current and takes the
     // overshoot as its track time (several may pass in one long step).

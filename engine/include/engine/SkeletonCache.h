@@ -20,8 +20,8 @@ public:
     SkeletonCache& operator=(const SkeletonCache&) = delete;
 
     // The definition of the skeleton file `json` with the atlas file `atlas` (bare names on the
-    // search paths) at `scale`, loaded on first use. Null with one warning when a file is
-    // missing or malformed (tried again on the next call).
+    // search paths) at `scale` (> 0), loaded on first use. Null with one warning when a file is
+    // missing or malformed (tried again on the next call) or the scale is not positive.
     SkeletonData* get(std::string_view json, std::string_view atlas, float scale);
     // Drops the definitions and atlases no skeleton uses any more.
     void purge();

@@ -1,7 +1,5 @@
 // Skeleton JSON: animations. Keys are sorted by time (stably) and every curve is turned into the
 // absolute form, so one evaluator serves the normalised curves of 3.x files and those of 4.x.
-#include <engine/Log.h>
-
 #include "skeleton/SkeletonReader.h"
 
 #include <algorithm>
@@ -122,7 +120,7 @@ void SkeletonReader::readBoneTimelines(SkeletonAnimation& animation, const Json&
                 continue;
             }
             const Kind* kind = findKind(kinds, timelineName);
-            if (!kind) continue;  // inherit (4.2) and unknown timelines
+            if (!kind) continue;  // inherit (4.2), and names this runtime does not know
             const Fields fields = kind->fields;
             ValueReader read = [&](const Json& key, std::span<float> out) {
                 for (std::size_t j = 0; j < out.size(); ++j) {

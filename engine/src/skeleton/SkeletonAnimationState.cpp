@@ -64,13 +64,6 @@ bool SkeletonAnimationState::addAnimation(int track, const SkeletonAnimation& an
     return true;
 }
 
-void SkeletonAnimationState::clearTracks() {
-    for (Track& t : tracks_) {
-        if (t.hasCurrent && t.current.applied) replaced_.push_back(t.current.animation);
-    }
-    tracks_.clear();
-}
-
 void SkeletonAnimationState::update(float dt) {
     for (Track& t : tracks_) {
         if (!t.hasCurrent) continue;

@@ -2,6 +2,9 @@
 #include <engine/SkeletonCache.h>
 
 #include <engine/FileSystem.h>
+#include <engine/Log.h>
+
+#include <cmath>
 
 #include <optional>
 
@@ -24,6 +27,11 @@ SkeletonCache& SkeletonCache::instance() {
 SkeletonCache::~SkeletonCache() = default;
 
 SkeletonData* SkeletonCache::get(std::string_view json, std::string_view atlas, float scale) {
+    if (!(scale > 0 && std::isfinite(scale))) {
+        logWarning("skeleton " + std::string(json) + ": scale " + std::to_string(scale) +
+                   " is not a positive number");
+        return nullptr;
+    }
     const Key key{std::string(json), std::string(atlas), scale};
     if (const auto found = data_.find(key); found != data_.end()) return found->second.get();
 

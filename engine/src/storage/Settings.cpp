@@ -139,8 +139,9 @@ bool Settings::save() {
         corruptFileInPlace_ = false;
     }
     json document = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&document, &entry](const auto& held) { document[entry.first] = held; },
+                   entry.second);
     }
     // Invalid UTF-8 in a string is stored as U+FFFD rather than failing the whole write.
     const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

@@ -3,7 +3,6 @@
 
 #include "ui/Widget.h"
 
-#include <ranges>
 
 namespace engine {
 
@@ -70,8 +69,9 @@ void Menu::onEnter() {
 }
 
 MenuItemSprite* Menu::itemAt(Vec2 worldPoint) {
-    for (Node* child : children() | std::views::reverse) {
-        auto* item = dynamic_cast<MenuItemSprite*>(child);
+    const auto& kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {  // topmost first
+        auto* item = dynamic_cast<MenuItemSprite*>(*it);
         if (item && item->isEnabled() && ui::hits(*item, worldPoint)) return item;
     }
     return nullptr;

@@ -43,6 +43,13 @@ private:
     engine::LogSink previous_;
 };
 
+// Objects the tests leave autoreleased are freed before the process ends, so the leak checker
+// sees only real leaks.
+struct DrainPoolAtExit final : testing::Environment {
+    void TearDown() override { engine::AutoreleasePool::instance().drain(); }
+};
+inline testing::Environment* const kDrainPoolAtExit = testing::AddGlobalTestEnvironment(new DrainPoolAtExit);
+
 // The committed fixture folder (tests/data/skeleton).
 inline std::filesystem::path fixtureFolder() { return SKELETON_FIXTURES; }
 

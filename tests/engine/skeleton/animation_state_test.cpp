@@ -26,7 +26,7 @@ constexpr std::string_view kTracks = R"({
   }
 })";
 
-class AnimationStateTest : public testing::Test {
+class SkeletonStateTest : public testing::Test {
 protected:
     void SetUp() override {
         parsed_ = parse(kTracks);
@@ -67,7 +67,7 @@ struct Expect {
 };
 using Op = std::variant<Set, Add, Advance, Expect>;
 
-TEST_F(AnimationStateTest, QueuedEntriesStartWhenTheirTimeComes) {
+TEST_F(SkeletonStateTest, QueuedEntriesStartWhenTheirTimeComes) {
     struct Case {
         const char* name;
         std::vector<Op> ops;
@@ -122,7 +122,7 @@ TEST_F(AnimationStateTest, QueuedEntriesStartWhenTheirTimeComes) {
     }
 }
 
-TEST_F(AnimationStateTest, FinishedEntryHoldsItsLastPoseAndLoopsWrap) {
+TEST_F(SkeletonStateTest, FinishedEntryHoldsItsLastPoseAndLoopsWrap) {
     state_.setAnimation(0, animation("one"), false);
     step(5);
     EXPECT_FLOAT_EQ(pose_->bones()[0].rotation, 90);
@@ -131,7 +131,7 @@ TEST_F(AnimationStateTest, FinishedEntryHoldsItsLastPoseAndLoopsWrap) {
     EXPECT_FLOAT_EQ(pose_->bones()[0].rotation, 22.5f);
 }
 
-TEST_F(AnimationStateTest, WhatAReplacedAnimationKeyedReturnsToTheSetupPose) {
+TEST_F(SkeletonStateTest, WhatAReplacedAnimationKeyedReturnsToTheSetupPose) {
     state_.setAnimation(0, animation("fade"), false);
     step(0.5f);
     EXPECT_FLOAT_EQ(pose_->slots()[0].color.a, 0);
@@ -144,7 +144,7 @@ TEST_F(AnimationStateTest, WhatAReplacedAnimationKeyedReturnsToTheSetupPose) {
     EXPECT_FLOAT_EQ(pose_->bones()[0].rotation, 0);
 }
 
-TEST_F(AnimationStateTest, GameSetAlphaSurvivesAnimationsThatDoNotKeyIt) {
+TEST_F(SkeletonStateTest, GameSetAlphaSurvivesAnimationsThatDoNotKeyIt) {
     pose_->slots()[0].color.a = 0;
     state_.setAnimation(1, animation("one"), false);
     state_.addAnimation(1, animation("half"), false, 0);
@@ -162,7 +162,7 @@ TEST_F(AnimationStateTest, GameSetAlphaSurvivesAnimationsThatDoNotKeyIt) {
     EXPECT_FLOAT_EQ(pose_->slots()[0].color.a, 1);
 }
 
-TEST_F(AnimationStateTest, HigherTrackOverridesFromItsFirstKeyOn) {
+TEST_F(SkeletonStateTest, HigherTrackOverridesFromItsFirstKeyOn) {
     state_.setAnimation(0, animation("one"), false);
     state_.setAnimation(1, animation("late"), false);
     step(0.25f);
@@ -171,7 +171,7 @@ TEST_F(AnimationStateTest, HigherTrackOverridesFromItsFirstKeyOn) {
     EXPECT_FLOAT_EQ(pose_->bones()[0].rotation, -30);
 }
 
-TEST_F(AnimationStateTest, TrackOutsideTheRangeIsIgnoredWithAWarning) {
+TEST_F(SkeletonStateTest, TrackOutsideTheRangeIsIgnoredWithAWarning) {
     for (const int track : {-1, SkeletonAnimationState::kMaxTracks}) {
         SCOPED_TRACE(track);
         Warnings warnings;

@@ -11,6 +11,8 @@
 #include <engine/SkeletonCache.h>
 #include <engine/TextureCache.h>
 
+#include <limits>
+
 namespace skeleton_test {
 namespace {
 
@@ -184,17 +186,20 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveAnEmptySkeletonAfterOneWarning)
         const char* json;
         const char* atlas;
         const char* mentions;
+        float scale = 1;
     };
     const Case cases[] = {
         {"absent.json", "chain.atlas", "absent.json"},
         {"chain.json", "absent.atlas", "absent.atlas"},
         {"broken.json", "chain.atlas", "skeleton broken.json: [json.exception.parse_error.101] parse error at line 1"},
         {"chain.json", "broken.atlas", "atlas broken.atlas: line 4, field 'bounds'"},
+        {"chain.json", "chain.atlas", "is not a positive number", 0},
+        {"chain.json", "chain.atlas", "is not a positive number", std::numeric_limits<float>::quiet_NaN()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json + std::string(" + ") + c.atlas);
         Warnings warnings;
-        Skeleton* skeleton = Skeleton::create({.json = c.json, .atlas = c.atlas});
+        Skeleton* skeleton = Skeleton::create({.json = c.json, .atlas = c.atlas, .scale = c.scale});
         ASSERT_NE(skeleton, nullptr);
         EXPECT_FALSE(skeleton->isLoaded());
         // Every later call is ignored quietly.
