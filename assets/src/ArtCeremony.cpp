@@ -19,18 +19,41 @@ void mandapLayer(cairo_t* cr, int layer, int item) {
     double lw = 3;
     switch (layer) {
         case 1:  // backdrop drapes, 270..770
-            for (int i = 0; i < 8; ++i) {
-                double x = 10 + i * 128.0;
+            // Drapes behind the mandap; at the sides only tied-back curtains, so that the
+            // drummers standing in the lower corners (x < 200 and x > 840 of the image) show.
+            for (int i = 0; i < 6; ++i) {
+                double x = 198 + i * 108.0;
                 cairo_move_to(cr, x, 770);
-                cairo_curve_to(cr, x + 20, 600, x - 10, 420, x + 10, 275);
-                cairo_line_to(cr, x + 118, 275);
-                cairo_curve_to(cr, x + 138, 420, x + 108, 600, x + 128, 770);
+                cairo_curve_to(cr, x + 18, 600, x - 8, 420, x + 8, 275);
+                cairo_line_to(cr, x + 100, 275);
+                cairo_curve_to(cr, x + 116, 420, x + 90, 600, x + 108, 770);
                 cairo_close_path(cr);
                 fillGradient(cr, (i % 2 ? c : c2).lighter(0.35), 770, (i % 2 ? c : c2).lighter(0.1), 275, lw);
             }
-            for (int i = 0; i < 16; ++i)
+            for (int side = -1; side <= 1; side += 2) {
+                auto X = [side](double x) { return side < 0 ? x : 1044 - x; };
+                cairo_move_to(cr, X(10), 770);
+                cairo_line_to(cr, X(206), 770);
+                cairo_line_to(cr, X(206), 290);
+                cairo_curve_to(cr, X(190), 400, X(176), 480, X(172), 520);
+                cairo_curve_to(cr, X(120), 560, X(50), 600, X(10), 660);
+                cairo_close_path(cr);
+                fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 290, lw);
+                for (int k = 1; k < 4; ++k) {
+                    cairo_move_to(cr, X(10 + k * 45.0), 770);
+                    cairo_curve_to(cr, X(30 + k * 45.0), 680, X(150), 560, X(176), 520);
+                    strokeLine(cr, c.darker(0.25), 2, 0.5);
+                }
+                ellipse(cr, X(180), 520, 20, 12);
+                fillOutline(cr, kGold, 2);
+                teardrop(cr, X(186), 476, 34, 14, -90);
+                fillOutline(cr, kGold, 1.5);
+            }
+            for (int i = 0; i < 10; ++i)
                 for (int k = 0; k < 6; ++k)
-                    marigold(cr, 36 + i * 64.0, 740 - k * 26 - (i % 2) * 13, 9, k % 2 ? kHaldi : c, 1);
+                    marigold(cr, 230 + i * 64.0, 740 - k * 26 - (i % 2) * 13, 9, k % 2 ? kHaldi : c, 1);
+            garland(cr, 10, 764, 522, 764, 18, 12, kMarigold, c2, 1.4);
+            garland(cr, 522, 764, 1034, 764, 18, 12, kMarigold, c2, 1.4);
             break;
         case 2:  // pillars and dome, 98..718
             for (int side = -1; side <= 1; side += 2) {

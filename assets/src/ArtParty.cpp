@@ -1,4 +1,4 @@
-// Ring game, reception and photo-shoot art.
+// Ring-game art, and the category buttons of the reception and the photo shoot.
 #include <cmath>
 #include <string>
 
@@ -16,32 +16,107 @@ constexpr Rgb kColours[10] = {hex(0xF7931E), hex(0xEC5A8E), hex(0x16A3A0), hex(0
                               hex(0xC2185B), hex(0xFFB3C7)};
 Rgb colour(int i) { return kColours[(i - 1 + 10) % 10]; }
 
-void bowl(cairo_t* cr, double cx, double cy, double w, double h, double lw) {
-    ellipse(cr, cx, cy + h * 0.3, w * 0.5, h * 0.18);
-    fillOutline(cr, kBrass.darker(0.3), lw);
-    cairo_move_to(cr, cx - w * 0.5, cy + h * 0.3);
-    cairo_curve_to(cr, cx - w * 0.48, cy - h * 0.45, cx + w * 0.48, cy - h * 0.45, cx + w * 0.5, cy + h * 0.3);
-    cairo_curve_to(cr, cx + w * 0.3, cy + h * 0.16, cx - w * 0.3, cy + h * 0.16, cx - w * 0.5, cy + h * 0.3);
+// A brass urli seen from the front and a little above: the rim ellipse (cx, rimY, rx, ry), the
+// dark inside behind it and the embossed body curving depth units down to a small foot.
+void urli(cairo_t* cr, double cx, double rimY, double rx, double ry, double depth, double lw) {
+    double bottom = rimY - depth;
+    cairo_move_to(cr, cx - rx * 0.32, bottom + ry * 0.3);
+    cairo_line_to(cr, cx - rx * 0.4, bottom - ry * 0.25);
+    cairo_line_to(cr, cx + rx * 0.4, bottom - ry * 0.25);
+    cairo_line_to(cr, cx + rx * 0.32, bottom + ry * 0.3);
     cairo_close_path(cr);
-    fillGradient(cr, kBrass.lighter(0.25), cy + h * 0.3, kBrass.darker(0.15), cy - h * 0.4, lw);
-    for (int i = 0; i < 5; ++i) petalFlower(cr, cx - w * 0.3 + i * w * 0.15, cy - h * 0.05, h * 0.08, 6, kRed, kGold, 1);
+    fillGradient(cr, kBrass, bottom + ry * 0.3, kBrass.darker(0.3), bottom - ry * 0.25, lw);
+    ellipse(cr, cx, rimY, rx, ry);
+    fillGradient(cr, kBrass.darker(0.45), rimY + ry, kBrass.darker(0.15), rimY - ry, 0);
+    cairo_move_to(cr, cx - rx, rimY);
+    cairo_curve_to(cr, cx - rx * 0.98, rimY - depth * 0.75, cx - rx * 0.5, bottom, cx, bottom);
+    cairo_curve_to(cr, cx + rx * 0.5, bottom, cx + rx * 0.98, rimY - depth * 0.75, cx + rx, rimY);
+    cairo_save(cr);
+    cairo_translate(cr, cx, rimY);
+    cairo_scale(cr, rx, ry);
+    cairo_arc_negative(cr, 0, 0, 1, 0, -kPi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    fillGradient(cr, kBrass.lighter(0.35), rimY, kBrass.darker(0.25), bottom, lw);
+    // Embossed band of flowers following the rim.
+    for (int i = 0; i < 7; ++i) {
+        double t = (i + 0.5) / 7.0, a = kPi + t * kPi;
+        double x = cx + std::cos(a) * rx * 0.86, y = rimY + std::sin(a) * ry - depth * 0.34;
+        petalFlower(cr, x, y, depth * 0.09, 6, kRed, kGold, lw * 0.45);
+    }
+    for (int k = 0; k < 2; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, rimY - depth * (0.17 + 0.34 * k));
+        cairo_scale(cr, rx * (0.97 - 0.12 * k), ry);
+        cairo_arc_negative(cr, 0, 0, 1, -0.12, -kPi + 0.12);
+        cairo_restore(cr);
+        strokeLine(cr, kBrass.darker(0.35), lw * 0.7, 0.8);
+    }
+    // Shine and the rolled lip of the rim.
+    cairo_move_to(cr, cx - rx * 0.78, rimY - depth * 0.2);
+    cairo_curve_to(cr, cx - rx * 0.74, rimY - depth * 0.55, cx - rx * 0.55, rimY - depth * 0.78, cx - rx * 0.4,
+                   rimY - depth * 0.84);
+    strokeLine(cr, kWhite, lw * 2.2, 0.35);
+    ellipse(cr, cx, rimY, rx, ry);
+    strokeLine(cr, kBrass.darker(0.35), lw * 3.2);
+    ellipse(cr, cx, rimY, rx, ry);
+    strokeLine(cr, kBrass.lighter(0.25), lw * 1.8);
 }
 
+// The milk's surface, rippling by phase.
+void milk(cairo_t* cr, double cx, double cy, double rx, double ry, double phase, double lw) {
+    ellipse(cr, cx, cy, rx, ry);
+    fillGradient(cr, hex(0xEFE6CF), cy + ry, kMilk, cy - ry, lw * 0.5);
+    for (int i = 0; i < 3; ++i) {
+        double f = std::fmod(0.25 + i * 0.3 + phase * 0.1, 1.0);
+        ellipse(cr, cx + rx * 0.05, cy - ry * 0.05, rx * (0.2 + 0.7 * f), ry * (0.2 + 0.7 * f));
+        strokeLine(cr, hex(0xE2D7BC), lw, 0.9 * (1 - f * 0.6));
+    }
+    ellipse(cr, cx - rx * 0.35, cy + ry * 0.25, rx * 0.22, ry * 0.12);
+    setColor(cr, kWhite, 0.9);
+    cairo_fill(cr);
+}
+
+// A brass milk jug standing upright: spout at the upper left, handle on the right; s is its height.
 void jug(cairo_t* cr, double cx, double cy, double s, double lw) {
-    cairo_move_to(cr, cx - s * 0.22, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.44, cy + s * 0.52);
-    cairo_line_to(cr, cx - s * 0.16, cy + s * 0.46);
+    // Spout.
+    cairo_move_to(cr, cx - s * 0.16, cy - s * 0.02);
+    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.08, cx - s * 0.38, cy + s * 0.2, cx - s * 0.45, cy + s * 0.31);
+    cairo_line_to(cr, cx - s * 0.38, cy + s * 0.33);
+    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.24, cx - s * 0.2, cy + s * 0.16, cx - s * 0.1, cy + s * 0.12);
     cairo_close_path(cr);
+    fillGradient(cr, kBrass.lighter(0.2), cy + s * 0.33, kBrass.darker(0.15), cy, lw);
+    // Handle.
+    cairo_move_to(cr, cx + s * 0.12, cy + s * 0.26);
+    cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.3, cx + s * 0.44, cy - s * 0.08, cx + s * 0.22, cy - s * 0.16);
+    strokeLine(cr, kBrass.darker(0.4), s * 0.08);
+    cairo_move_to(cr, cx + s * 0.12, cy + s * 0.26);
+    cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.3, cx + s * 0.44, cy - s * 0.08, cx + s * 0.22, cy - s * 0.16);
+    strokeLine(cr, kBrass, s * 0.045);
+    // Foot, belly, neck and mouth.
+    roundRect(cr, cx - s * 0.17, cy - s * 0.48, s * 0.34, s * 0.08, s * 0.03);
+    fillOutline(cr, kBrass.darker(0.15), lw);
+    cairo_move_to(cr, cx - s * 0.14, cy + s * 0.3);
+    cairo_curve_to(cr, cx - s * 0.12, cy + s * 0.18, cx - s * 0.33, cy + s * 0.08, cx - s * 0.33, cy - s * 0.14);
+    cairo_curve_to(cr, cx - s * 0.33, cy - s * 0.36, cx - s * 0.18, cy - s * 0.42, cx, cy - s * 0.42);
+    cairo_curve_to(cr, cx + s * 0.18, cy - s * 0.42, cx + s * 0.33, cy - s * 0.36, cx + s * 0.33, cy - s * 0.14);
+    cairo_curve_to(cr, cx + s * 0.33, cy + s * 0.08, cx + s * 0.12, cy + s * 0.18, cx + s * 0.14, cy + s * 0.3);
+    cairo_close_path(cr);
+    fillGradient(cr, kBrass.lighter(0.35), cy + s * 0.3, kBrass.darker(0.2), cy - s * 0.42, lw);
+    cairo_move_to(cr, cx - s * 0.31, cy - s * 0.1);
+    cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.16, cx + s * 0.1, cy - s * 0.16, cx + s * 0.31, cy - s * 0.1);
+    strokeLine(cr, kRed, lw * 2.2);
+    for (int i = 0; i < 4; ++i) circle(cr, cx - s * 0.18 + i * s * 0.12, cy - s * 0.2, s * 0.018);
+    setColor(cr, kGold.darker(0.3));
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - s * 0.24, cy - s * 0.02);
+    cairo_curve_to(cr, cx - s * 0.26, cy - s * 0.18, cx - s * 0.2, cy - s * 0.3, cx - s * 0.12, cy - s * 0.34);
+    strokeLine(cr, kWhite, lw * 1.6, 0.4);
+    ellipse(cr, cx, cy + s * 0.31, s * 0.19, s * 0.05);
     fillOutline(cr, kBrass, lw);
-    cairo_move_to(cr, cx - s * 0.2, cy + s * 0.46);
-    cairo_line_to(cr, cx + s * 0.2, cy + s * 0.46);
-    cairo_curve_to(cr, cx + s * 0.4, cy + s * 0.1, cx + s * 0.38, cy - s * 0.45, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx - s * 0.38, cy - s * 0.45, cx - s * 0.4, cy + s * 0.1, cx - s * 0.2, cy + s * 0.46);
-    cairo_close_path(cr);
-    fillGradient(cr, kBrass.lighter(0.25), cy + s * 0.46, kBrass.darker(0.15), cy - s * 0.45, lw);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + s * 0.3, cy + s * 0.05, s * 0.16, rad(-80), rad(80));
-    strokeLine(cr, kBrass.darker(0.3), lw * 3);
+    ellipse(cr, cx, cy + s * 0.31, s * 0.14, s * 0.03);
+    setColor(cr, kMilk);
+    cairo_fill(cr);
 }
 
 void ring(cairo_t* cr, double cx, double cy, double r, double lw) {
@@ -54,80 +129,114 @@ void ring(cairo_t* cr, double cx, double cy, double r, double lw) {
     sparkle(cr, cx + r * 0.6, cy + r * 0.9, r * 0.3, kWhite);
 }
 
-void arm(cairo_t* cr, bool groomArm, double cx, double topY, double len, double lw) {
-    Rgb sleeve = groomArm ? hex(0xFFF1D6) : kSkin;
-    roundRect(cr, cx - 34, topY - len, 68, len, 30);
-    fillOutline(cr, sleeve, lw);
-    ellipse(cr, cx, topY - 10, 46, 40);
-    fillOutline(cr, kSkin, lw);
-    for (int i = 0; i < 4; ++i) {
-        roundRect(cr, cx - 36 + i * 19.0, topY + 4, 16, 40 - std::abs(i - 1.5) * 6, 8);
-        fillOutline(cr, kSkin, lw * 0.8);
-    }
-    if (!groomArm) {
-        for (int k = 0; k < 4; ++k) {
-            ellipse(cr, cx, topY - 70 - k * 14, 38, 8);
-            strokeLine(cr, k % 2 ? kRed : kGold, 6);
+// An arm reaching up into the bowl from the front, back of the hand up, thumb towards the other
+// player's hand. The image is 200 x 520; (dx, dy) shifts the arm, inMilk sinks the fingers below
+// the milk line.
+void ringArm(cairo_t* cr, bool groomArm, bool inMilk, double dx, double dy) {
+    double cx = 100 + dx, wristY = 385 + dy, knuckleY = 452 + dy;
+    double lw = 3, side = groomArm ? -1 : 1;  // which side the thumb is on
+    Rgb skin = kSkin, line = kSkin.darker(0.42);
+    cairo_push_group(cr);
+    if (groomArm) {
+        roundRect(cr, cx - 42, -20, 84, wristY - 50 + 20, 26);
+        fillGradient(cr, hex(0xFFF1D6), wristY, hex(0xE9D3AC), 0, lw);
+        for (int i = 0; i < 6; ++i) {
+            double y = 40 + i * 50.0 + dy * 0.5;
+            petalFlower(cr, cx + (i % 2 ? 14 : -14), y, 8, 5, kGold, kRed, 1);
         }
-        mandala(cr, cx, topY - 12, 18, kMehndiStain, kSkin, 1.2, 2);
-    } else {
-        roundRect(cr, cx - 38, topY - 80, 76, 20, 6);
+        roundRect(cr, cx - 44, wristY - 70, 88, 26, 8);
         fillOutline(cr, kGold, lw);
+        for (int i = 0; i < 5; ++i) circle(cr, cx - 30 + i * 15.0, wristY - 57, 3.5);
+        setColor(cr, kRed);
+        cairo_fill(cr);
+        roundRect(cr, cx - 30, wristY - 48, 60, 60, 20);
+        fillOutline(cr, skin, lw);
+    } else {
+        roundRect(cr, cx - 31, -20, 62, wristY + 30, 26);
+        fillGradient(cr, skin.lighter(0.1), wristY, skin.darker(0.05), 0, lw);
+        roundRect(cr, cx - 46, -20, 92, 130, 24);
+        fillGradient(cr, hex(0xE8356F), 110, hex(0xC2185B), -20, lw);
+        for (int i = 0; i < 4; ++i) petalFlower(cr, cx - 27 + i * 18.0, 88, 6, 5, kGold, kRed, 0.8);
+        // Chooda: red and gold bangles up the forearm.
+        for (int k = 0; k < 9; ++k) {
+            double y = wristY - 150 + k * 14.0;
+            Rgb col = k % 3 == 1 ? kGold : k % 3 == 2 ? kWhite : kRed;
+            ellipse(cr, cx, y, 38 + k * 0.3, 9);
+            strokeLine(cr, col.darker(0.35), 9);
+            ellipse(cr, cx, y, 38 + k * 0.3, 9);
+            strokeLine(cr, col, 6);
+        }
     }
-}
-
-void receptionLayer(cairo_t* cr, int cat, int item) {
-    Rgb c = colour(item), c2 = colour(item + 4);
-    if (cat == 1) {  // backdrop wall 311..771
-        cairo_rectangle(cr, 0, 311, 1024, 460);
-        fillGradient(cr, c.lighter(0.55), 771, c.lighter(0.25), 311);
-        cairo_move_to(cr, 262, 320);
-        cairo_line_to(cr, 262, 560);
-        cairo_curve_to(cr, 262, 700, 512, 740, 512, 760);
-        cairo_curve_to(cr, 512, 740, 762, 700, 762, 560);
-        cairo_line_to(cr, 762, 320);
-        cairo_close_path(cr);
-        fillGradient(cr, c2.lighter(0.4), 760, c2.lighter(0.1), 320, 4);
-        if (item % 2) mandala(cr, 512, 560, 140, kGold, c2.lighter(0.5), 2.5, 3);
-        else heart(cr, 512, 560, 110);
-        if (item % 2 == 0) fillOutline(cr, hex(0xF0437A), 3);
-        for (int i = 0; i < 14; ++i) petalFlower(cr, 40 + i * 73.0, 740 - (i % 2) * 20, 14, 6, c2, kGold, 1.5);
-    } else if (cat == 2) {  // hanging lights and garlands
-        for (int i = 0; i < 12; ++i) {
-            double x = 40 + i * 86.0, len = 180 + (i % 3) * 70 + item * 6;
-            cairo_move_to(cr, x, 768);
-            cairo_line_to(cr, x, 768 - len);
-            strokeLine(cr, hex(0x5A4030), 1.5, 0.6);
-            for (int k = 0; k < 5; ++k) {
-                double y = 768 - len * (k + 1) / 5.0;
-                if (item % 2) {
-                    glow(cr, x, y, 14, hex(0xFFE9A0), 0.9);
-                    circle(cr, x, y, 4);
-                    setColor(cr, kWhite);
-                    cairo_fill(cr);
-                } else {
-                    marigold(cr, x, y, 10, k % 2 ? c : kHaldi, 1.2);
-                }
-            }
-            if (i % 2) bell(cr, x, 768 - len - 14, 22, 1.5);
+    // Fingers, then the back of the hand over their roots, then the thumb.
+    const double lengths[4] = {44, 52, 50, 40};
+    for (int i = 0; i < 4; ++i) {
+        double fx = cx + side * (27 - i * 17.0), spread = -side * (i - 1.5) * 4;
+        double tipX = fx + spread, tipY = knuckleY + lengths[i] - std::abs(i - 1.5) * 3;
+        cairo_move_to(cr, fx, knuckleY - 10);
+        cairo_line_to(cr, tipX, tipY);
+        setColor(cr, line, 0.95);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 21);
+        cairo_stroke(cr);
+        cairo_move_to(cr, fx, knuckleY - 10);
+        cairo_line_to(cr, tipX, tipY);
+        setColor(cr, skin);
+        cairo_set_line_width(cr, 15);
+        cairo_stroke(cr);
+        ellipse(cr, tipX, tipY + 1, 4.5, 5.5);
+        fillOutline(cr, hex(0xFFD6D6), 1.2);
+    }
+    cairo_move_to(cr, cx - 38, wristY - 6);
+    cairo_curve_to(cr, cx - 42, knuckleY - 20, cx - 40, knuckleY + 4, cx - 24, knuckleY + 6);
+    cairo_curve_to(cr, cx - 8, knuckleY + 12, cx + 8, knuckleY + 12, cx + 24, knuckleY + 6);
+    cairo_curve_to(cr, cx + 40, knuckleY + 4, cx + 42, knuckleY - 20, cx + 38, wristY - 6);
+    cairo_close_path(cr);
+    fillGradient(cr, skin.lighter(0.12), knuckleY, skin, wristY, lw);
+    cairo_move_to(cr, cx + side * 34, wristY + 10);
+    cairo_curve_to(cr, cx + side * 56, wristY + 30, cx + side * 60, knuckleY, cx + side * 50, knuckleY + 16);
+    setColor(cr, line, 0.95);
+    cairo_set_line_width(cr, 24);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx + side * 34, wristY + 10);
+    cairo_curve_to(cr, cx + side * 56, wristY + 30, cx + side * 60, knuckleY, cx + side * 50, knuckleY + 16);
+    setColor(cr, skin);
+    cairo_set_line_width(cr, 18);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, cx - 20 + i * 17.0, knuckleY - 4);
+        cairo_line_to(cr, cx - 17 + i * 17.0, knuckleY - 10);
+        strokeLine(cr, skin.darker(0.2), 2, 0.6);
+    }
+    if (!groomArm) mandala(cr, cx, (wristY + knuckleY) / 2, 20, kMehndiStain, skin, 1.2, 2);
+    else {
+        // The groom's ring.
+        double rx = cx - side * 7;
+        roundRect(cr, rx - 9, knuckleY + 8, 18, 6, 3);
+        fillOutline(cr, kGold, 1.2);
+    }
+    if (inMilk) {
+        // Everything above the milk line is under the milk: the same colour as its surface.
+        double milkY = knuckleY - 10;
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_rectangle(cr, 0, milkY, 200, 520 - milkY);
+        fillGradient(cr, kMilk, milkY, hex(0xF3EBD6), 520, 0);
+        cairo_restore(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    if (inMilk) {
+        double milkY = knuckleY - 10;
+        ellipse(cr, cx, milkY, 62, 13);
+        strokeLine(cr, hex(0xE2D7BC), 6);
+        ellipse(cr, cx, milkY, 62, 13);
+        strokeLine(cr, kMilk, 3.5);
+        ellipse(cr, cx, milkY, 82, 19);
+        strokeLine(cr, kMilk, 2.5, 0.8);
+        for (int i = 0; i < 4; ++i) {
+            teardrop(cr, cx - 50 + i * 33.0, milkY + 22 + (i % 2) * 8, 10, 7, 90);
+            fillOutline(cr, kMilk, 1);
         }
-    } else {  // sofa and flower stands
-        roundRect(cr, 320, 160, 470, 260, 80);
-        fillGradient(cr, c.lighter(0.2), 420, c.darker(0.1), 160, 4);
-        roundRect(cr, 300, 130, 510, 90, 30);
-        fillOutline(cr, c.darker(0.05), 4);
-        for (int side = -1; side <= 1; side += 2) {
-            roundRect(cr, 555 + side * 260 - 40, 130, 80, 190, 36);
-            fillOutline(cr, kGold, 4);
-            double x = 512 + side * 420;
-            roundRect(cr, x - 14, 170, 28, 200, 6);
-            fillOutline(cr, kGold, 3);
-            for (int k = 0; k < 9; ++k) {
-                double a = rad(k * 40);
-                rose(cr, x + std::cos(a) * 44, 410 + std::sin(a) * 36, 18, c2, 1.5);
-            }
-        }
-        mandala(cr, 555, 330, 60, kGold, c.lighter(0.4), 2, 2);
     }
 }
 
@@ -150,8 +259,8 @@ void drawRingArt(Canvas& c, int v, const Args& n) {
             mandala(cr, 0, 0, cx * 0.7, kGold, hex(0xFFD23F), 3, 3);
             cairo_restore(cr);
             break;
-        case 11: roundButton(c, hex(0xF7931E)); bowl(cr, cx, cy, 86, 70, 2); break;
-        case 12: roundButton(c, hex(0x2FA8D8)); jug(cr, cx, cy, 80, 2); break;
+        case 11: roundButton(c, hex(0xF7931E)); urli(cr, cx, cy + 14, 40, 10, 38, 1.5); break;
+        case 12: roundButton(c, hex(0x2FA8D8)); jug(cr, cx + 4, cy - 2, 82, 1.5); break;
         case 13: {
             roundButton(c, hex(0xEC5A8E));
             for (int i = 0; i < 9; ++i) {
@@ -160,63 +269,104 @@ void drawRingArt(Canvas& c, int v, const Args& n) {
             }
             break;
         }
-        case 21: bowl(cr, cx, cy + 10, 240, 150, lw); break;
-        case 22:
-            ellipse(cr, cx, cy, 100, 24);
-            fillOutline(cr, kMilk, 2);
-            break;
+        case 21: urli(cr, cx, 128, 118, 28, 98, 2.5); break;
+        case 22: milk(cr, cx, cy, 100, 22, 0, 2); break;
         case 23:
-            cairo_move_to(cr, 120, 90);
-            cairo_curve_to(cr, 80, 80, 40, 50, 20, 6);
-            strokeLine(cr, kMilk.darker(0.12), 18);
-            cairo_move_to(cr, 120, 90);
-            cairo_curve_to(cr, 80, 80, 40, 50, 20, 6);
-            strokeLine(cr, kMilk, 13);
+            // Pouring from the tipped jug's spout (design (598, 224)) down onto the milk.
+            cairo_move_to(cr, 122, 76);
+            cairo_curve_to(cr, 104, 80, 70, 64, 56, 26);
+            strokeLine(cr, hex(0xE2D7BC), 15);
+            cairo_move_to(cr, 122, 76);
+            cairo_curve_to(cr, 104, 80, 70, 64, 56, 26);
+            strokeLine(cr, kMilk, 10);
+            cairo_move_to(cr, 112, 77);
+            cairo_curve_to(cr, 96, 78, 74, 62, 64, 40);
+            strokeLine(cr, kWhite, 3, 0.9);
+            for (int i = 0; i < 5; ++i) {
+                circle(cr, 40 + i * 8.0, 22 + (i % 2) * 7.0, 3.2);
+                fillOutline(cr, kMilk, 1);
+            }
             break;
         case 24:
+            // Tipped 95 degrees so that the drag copy, turned back by 95, stands upright.
             cairo_save(cr);
-            cairo_translate(cr, cx, cy);
+            cairo_translate(cr, 92, 130);
             cairo_rotate(cr, rad(95));
-            jug(cr, 0, 0, 170, lw);
+            jug(cr, 0, 0, 120, 2.5);
             cairo_restore(cr);
             break;
         case 25:
-            ellipse(cr, cx, cy, 100, 26);
-            fillOutline(cr, kMilk, 2);
-            for (int i = 0; i < 9; ++i) {
-                teardrop(cr, cx - 70 + i * 17.0, cy + (i % 2) * 8 - 4, 20, 11, i * 35.0);
-                fillOutline(cr, hex(0xF0437A), 1.5);
+            for (int i = 0; i < 11; ++i) {
+                double a = i * 2.4, r = 0.25 + 0.07 * i;
+                teardrop(cr, cx + std::cos(a) * 88 * r, cy + std::sin(a) * 20 * r, 22, 12, i * 47.0);
+                fillOutline(cr, i % 3 ? hex(0xF0437A) : hex(0xE53945), 1.5);
             }
+            for (int i = 0; i < 3; ++i) marigold(cr, cx - 50 + i * 50.0, cy + (i % 2) * 8 - 4, 9, kMarigold, 1);
             break;
-        case 31: bowl(cr, cx, cy + 20, 520, 290, lw); break;
+        case 31:
+            c.placeAt(530, 292);
+            urli(cr, 520, 300, 250, 76, 150, 3.5);
+            break;
         case 32:
-            for (int i = 0; i < 3; ++i) {
-                ellipse(cr, cx, cy, 60 + i * 60, 16 + i * 16);
-                strokeLine(cr, kWhite, 6 - i, 0.9);
+            c.placeAt(497, 294);
+            for (int i = 0; i < 11; ++i) {
+                double a = kPi * (0.08 + 0.84 * i / 10.0);
+                double x = 510 + std::cos(a) * 150, y = 300 + std::sin(a) * 38;
+                double h = 30 + std::sin(a) * 26;
+                teardrop(cr, x, y + h * 0.5, h, 14, 90 + (x - 510) * -0.15);
+                fillOutline(cr, kMilk, 2);
+                circle(cr, x + (x - 510) * 0.12, y + h + 12, 5);
+                fillOutline(cr, kMilk, 1.5);
             }
-            for (int i = 0; i < 10; ++i) {
-                circle(cr, cx - 150 + i * 33, cy + 30 + (i % 3) * 14, 7);
-                setColor(cr, kWhite);
-                cairo_fill(cr);
+            ellipse(cr, 510, 292, 170, 40);
+            strokeLine(cr, hex(0xE2D7BC), 5, 0.9);
+            ellipse(cr, 510, 292, 120, 28);
+            strokeLine(cr, kWhite, 4, 0.9);
+            break;
+        case 33: {
+            // Low chowki with a plate of flowers and a diya.
+            roundRect(cr, 14, 40, 192, 26, 8);
+            fillGradient(cr, hex(0xC07A45), 66, hex(0x8E5030), 40, lw);
+            for (int x : {30, 178}) {
+                roundRect(cr, x, 8, 14, 36, 4);
+                fillOutline(cr, hex(0x8E5030), lw);
             }
+            for (int i = 0; i < 6; ++i) circle(cr, 30 + i * 32.0, 53, 3);
+            setColor(cr, kGold);
+            cairo_fill(cr);
+            ellipse(cr, 96, 74, 64, 13);
+            fillOutline(cr, kBrass, lw);
+            for (int i = 0; i < 5; ++i) rose(cr, 56 + i * 20.0, 84 + (i % 2) * 10, 12, colour(i + 1), 1.5);
+            diya(cr, 170, 82, 30, hex(0xC8622E), 2);
             break;
-        case 33:
-            roundRect(cr, 20, 20, 180, 30, 8);
-            fillOutline(cr, hex(0xA9683C), lw);
-            for (int i = 0; i < 5; ++i) rose(cr, 50 + i * 30.0, 70 + (i % 2) * 12, 18, colour(i + 1), 2);
-            break;
-        case 34: jug(cr, cx, cy, 170, lw); break;
+        }
+        case 34: jug(cr, cx, cy - 4, 172, lw); break;
         case 35:
-            roundRect(cr, 10, 10, 150, 60, 12);
-            fillOutline(cr, hex(0xC2185B), lw);
-            cairo_move_to(cr, 10, 70);
-            cairo_line_to(cr, 30, 124);
-            cairo_line_to(cr, 140, 124);
-            cairo_line_to(cr, 160, 70);
+            // Open ring box: the lid stands open at the back, the ring sits in the cushion's slit
+            // at (63, 72).
+            cairo_move_to(cr, 18, 70);
+            cairo_line_to(cr, 30, 126);
+            cairo_line_to(cr, 140, 126);
+            cairo_line_to(cr, 152, 70);
             cairo_close_path(cr);
-            fillOutline(cr, hex(0xE8356F), lw);
-            ellipse(cr, 85, 62, 40, 12);
+            fillGradient(cr, hex(0xE8356F), 126, hex(0xB0164F), 70, lw);
+            cairo_move_to(cr, 30, 76);
+            cairo_line_to(cr, 38, 118);
+            cairo_line_to(cr, 132, 118);
+            cairo_line_to(cr, 140, 76);
+            cairo_close_path(cr);
             fillOutline(cr, hex(0xFFF1D6), 2);
+            roundRect(cr, 10, 8, 150, 62, 12);
+            fillGradient(cr, hex(0xE8356F), 70, hex(0xB0164F), 8, lw);
+            roundRect(cr, 10, 56, 150, 14, 6);
+            fillOutline(cr, kGold, 2);
+            ellipse(cr, 85, 70, 66, 12);
+            fillOutline(cr, hex(0xFFE3EC), 2);
+            cairo_move_to(cr, 30, 70);
+            cairo_line_to(cr, 140, 70);
+            strokeLine(cr, hex(0xC2185B), 3);
+            circle(cr, 85, 32, 7);
+            fillOutline(cr, kGold, 2);
             break;
         case 36: ring(cr, cx, cy - 8, 28, 2); break;
         case 37:
@@ -251,44 +401,16 @@ void drawRingArt(Canvas& c, int v, const Args& n) {
 }
 
 void drawRingHand(Canvas& c, int v, const Args& n) {
-    arm(c.cr(), v == 1, c.w() / 2, c.h() - 50, n.a == 1 ? c.h() : c.h() - 60, 3);
+    // The groom's searching hand sits (32, -51) off his rising hand's place in the scene, so the
+    // arm is drawn that much the other way to take over seamlessly.
+    bool groomArm = v == 1, inMilk = n.a == 2;
+    double dx = groomArm && inMilk ? 32 : 0, dy = groomArm && inMilk ? -51 : 0;
+    ringArm(c.cr(), groomArm, inMilk, dx, dy);
 }
 
 void drawMilkFrame(Canvas& c, int, const Args& n) {
-    cairo_t* cr = c.cr();
-    double cx = c.w() / 2, cy = c.h() / 2;
-    ellipse(cr, cx, cy, 190, 48);
-    fillOutline(cr, kMilk, 2);
-    for (int i = 0; i < 3; ++i) {
-        ellipse(cr, cx, cy, 30 + (i + n.a * 0.7) * 40, 8 + (i + n.a * 0.7) * 10);
-        strokeLine(cr, hex(0xE9E2CF), 3, 0.8);
-    }
-    for (int i = 0; i < 5; ++i) {
-        circle(cr, cx - 120 + i * 60, cy + std::sin(n.a + i) * 14, 5);
-        setColor(cr, kWhite);
-        cairo_fill(cr);
-    }
-}
-
-void drawReceptionFloor(Canvas& c, int, const Args& n) {
-    cairo_t* cr = c.cr();
-    const Theme& t = theme(n.a);
-    cairo_rectangle(cr, 0, 0, c.w(), 300);
-    fillGradient(cr, t.floor.lighter(0.3), 300, t.floor, 0);
-    roundRect(cr, 160, 180, 704, 150, 30);
-    fillGradient(cr, t.deep.lighter(0.25), 330, t.deep, 180, 4);
-    roundRect(cr, 160, 300, 704, 30, 14);
-    fillOutline(cr, kGold, 3);
-    for (int i = 0; i < 12; ++i) petalFlower(cr, 190 + i * 58.0, 200, 12, 6, t.flower, kGold, 1.2);
-}
-
-void drawReceptionLayer(Canvas& c, int, const Args& n) {
-    c.placeAt(512, n.a == 1 ? 541 : 384);
-    receptionLayer(c.cr(), n.a, n.b);
-}
-
-void drawReceptionThumb(Canvas& c, int, const Args& n) {
-    thumbnail(c, "RV%d%d.png", n, {}, colour(n.b));
+    c.placeAt(497, 294);
+    milk(c.cr(), 510, 292, 188, 50, n.a, 3);
 }
 
 void drawPartyTool(Canvas& c, int v, const Args& n) {
@@ -299,7 +421,17 @@ void drawPartyTool(Canvas& c, int v, const Args& n) {
     if (id == 1) {
         paintImage(c, "RV%d%d.png", {1, 2, 0}, {}, 16, 16, c.w() - 32, c.h() - 32);
     } else if (id == 2) {
-        paintImage(c, "RV%d%d.png", {2, 1, 0}, {}, 14, 14, c.w() - 28, c.h() - 28);
+        // A string of glowing bulbs.
+        cairo_move_to(cr, cx - 38, cy + 22);
+        cairo_curve_to(cr, cx - 20, cy - 6, cx + 20, cy - 6, cx + 38, cy + 22);
+        strokeLine(cr, hex(0x5A4030), 2.5);
+        for (int i = 0; i < 5; ++i) {
+            double t = i / 4.0, u = 1 - t;
+            double x = cx - 38 + 76 * t, y = cy + 22 * (u * u + t * t) + 2 * u * t * (-6) - 6;
+            glow(cr, x, y - 8, 14, hex(0xFFF2C0), 0.9);
+            teardrop(cr, x, y - 9, 15, 10, -90);
+            fillOutline(cr, i % 2 ? hex(0xFFE08A) : hex(0xFFB74D), 1.5);
+        }
     } else if (id == 3) {
         paintImage(c, "RV%d%d.png", {3, 2, 0}, {}, 10, 10, c.w() - 20, c.h() - 20);
     } else if (id == 11) {
@@ -315,99 +447,10 @@ void drawPartyTool(Canvas& c, int v, const Args& n) {
         circle(cr, cx + 16, cy + 12, 6);
         fillOutline(cr, kGold, 1);
     } else {
-        heart(cr, cx, cy, 50);
-        fillOutline(cr, kRed, 2);
-    }
-}
-
-void drawPhotoBackdrop(Canvas& c, int, const Args& n) {
-    cairo_t* cr = c.cr();
-    const Theme& t = theme(n.a);
-    int item = n.c;
-    Rgb a = colour(item + n.a), b = t.secondary;
-    cairo_rectangle(cr, 0, 0, c.w(), c.h());
-    fillGradient(cr, a.lighter(0.6), c.h(), b.lighter(0.2), 0);
-    switch (item % 5) {
-        case 0:
-            for (int i = 0; i < 30; ++i) {
-                heart(cr, std::fmod(i * 151.0, c.w()), std::fmod(i * 83.0, c.h()), 24 + (i % 3) * 10);
-                fillOutline(cr, i % 2 ? a : t.flower, 2, 0.6);
-            }
-            break;
-        case 1:
-            for (int i = 0; i < 10; ++i) {
-                cairo_move_to(cr, 512, 0);
-                cairo_line_to(cr, i * 114.0, c.h());
-                cairo_line_to(cr, i * 114.0 + 57, c.h());
-                cairo_close_path(cr);
-                setColor(cr, kWhite, 0.2);
-                cairo_fill(cr);
-            }
-            mandala(cr, 512, 420, 300, kGold, a.lighter(0.5), 3, 4);
-            break;
-        case 2:
-            for (int i = 0; i < 5; ++i) garland(cr, i * 205.0, 760, i * 205.0 + 205, 760, 60, 14, a, kHaldi, 2);
-            for (int i = 0; i < 8; ++i)
-                for (int k = 0; k < 8; ++k) marigold(cr, 64 + i * 128.0, 700 - k * 60, 12, k % 2 ? a : kHaldi, 1.4);
-            break;
-        case 3:
-            for (int i = 0; i < 5; ++i) {
-                cairo_move_to(cr, 110 + i * 200.0, 200);
-                cairo_line_to(cr, 110 + i * 200.0, 600);
-                cairo_curve_to(cr, 110 + i * 200.0, 700, 210 + i * 200.0, 720, 210 + i * 200.0, 740);
-                strokeLine(cr, kGold, 6);
-            }
-            for (int i = 0; i < 3; ++i) {
-                cairo_move_to(cr, 0, 700 - i * 60);
-                cairo_curve_to(cr, 300, 600 - i * 60, 700, 600 - i * 60, 1024, 700 - i * 60);
-                strokeLine(cr, hex(0x5A4030), 1.5, 0.5);
-                for (int k = 0; k < 20; ++k) {
-                    double x = k * 54.0 + 20, y = 700 - i * 60 - std::sin(x / 1024 * kPi) * 76;
-                    glow(cr, x, y, 14, hex(0xFFE9A0), 0.9);
-                }
-            }
-            break;
-        default:
-            circle(cr, 512, 520, 220);
-            fillGradient(cr, hex(0xFFE27A), 740, hex(0xF7931E), 300, 0);
-            for (int i = 0; i < 6; ++i) {
-                cairo_rectangle(cr, 0, 200 + i * 30.0, c.w(), 14);
-                setColor(cr, t.deep, 0.15 + i * 0.05);
-                cairo_fill(cr);
-            }
-            break;
-    }
-    cairo_rectangle(cr, 0, 0, c.w(), 200);
-    fillGradient(cr, t.floor.lighter(0.2), 200, t.floor.darker(0.1), 0);
-    roundRect(cr, 10, 10, c.w() - 20, c.h() - 20, 24);
-    strokeLine(cr, kGold, 8);
-}
-
-void drawPhotoThumb(Canvas& c, int v, const Args& n) {
-    if (v == 0) {
-        std::string pattern = n.a == 1 ? "%dPS%d%d.png" : "%dPS%d%d.jpg";
-        thumbnail(c, pattern, n, {262, 60, 500, 700}, theme(n.a).primary);
-        return;
-    }
-    card(c, colour(n.b));
-    cairo_t* cr = c.cr();
-    const Theme& t = theme(1 + n.b % 4);
-    double lw = 1.5;
-    double armL = -20 - n.b * 8, armR = 20 + n.b * 9;
-    drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(62, 18, 100, 0, armR, true), lw);
-    drawFigure(cr, bride(t.primary, t.secondary), chibi(38, 18, 94, armL, 0), lw);
-    text(cr, std::to_string(n.b), 82, 122, 18, kWhite, t.deep, 2);
-}
-
-void drawPhotoFloor(Canvas& c, int, const Args&) {
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, c.w(), 260);
-    fillGradient(cr, hex(0xF3DCC8), 260, hex(0xD9B89A), 0);
-    ellipse(cr, 512, 140, 420, 90);
-    fillOutline(cr, hex(0xEC5A8E), 4);
-    for (int i = 0; i < 24; ++i) {
-        teardrop(cr, 120 + std::fmod(i * 97.0, 780), 70 + std::fmod(i * 53.0, 140), 24, 13, i * 37.0);
-        fillOutline(cr, i % 2 ? hex(0xF0437A) : kMarigold, 1.5);
+        // Poses: the couple's two faces.
+        const Theme& t = theme(2);
+        drawHead(cr, bride(t.primary, t.secondary), cx - 16, cy - 4, 18, 1.2);
+        drawHead(cr, groom(t.deep, t.primary), cx + 17, cy - 2, 18, 1.2);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ArtKit.h"
 #include "Canvas.h"
 #include "Figures.h"
+#include "Poses.h"
 
 namespace skeletons {
 
@@ -136,24 +137,55 @@ void dholRig(Rig& rig, int v) {
     const Rgb outfits[3] = {art::hex(0xF7931E), art::hex(0x2E9E5B), art::hex(0x2F7BD8)};
     Person p = art::groom(outfits[v], art::hex(0xE53945));
     p.bottom = art::hex(0xFFF4DC);
-    Build b = art::chibi(0, -150, 300, -35, 35, true);
-    art::aimArm(b, true, -60, 40);
-    art::aimArm(b, false, 60, -40);
+    Build b = art::chibi(0, -150, 300, 0, 0, true);
+    // Hands at the two drum heads, ready to strike.
+    art::aimArm(b, true, -20, 30);
+    art::aimArm(b, false, 20, 30);
     addPerson(rig, "", p, b, 3);
-    // The dhol hangs in front of the waist.
-    Part drum{"dhol", "torso", -62, -50, 62, 30, [](cairo_t* cr) {
-                  art::ellipse(cr, 0, -10, 52, 34);
-                  art::fillOutline(cr, art::hex(0xC2185B), 3);
-                  for (int s = -1; s <= 1; s += 2) {
-                      art::ellipse(cr, s * 52, -10, 9, 34);
-                      art::fillOutline(cr, art::hex(0xF3E2C0), 3);
-                  }
-                  for (int i = 0; i < 5; ++i) {
-                      cairo_move_to(cr, -40 + i * 20, 20);
-                      cairo_line_to(cr, -30 + i * 20, -40);
+    // The dhol hangs across the waist on a strap over the shoulder.
+    Part drum{"dhol", "torso", -66, -72, 66, 40, [](cairo_t* cr) {
+                  cairo_move_to(cr, -44, -20);
+                  cairo_line_to(cr, 22, 36);
+                  art::strokeLine(cr, art::hex(0x7B3F1D), 6);
+                  cairo_move_to(cr, -52, -30);
+                  cairo_curve_to(cr, -52, 14, 52, 14, 52, -30);
+                  cairo_curve_to(cr, 52, -74, -52, -74, -52, -30);
+                  cairo_close_path(cr);
+                  art::fillGradient(cr, art::hex(0xE0457B), 4, art::hex(0xA3124A), -64, 3);
+                  for (int i = 0; i < 6; ++i) {
+                      cairo_move_to(cr, -40 + i * 16, 0);
+                      cairo_line_to(cr, -32 + i * 16, -60);
+                      cairo_line_to(cr, -24 + i * 16, 0);
                       art::strokeLine(cr, art::kGold, 2);
                   }
+                  for (int s = -1; s <= 1; s += 2) {
+                      art::ellipse(cr, s * 52, -30, 11, 34);
+                      art::fillOutline(cr, art::hex(0xF3E2C0), 3);
+                      art::ellipse(cr, s * 52, -30, 11, 34);
+                      art::strokeLine(cr, art::kGold.darker(0.1), 2);
+                  }
               }};
+    // Drumsticks: a curved dagga in the right hand, a thin cane in the left.
+    Part dagga{"dagga", "armR", b.handR.x - 30, b.handR.y - 12, b.handR.x + 14, b.handR.y + 56,
+               [h = b.handR](cairo_t* cr) {
+                   cairo_move_to(cr, h.x, h.y);
+                   cairo_curve_to(cr, h.x + 6, h.y + 30, h.x - 4, h.y + 46, h.x - 22, h.y + 48);
+                   art::strokeLine(cr, art::hex(0x5D3A1A), 7);
+                   cairo_move_to(cr, h.x, h.y);
+                   cairo_curve_to(cr, h.x + 6, h.y + 30, h.x - 4, h.y + 46, h.x - 22, h.y + 48);
+                   art::strokeLine(cr, art::hex(0xA86B3C), 4);
+               }};
+    Part tilli{"tilli", "armL", b.handL.x - 10, b.handL.y - 10, b.handL.x + 34, b.handL.y + 60,
+               [h = b.handL](cairo_t* cr) {
+                   cairo_move_to(cr, h.x, h.y);
+                   cairo_line_to(cr, h.x + 24, h.y + 50);
+                   art::strokeLine(cr, art::hex(0x5D3A1A), 5);
+                   cairo_move_to(cr, h.x, h.y);
+                   cairo_line_to(cr, h.x + 24, h.y + 50);
+                   art::strokeLine(cr, art::hex(0xD9A066), 2.5);
+               }};
+    rig.parts.push_back(dagga);
+    rig.parts.push_back(tilli);
     rig.parts.insert(rig.parts.begin() + 2, drum);
     addAnimation(rig, "idle", motion("", 0.44, 2, 3, 6, -6, -3));
     Json beat;
@@ -209,17 +241,23 @@ void mandapRig(Rig& rig) {
     coupleRig(rig, 0, -111, 123, 0, 350, 10, -10);
     Build bb = art::chibi(-111, 0, 350 * 0.94);
     Build gb = art::chibi(123, 0, 350, 0, 0, true);
-    auto garlandAt = [](double cx, double cy, Rgb a) {
-        return [cx, cy, a](cairo_t* cr) {
-            for (int i = 0; i < 14; ++i) {
-                double t = art::rad(200 + i * 10.8);
-                art::marigold(cr, cx + std::cos(t) * 38, cy + std::sin(t) * 48, 8, i % 2 ? a : art::kWhite, 1.2);
+    // Varmala: a long loop of marigolds from the neck down to the waist, with a tassel.
+    auto garlandAt = [](double cx, double top, double bottom, Rgb a) {
+        return [cx, top, bottom, a](cairo_t* cr) {
+            for (int i = 0; i <= 16; ++i) {
+                double t = art::rad(195 + i * 9.4);
+                double x = cx + std::cos(t) * 30, y = top + std::sin(t) * (top - bottom);
+                art::marigold(cr, x, y, 10, i % 3 == 1 ? art::kWhite : a, 1.2);
             }
+            art::teardrop(cr, cx, bottom - 12, 16, 9, -90);
+            art::fillOutline(cr, art::kGold, 1.2);
         };
     };
     double by = bb.shoulderY - 10, gy = gb.shoulderY - 10;
-    rig.parts.push_back({"21", "b_torso", bb.cx - 50, by - 60, bb.cx + 50, by + 10, garlandAt(bb.cx, by, art::hex(0xF0437A))});
-    rig.parts.push_back({"23", "g_torso", gb.cx - 50, gy - 60, gb.cx + 50, gy + 10, garlandAt(gb.cx, gy, art::kMarigold)});
+    rig.parts.push_back({"21", "b_torso", bb.cx - 50, bb.waistY - 40, bb.cx + 50, by + 24,
+                         garlandAt(bb.cx, by + 10, bb.waistY, art::hex(0xF0437A))});
+    rig.parts.push_back({"23", "g_torso", gb.cx - 50, gb.waistY - 40, gb.cx + 50, gy + 24,
+                         garlandAt(gb.cx, gy + 10, gb.waistY, art::kMarigold)});
     rig.parts.push_back({"20", "b_torso", bb.cx - 30, by - 40, bb.cx + 30, by + 8, [bb, by](cairo_t* cr) {
                              art::beadString(cr, bb.cx - 16, by + 2, bb.cx, by - 30, bb.cx + 16, by + 2, 2, 4,
                                              art::hex(0x222222), 0.4);
@@ -251,35 +289,69 @@ void simpleCoupleRig(Rig& rig, int v, double brideX, double groomX, double footY
     addAnimation(rig, "eb", e["bones"], e["slots"]);
 }
 
-struct Pose {
-    double brideArm, groomArm, brideX, groomX;
-    const char* first;
-    const char* second;
-};
-constexpr Pose kPoses[10] = {
-    {40, -40, -60, 60, "animation", "animation2"},  {70, -20, -80, 70, "animation", "animation2"},
-    {20, -20, -70, 70, "animation2", "eb"},         {-20, 20, -80, 80, "animation", "animation2"},
-    {120, -60, -75, 75, "animation", "eb"},         {100, -100, -55, 55, "animation", "eb"},
-    {140, -140, -50, 50, "animation", "eb2"},       {30, -120, -65, 65, "animation", "eb"},
-    {150, -150, -80, 80, "animation", "eb"},        {90, -90, -45, 45, "animation", "eb"},
+// The first and second animation of each photo pose, as the photo-shoot scene plays them.
+constexpr const char* kPoseAnimations[10][2] = {
+    {"animation", "animation2"}, {"animation", "animation2"}, {"animation2", "eb"},
+    {"animation", "animation2"}, {"animation", "eb"},         {"animation", "eb"},
+    {"animation", "eb2"},        {"animation", "eb"},         {"animation", "eb"},
+    {"animation", "eb"},
 };
 
 void photoRig(Rig& rig, int pose) {
-    const Pose& p = kPoses[pose - 1];
-    double footY = pose == 3 ? -200 : 0;
-    coupleRig(rig, pose, p.brideX, p.groomX, footY, 330, p.brideArm, p.groomArm);
-    auto sway = [&](double dur, double amp) {
-        Json a = motion("b_", dur, 2 * amp, 4 * amp, 6 * amp, 10 * amp, -3 * amp);
-        merge(a, motion("g_", dur, -2 * amp, -4 * amp, -10 * amp, 6 * amp, -3 * amp));
+    const art::CouplePose& p = art::couplePose(pose);
+    const art::Theme& t = themeFor(pose);
+    Person br = art::bride(t.primary, t.secondary);
+    Person gr = art::groom(t.deep.lighter(0.15), t.primary);
+    Build bb, gb;
+    art::poseBuilds(p, pose == 3 ? -200 : 0, 330, bb, gb);
+    addPerson(rig, "b_", br, bb, 3);
+    addPerson(rig, "g_", gr, gb, 3);
+    // A raised arm is drawn over the head, or the bride's veil would hide it.
+    auto raise = [&](const std::string& id, const char* arm, const art::ArmPose& a) {
+        if (std::abs(a.angle) <= 100) return;
+        auto it = std::find_if(rig.parts.begin(), rig.parts.end(), [&](const Part& q) { return q.name == id + arm; });
+        auto eyes = std::find_if(rig.parts.begin(), rig.parts.end(), [&](const Part& q) { return q.name == id + "eyes"; });
+        Part moved = *it;
+        rig.parts.insert(eyes + 1, moved);
+        rig.parts.erase(std::find_if(rig.parts.begin(), rig.parts.end(), [&](const Part& q) { return q.name == id + arm; }));
+    };
+    raise("b_", "armL", p.brideL);
+    raise("b_", "armR", p.brideR);
+    raise("g_", "armL", p.groomL);
+    raise("g_", "armR", p.groomR);
+    // Props held in both hands stay on the root; the others move with their arm.
+    bool between = p.prop == art::Prop::Garland || p.prop == art::Prop::Heart;
+    if (p.prop != art::Prop::None) {
+        art::Pt hand = between ? bb.handR
+                       : p.groomHolds ? (p.leftHand ? gb.handL : gb.handR)
+                                      : (p.leftHand ? bb.handL : bb.handR);
+        art::Pt other = between ? gb.handL : hand;
+        std::string boneName = between ? "root"
+                               : std::string(p.groomHolds ? "g_" : "b_") + (p.leftHand ? "armL" : "armR");
+        double pad = 70;
+        rig.parts.push_back({"prop", boneName, std::min(hand.x, other.x) - pad, std::min(hand.y, other.y) - pad,
+                             std::max(hand.x, other.x) + pad, std::max(hand.y, other.y) + pad,
+                             [=](cairo_t* cr) { art::drawProp(cr, p.prop, hand, other, 1.1, 3); }});
+    }
+    // Raised arms wave; arms holding the shared prop keep still.
+    auto swing = [&](const art::ArmPose& a, bool inner, double lively) {
+        if (between && inner) return 0.0;
+        return std::abs(a.angle) > 100 ? 12.0 * lively : 3.0 * lively;
+    };
+    auto sway = [&](double dur, double lively) {
+        Json a = motion("b_", dur, 2 * lively, 4 * lively, -swing(p.brideL, false, lively),
+                        swing(p.brideR, true, lively), -3 * lively);
+        merge(a, motion("g_", dur, -2 * lively, -4 * lively, -swing(p.groomL, true, lively),
+                        swing(p.groomR, false, lively), -3 * lively));
         return a;
     };
-    for (const char* name : {p.first, p.second}) {
+    for (const char* name : kPoseAnimations[pose - 1]) {
         std::string n = name;
         if (n == "eb" || n == "eb2") {
             Json e = blink(n == "eb" ? std::vector<std::string>{"b_", "g_"} : std::vector<std::string>{"b_"}, 0.3);
             addAnimation(rig, n, e["bones"], e["slots"]);
         } else {
-            addAnimation(rig, n, sway(n == "animation" ? 1.6 : 1.2, n == "animation" ? 1.0 : 2.2));
+            addAnimation(rig, n, n == "animation" ? sway(1.6, 1.0) : sway(1.0, 2.2));
         }
     }
 }

@@ -65,6 +65,7 @@ bool AlertPopup::answer(MenuItemSprite* sender) {
 
 void AlertPopup::YesMethod(MenuItemSprite* sender) {
     if (!answer(sender)) return;
+    if (onYes) onYes();
     if (isMainScreen) {
         Services::current().endApp();
     } else {

@@ -5,6 +5,7 @@
 
 #include <engine/Layer.h>
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     engine::Sprite* box = nullptr;
     engine::MenuItemSprite* yesItem = nullptr;
     engine::MenuItemSprite* noItem = nullptr;
+    // Runs when "Yes" is taken, before the popup acts (the level book asks for a video here).
+    std::function<void()> onYes;
 
 private:
     // Marks the popup answered; false if it already was.

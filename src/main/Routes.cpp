@@ -3,5 +3,20 @@
 #include "main/Routes.h"
 
 #include "core/Router.h"
+#include "dressup/GirlDressup.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/SubLevel.h"
+#include "rituals/HaldiMaker.h"
 
-void installGameRoutes() { setRoutes({}); }
+namespace {
+constexpr Route kRoutes[] = {
+    {kLevelBook, &LevelScreen::createScene},
+    {1, &HaldiMaker::createScene},
+    {5, &GirlDressup::createScene},
+    {kSubLevelScreen, &SubLevel::createScene},
+    {kHomeScreen, &MainScreen::createScene},
+};
+}  // namespace
+
+void installGameRoutes() { setRoutes(kRoutes); }

@@ -1,6 +1,13 @@
 // Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
+#include "dressup/GirlDressup.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/SubLevel.h"
+#include "rituals/HaldiMaker.h"
+#include "rituals/HaldiView.h"
 
 #include <engine/FileSystem.h>
 #include <game/GameHarness.h>
@@ -25,6 +32,16 @@ struct SceneCase {
 const SceneCase kScenes[] = {
     {"Loading splash", &Loading::createScene, [] { isSplashScreen = true; }},
     {"Loading hop", &Loading::createScene, [] { isSplashScreen = false; }},
+    {"MainScreen", &MainScreen::createScene, [] { isSound = true; }},
+    {"MainScreen silent", &MainScreen::createScene, [] { isSound = false; }},
+    {"SubLevel", &SubLevel::createScene, [] { ViewNo = 1; }},
+    {"LevelScreen", &LevelScreen::createScene, [] {
+         ViewNo = 1;
+         isMainScreen = false;
+     }},
+    {"HaldiMaker", &HaldiMaker::createScene, {}},
+    {"HaldiView", &HaldiView::createScene, {}},
+    {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {

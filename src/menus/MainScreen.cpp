@@ -1,0 +1,319 @@
+// The home screen: the animated wedding set, the sliding buttons and what each one does, the
+// picture of the screen for sharing, the exit question and the scrolling band.
+#include "menus/MainScreen.h"
+
+#include "core/AlertPopup.h"
+#include "core/Globals.h"
+#include "core/Helpers.h"
+#include "core/Router.h"
+#include "menus/MenuButton.h"
+#include "menus/MenuEffects.h"
+#include "platform/demoClass.h"
+
+#include <engine/Actions.h>
+#include <engine/Animation.h>
+#include <engine/AudioEngine.h>
+#include <engine/Button.h>
+#include <engine/Layer.h>
+#include <engine/Log.h>
+#include <engine/RenderTarget.h>
+#include <engine/Services.h>
+#include <engine/Skeleton.h>
+#include <engine/Sprite.h>
+#include <engine/TextureCache.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+constexpr float kWideScreen = 100;  // iDiffX above this leaves room for both drummers
+constexpr Opacity kBusy = 254;      // the background's mark: play was pressed
+constexpr float kLeaveDelay = 0.4f;
+constexpr float kBackArming = 0.5f;
+constexpr int kPopupZ = 50000;
+constexpr float kPopupGlobalZ = 100;
+constexpr float kShareBlock = 1;  // the share button takes no tap for this long
+constexpr float kShareDelay = 0.3f;
+constexpr int kPictureWidth = 1024, kPictureHeight = 768;
+
+enum ButtonTag { kPlay, kSound, kShare, kRate, kMoreGames, kPrivacy };
+
+// Each button starts off screen and slides in by `slide` after `wait` seconds.
+struct SlideIn {
+    ButtonRow button;
+    float wait;
+    float slide;
+};
+constexpr float kSlideTime = 0.5f;
+constexpr float kSlidePeriod = 1;  // of the elastic ease
+// clang-format off
+constexpr SlideIn kButtons[] = {
+    //  image               start         pin           wait    slide
+    {{"HomePlay.png",    {1231, 218}, Pin::Right}, 0.15f, -500},
+    {{"uiSoundOn.png",   {1463, 130}, Pin::Right}, 0.29f, -500},
+    {{"uiShare2.png",    {1463, 230}, Pin::Right}, 0.26f, -500},
+    {{"uiRate.png",      {1463, 345}, Pin::Right}, 0.23f, -500},
+    {{"uiMore.png",      {1463, 460}, Pin::Right}, 0.20f, -500},
+    {{"HomePrivacy.png", {-432, 498}, Pin::Left},  0.20f, +500},
+};
+// clang-format on
+constexpr int kHaloZ = -1;
+constexpr float kHaloTurn = 1;  // seconds per turn
+constexpr float kPlayShrinkTime = 0.3f, kPlayShrunk = 0.9f, kPlayGrowTime = 0.6f;
+
+constexpr float kFireFrame = 0.1f;
+constexpr int kFireFrames = 25;
+
+// The drummers and the couple repeat a round of animations on one track, queued after each other.
+struct SkeletonCycle {
+    const char* first;
+    const char* then;
+    std::array<const char*, 3> round;
+};
+constexpr int kCycleTrack = 1;
+constexpr float kDholPeriod = 1.34f;
+constexpr SkeletonCycle kDholCycle{"idle", "animation 2", {"animation 2", "idle", "animation 2"}};
+constexpr SkeletonCycle kMandapCycle{"animation", "eb", {"animation", "eb", "animation"}};
+constexpr float kDholScale = 0.7f;
+
+constexpr float kBandStep = 3;       // units per frame
+constexpr float kBandAttach = 1074;  // plus iDiffX: a tile left of this takes the next behind it
+
+void playCycle(Skeleton* skeleton, const SkeletonCycle& cycle, float period) {
+    skeleton->setAnimation(kCycleTrack, cycle.first, false);
+    skeleton->addAnimation(kCycleTrack, cycle.then, false);
+    auto* queueRound = CallFunc::create([skeleton, &cycle] {
+        // A round longer than the period would pile up without end: wait until the last began.
+        if (skeleton->state().queued(kCycleTrack) != 0) return;
+        for (const char* name : cycle.round) skeleton->addAnimation(kCycleTrack, name, false);
+    });
+    skeleton->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(period), queueRound), Repeat::kForever));
+}
+
+Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 at) {
+    Skeleton* skeleton = Skeleton::create({.json = name + ".json", .atlas = name + ".atlas"});
+    skeleton->setPosition(at);
+    parent->addChild(skeleton);
+    return skeleton;
+}
+
+Animate* fireFrames() {
+    std::vector<std::string> files;
+    for (int i = 1; i <= kFireFrames; ++i) files.push_back("WVfire" + std::to_string(i) + ".png");
+    return Animate::create(Animation::create(std::move(files), kFireFrame));
+}
+
+void setVolumes(float volume) {
+    AudioEngine& audio = AudioEngine::current();
+    audio.setEffectsVolume(volume);
+    audio.setBackgroundMusicVolume(volume);
+}
+}  // namespace
+
+// clang-format off
+constexpr SpriteRow<MainScreen> MainScreen::kBackdrop[] = {
+    // member                  image            position    z  opacity  pin
+    {&MainScreen::background, "MandapBG1.jpg", {512, 232}, 0, kOpaque, Pin::FullWidth},
+};
+
+// In the mandap layer; the first piece spans the screen.
+constexpr SpriteRow<MainScreen> MainScreen::kMandapPieces[] = {
+    // member                      image           position    z  opacity  pin
+    {&MainScreen::mandapBackdrop, "Mandap13.png", {616, 557}, 0, kOpaque, Pin::FullWidth},
+    {nullptr,                     "Mandap27.png", {530, 408}},
+    {nullptr,                     "Mandap34.png", {527, 601}},
+    {nullptr,                     "Mandap45.png", {543, 225}},
+};
+
+// In the mandap layer, over the couple: the fire burns between the two halves of the havan.
+constexpr SpriteRow<MainScreen> MainScreen::kHavan[] = {
+    // member                 image           position
+    {nullptr,                "VVhavan1.png", {522, 143}},
+    {&MainScreen::havanFire, "WVfire1.png",  {533, 247}},
+    {nullptr,                "VVhavan2.png", {522, 143}},
+};
+
+// The band tiles' x is their right edge; B and C wait far right until they join the band.
+constexpr SpriteRow<MainScreen> MainScreen::kOverSet[] = {
+    {nullptr, "HomeTitle.png", {543, 541}},
+    {.member = &MainScreen::bandA, .image = "HomeFrame.png", .position = {1055, 653}, .anchor = {1, 0.5f}},
+    {.member = &MainScreen::bandB, .image = "HomeFrame.png", .position = {5000, 653}, .anchor = {1, 0.5f}},
+    {.member = &MainScreen::bandC, .image = "HomeFrame.png", .position = {5000, 653}, .anchor = {1, 0.5f}},
+};
+// clang-format on
+
+bool MainScreen::init() {
+    if (!GameLayer::init()) return false;
+    if (iDiffX < kWideScreen) demoClass::HideBannerAd();
+    playSceneMusic("mainScreen.mp3");
+    createBody();
+    addRows<MainScreen>(this, this, kOverSet);
+    addButtons();
+    applySound();
+
+    listenForTouches();
+    armBackKey(kBackArming);
+    addBottomStrip();
+    startFrameUpdates(Scaling::Always);
+    return true;
+}
+
+void MainScreen::createBody() {
+    const bool wide = iDiffX > kWideScreen;
+    addRows<MainScreen>(this, this, kBackdrop);
+    leftDhol = addSkeleton(this, "dhol1", {20, 269});
+    leftDhol->setScale(wide ? kDholScale : 0);
+    rightDhol = addSkeleton(this, "dhol3", {wide ? 975.0f : 875.0f, 299});
+    rightDhol->setScale(kDholScale);
+    playCycle(leftDhol, kDholCycle, kDholPeriod);
+    playCycle(rightDhol, kDholCycle, kDholPeriod);
+
+    mandapLayer = Layer::create();
+    mandapLayer->setPosition(wide ? -20.0f : -100.0f, -152);
+    addChild(mandapLayer);
+    addRows<MainScreen>(this, mandapLayer, kMandapPieces);
+    if (wide) mandapBackdrop->setPositionX(536);  // stays put on screen as the layer moves right
+    Skeleton* couple = addSkeleton(mandapLayer, "mandap", {532, 102});
+    playCycle(couple, kMandapCycle, 2 * getAnimationDuration(couple, kMandapCycle.first));
+    addRows<MainScreen>(this, mandapLayer, kHavan);
+    havanFire->runAction(RepeatForever::create(fireFrames()));
+}
+
+void MainScreen::addButtons() {
+    for (int tag = 0; tag < kButtonCount; ++tag) {
+        const SlideIn& row = kButtons[tag];
+        Button* button = addButton(this, row.button, tag, [this](Button* sender, TouchPhase phase) {
+            SelectItem(sender, phase);
+        });
+        auto* slide =
+            EaseElasticOut::create(MoveBy::create(kSlideTime, {row.slide, 0}), kSlidePeriod);
+        Action* after = nullptr;  // only play keeps moving once in
+        if (tag == kPlay) {
+            after = RepeatForever::create(
+                Sequence::create(ScaleTo::create(kPlayShrinkTime, kPlayShrunk),
+                                 EaseExponentialOut::create(ScaleTo::create(kPlayGrowTime, 1))));
+        }
+        button->runAction(Sequence::create(DelayTime::create(row.wait), slide, after));
+        buttons[tag] = button;
+    }
+    Button* playButton = buttons[kPlay];
+    const Size size = playButton->contentSize();
+    Sprite* halo =
+        createSprite(playButton, "HomePlayBack.png", {size.width / 2, size.height / 2}, kHaloZ);
+    halo->runAction(RepeatForever::create(RotateBy::create(kHaloTurn, 360)));
+}
+
+bool MainScreen::isBusy() const {
+    return background->opacity() == kBusy;
+}
+
+void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
+    if (phase != TouchPhase::Ended || hasPopup()) return;
+    if (sender->tag() == kPlay) {
+        play(sender);
+        return;
+    }
+    if (sender->numberOfRunningActions() != 0 || isBusy()) return;
+    buttonSound();
+    SimpleEffect(sender);
+    switch (sender->tag()) {
+        case kSound:
+            isSound = !isSound;
+            applySound();
+            break;
+        case kShare:
+            shareHomePicture(sender);
+            break;
+        case kRate:
+            Services::current().openUrl(GAME_STORE_URL);
+            break;
+        case kMoreGames:
+            Services::current().openUrl(GAME_DEVELOPER_URL);
+            break;
+        case kPrivacy:
+            Services::current().openUrl(GAME_PRIVACY_URL);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainScreen::play(Button* sender) {
+    if (isBusy()) return;  // one trip per press: a second tap would start a second one
+    sender->stopAllActions();
+    sender->setScale(1);
+    buttonSound();
+    SimpleEffect(sender);
+    background->setOpacity(kBusy);
+    burstAt(this, sender->position());
+    runAction(Sequence::create(DelayTime::create(kLeaveDelay),
+                               CallFunc::create([] { NextScene(kSubLevelScreen); })));
+}
+
+void MainScreen::applySound() {
+    buttons[kSound]->loadTextureNormal(isSound ? "uiSoundOn.png" : "uiSoundOff.png");
+    setVolumes(isSound ? 1.0f : 0.0f);
+}
+
+void MainScreen::shareHomePicture(Button* sender) {
+    sender->runAction(FadeIn::create(kShareBlock));
+    TextureCache::instance().purge();
+    if (!saveHomePicture()) {
+        logWarning("home picture not saved; sharing goes on with what is there");
+    }
+    runAction(Sequence::create(DelayTime::create(kShareDelay),
+                               CallFunc::create([] { demoClass::ShareImageToJNI(kPictureName); })));
+}
+
+bool MainScreen::saveHomePicture() {
+    RenderTarget* picture = RenderTarget::create(kPictureWidth, kPictureHeight);
+    picture->setPosition(512, 384);
+    // Undistorted and without the buttons: exactly the design area.
+    showButtons(false);
+    setScale(1);
+    background->setScale(1);
+    picture->begin();
+    picture->visit(this);
+    picture->end();
+    showButtons(true);
+    background->setScale(bgS, 1);
+    setScale(iSx, iSy);
+    return picture->saveToFile(kPictureName);
+}
+
+void MainScreen::showButtons(bool on) {
+    for (Button* button : buttons) button->setVisible(on);
+}
+
+void MainScreen::onBackKey() {
+    if (Node* popup = childByTag(kPopupTag)) {
+        popup->removeFromParent();
+        return;
+    }
+    AlertPopup* popup = AlertPopup::create();
+    popup->setGlobalZOrder(kPopupGlobalZ);
+    addChild(popup, kPopupZ, kPopupTag);
+}
+
+void MainScreen::update(float dt) {
+    GameLayer::update(dt);
+    scrollBand();
+}
+
+void MainScreen::scrollBand() {
+    Sprite* const band[] = {bandA, bandB, bandC};
+    for (Sprite* tile : band) tile->setPositionX(tile->position().x - kBandStep);
+    // A before B before C: each tile that has moved in far enough takes the next one behind it.
+    const float attachBelow = kBandAttach + iDiffX;
+    for (std::size_t i = 0; i < std::size(band); ++i) {
+        const Sprite* tile = band[i];
+        if (tile->position().x < attachBelow) {
+            band[(i + 1) % std::size(band)]->setPositionX(tile->position().x +
+                                                          tile->contentSize().width);
+        }
+    }
+}

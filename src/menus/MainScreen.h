@@ -1,0 +1,58 @@
+// MainScreen: the home screen. A wedding set (the mandap with its havan fire, two drummers and a
+// band of decoration scrolling along the top) and six buttons that slide in: play, sound on/off,
+// share a picture of the screen, rate, more games, privacy. The Back key asks whether to exit.
+#pragma once
+
+#include "core/GameLayer.h"
+#include "core/Layout.h"
+
+#include <engine/Director.h>
+
+namespace engine {
+class Button;
+class Layer;
+class Skeleton;
+class Sprite;
+}  // namespace engine
+
+class MainScreen : public GameLayer {
+public:
+    static engine::Scene* createScene() { return createSceneWith<MainScreen>(); }
+    bool init() override;
+
+    // The bare name of the home picture in the writable folder.
+    static constexpr const char* kPictureName = "Kalvenor.png";
+
+private:
+    static constexpr int kButtonCount = 6;
+    static const SpriteRow<MainScreen> kBackdrop[];
+    static const SpriteRow<MainScreen> kMandapPieces[];
+    static const SpriteRow<MainScreen> kHavan[];
+    static const SpriteRow<MainScreen> kOverSet[];
+
+    void createBody();
+    void addButtons();
+    void SelectItem(engine::Button* sender, engine::TouchPhase phase);
+    void play(engine::Button* sender);
+    // The sound button and both volumes follow isSound.
+    void applySound();
+    void shareHomePicture(engine::Button* sender);
+    // Draws the design area without the buttons into kPictureName; false when it was not saved.
+    bool saveHomePicture();
+    void showButtons(bool on);
+    void onBackKey() override;
+    void update(float dt) override;
+    void scrollBand();
+    bool isBusy() const;
+
+    engine::Sprite* background = nullptr;
+    engine::Skeleton* leftDhol = nullptr;
+    engine::Skeleton* rightDhol = nullptr;
+    engine::Layer* mandapLayer = nullptr;
+    engine::Sprite* mandapBackdrop = nullptr;
+    engine::Sprite* havanFire = nullptr;
+    engine::Sprite* bandA = nullptr;
+    engine::Sprite* bandB = nullptr;
+    engine::Sprite* bandC = nullptr;
+    engine::Button* buttons[kButtonCount] = {};  // index = tag
+};

@@ -1,0 +1,194 @@
+// The item panel's options for the other scenes of its family, on a bare scene: categories
+// without locks, a reward left pending, a tap filter ahead of the lock test, a scene's own
+// category switch, the celebration's delay and its scene step, and the popup guard.
+#include "core/CommonClass.h"
+#include "core/GameLayer.h"
+#include "core/Globals.h"
+#include "core/Helpers.h"
+#include "core/ItemPanel.h"
+
+#include <engine/ScrollView.h>
+#include <engine/Sprite.h>
+#include <game/GameHarness.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+using game_test::GameHarness;
+
+namespace {
+
+constexpr double kSettled = 1.4;
+constexpr double kSwitched = 2.2;
+constexpr double kPulse = 0.45;
+
+// A list of makeup items in the dress-up's panel: category 1 lockable, category 2 always free.
+// Each choice is recorded and counts for its category.
+class PanelScene : public GameLayer {
+public:
+    static inline std::function<void(ItemPanelOptions&)> configure;
+
+    bool init() override {
+        if (!GameLayer::init()) return false;
+        hud = CommonClass::create();
+        addChild(hud, 1000);
+        Sprite* listPanel = createSprite(this, "DressPanel.png", {896, 340});
+        const Size size = listPanel->contentSize();
+        ItemPanelOptions options{
+            .scene = this,
+            .hud = hud,
+            .categories = {{1}, {2, false}},
+            .list = {.parent = listPanel,
+                     .position = {0, 47},
+                     .view = {size.width, 0.85f * size.height},
+                     .inner = {size.width, 2.16f * size.height},
+                     .firstRow = 60,
+                     .rowStep = 135},
+            .thumbnail =
+                [](int category, int item) {
+                    return "MVthumb" + std::to_string(category) + std::to_string(item) + ".png";
+                },
+            .choose =
+                [this](Button&, int item) {
+                    chosen.emplace_back(panel->category(), item);
+                    panel->markDone(panel->category());
+                },
+        };
+        if (configure) configure(options);
+        panel = std::make_unique<ItemPanel>(std::move(options));
+        panel->addCategoryButton(this, "MVtool1.png", {125, 500}, 1);
+        panel->addCategoryButton(this, "MVtool2.png", {125, 300}, 2);
+        panel->addScroll();
+        listenForTouches();
+        return true;
+    }
+
+    CommonClass* hud = nullptr;
+    std::unique_ptr<ItemPanel> panel;
+    std::vector<std::pair<int, int>> chosen;  // (category, item)
+};
+
+class ItemPanelTest : public ::testing::Test {
+protected:
+    void open(std::function<void(ItemPanelOptions&)> configure = {}) {
+        PanelScene::configure = std::move(configure);
+        game.run(GameLayer::createSceneWith<PanelScene>());
+        scene = static_cast<PanelScene*>(game.layer());
+        game.wait(kSettled);
+    }
+    void TearDown() override { PanelScene::configure = nullptr; }
+
+    std::string thumb(int category, int item) const {
+        return "MVthumb" + std::to_string(category) + std::to_string(item) + ".png";
+    }
+    float badgeScale(int item) const {
+        for (Node* n : scene->panel->list()->innerContainer()->children()) {
+            if (n->tag() != item) continue;
+            for (Node* child : n->children()) {
+                auto* s = dynamic_cast<Sprite*>(child);
+                if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
+            }
+        }
+        return -1;
+    }
+    int played(const std::string& effect) const {
+        const auto all = game.audio.effectsPlayed();
+        return static_cast<int>(std::count(all.begin(), all.end(), effect));
+    }
+
+    GameHarness game;
+    PanelScene* scene = nullptr;
+};
+
+TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndAPendingRewardWaitsForALockedTap) {
+    open();
+    isReward = true;  // left by another scene
+    game.wait(0.5);
+    EXPECT_EQ(badgeScale(9), 1.0f) << "nothing watches for rewards before a locked tap";
+
+    game.tapSprite(thumb(1, 9));
+    game.step();
+    EXPECT_FALSE(isReward);
+    EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
+    for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeScale(item), 0.0f) << item;
+    EXPECT_TRUE(scene->chosen.empty()) << "the item itself waits for the next tap";
+
+    game.tapSprite("MVtool2.png");
+    game.wait(kSwitched);
+    for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeScale(item), 0.0f) << item;
+}
+
+TEST_F(ItemPanelTest, TapFilterRunsAheadOfTheLockTest) {
+    open([](ItemPanelOptions& o) { o.acceptsTap = [](int item) { return item != 9; }; });
+    game.tapSprite(thumb(1, 9));
+    game.wait(kPulse);
+    EXPECT_TRUE(game.bridgeCalls.size() == 1 && game.bridgeCalls[0].method == "loadAds")
+        << "only the HUD's request: no video was asked for";
+    EXPECT_EQ(played("Other button.mp3"), 0);
+    game.tapSprite(thumb(1, 10));
+    EXPECT_EQ(scene->chosen, (std::vector<std::pair<int, int>>{{1, 10}}));
+}
+
+TEST_F(ItemPanelTest, SceneOwnCategorySwitchReplacesTheSlideAndMayReopenTheCategoryOnShow) {
+    std::vector<int> shown;
+    open([&shown](ItemPanelOptions& o) {
+        o.reloadSameCategory = true;
+        o.showCategory = [&shown](int tag) { shown.push_back(tag); };
+    });
+    const float home = scene->panel->list()->position().x;
+    game.tapSprite("MVtool1.png");
+    game.wait(kPulse);
+    game.tapSprite("MVtool2.png");
+    game.wait(kPulse);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2}));
+    EXPECT_EQ(played("tap button.mp3"), 2);
+    EXPECT_EQ(scene->panel->list()->position().x, home) << "no slide of the panel's own";
+    EXPECT_EQ(scene->panel->category(), 1) << "the scene decides what the tag means";
+}
+
+TEST_F(ItemPanelTest, CelebrationWaitsItsDelayAndRunsTheSceneStepFirst) {
+    int celebrationsBeforeStep = -1;
+    open([this, &celebrationsBeforeStep](ItemPanelOptions& o) {
+        o.celebrationDelay = 2;
+        o.beforeCelebration = [this, &celebrationsBeforeStep] {
+            celebrationsBeforeStep = played("Level_Complete_Done.mp3");
+        };
+    });
+    game.tapSprite(thumb(1, 10));
+    game.wait(kPulse);
+    game.tapSprite("MVtool2.png");
+    game.wait(kSwitched);
+    game.tapSprite(thumb(2, 9));
+    game.wait(1.95);
+    EXPECT_EQ(played("Level_Complete_Done.mp3"), 0);
+    EXPECT_EQ(celebrationsBeforeStep, -1);
+    game.wait(0.1);
+    EXPECT_EQ(played("Level_Complete_Done.mp3"), 1);
+    EXPECT_EQ(celebrationsBeforeStep, 0);
+    EXPECT_GT(game.sprite("uiNext.png")->scaleX(), 0);
+}
+
+TEST_F(ItemPanelTest, PopupBlocksItemAndCategoryTaps) {
+    open();
+    Node* popup = Node::create();
+    scene->addChild(popup, 10000, kPopupTag);
+    game.tapSprite(thumb(1, 10));
+    game.tapSprite("MVtool2.png");
+    game.wait(kSwitched);
+    EXPECT_TRUE(scene->chosen.empty());
+    EXPECT_EQ(scene->panel->category(), 1);
+    EXPECT_TRUE(game.audio.effectsPlayed().empty());
+
+    scene->removeChild(popup);
+    game.tapSprite(thumb(1, 10));
+    EXPECT_EQ(scene->chosen.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Level 1 from the level book to the level book again: the paste, the painting, the
+// decorating and the next button.
+#include "HaldiPlay.h"
+
+#include "core/Globals.h"
+#include "menus/LevelScreen.h"
+
+#include <engine/FileSystem.h>
+#include <engine/Sprite.h>
+#include <game/GameHarness.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using game_test::GameHarness;
+using namespace haldi_test;
+
+constexpr double kHop = 4.1;    // the loading scene's wait, and a frame or two
+constexpr double kAdHop = 4.6;  // with the interstitial that every activity arms
+
+// Also asks for no asset that is missing, on the way through everything the two scenes show.
+TEST(HaldiLevel, PlaysFromTheLevelBookToLevelTwo) {
+    GameHarness game;
+    std::set<std::string> missing;
+    engine::FileSystem::instance().setMissObserver(
+        [&missing](std::string_view name) { missing.emplace(name); });
+    isSplashScreen = false;
+    SubNo = 1;
+    ViewNo = 1;
+    game.run(LevelScreen::createScene());
+    game.tapSprite("1LevelL1.png");
+    game.wait(kHop);
+    ASSERT_EQ(game.sceneName(), "HaldiMaker");
+
+    prepareBowl(game);
+    stirToHandOver(game);
+    ASSERT_EQ(game.sceneName(), "HaldiView");
+
+    game.wait(0.6);  // the tools slide in
+    paintAndWipe(game);
+    chooseItem(game, 4, 10);
+    chooseItem(game, 5, 10);
+    chooseItem(game, 6, 8);
+    game.wait(1.1);
+    engine::Sprite* next = game.sprite("uiNext.png");
+    ASSERT_NE(next, nullptr);
+    ASSERT_GT(next->scale(), 0) << "the level is complete";
+
+    game.tap(next->position());
+    game.wait(0.5 + kAdHop);
+    EXPECT_EQ(game.sceneName(), "LevelScreen");
+    EXPECT_EQ(ViewNo, 2);
+    EXPECT_NE(game.sprite("1LevelL2.png"), nullptr) << "the book opens on levels 1 and 2";
+
+    engine::FileSystem::instance().setMissObserver(nullptr);
+    for (const auto& name : missing) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+}
+
+}  // namespace
