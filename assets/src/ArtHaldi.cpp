@@ -189,7 +189,12 @@ void bgItem(Canvas& c, int v) {
             setColor(cr, hex(0x9C3A12));
             cairo_fill(cr);
             break;
-        case 6:  // flower border
+        case 6:  // flower border on a skirting ledge that closes the gap between wall and floor
+            cairo_rectangle(cr, 0, 8, w, 70);
+            fillGradient(cr, hex(0xE39B4E), 78, hex(0xB8692C), 8);
+            cairo_rectangle(cr, 0, 74, w, 6);
+            setColor(cr, kGold);
+            cairo_fill(cr);
             for (int i = 0; i < 22; ++i) {
                 marigold(cr, 24 + i * 47.0, h * 0.5, 20, i % 2 ? kMarigold : kHaldi, 2);
                 leaf(cr, 46 + i * 47.0, h * 0.5 - 8, 22, -40, kLeaf, 1.5);

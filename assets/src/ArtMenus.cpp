@@ -25,21 +25,21 @@ void bowlOfHaldi(cairo_t* cr, double cx, double cy, double s, double lw) {
     fillGradient(cr, hex(0xF2C14E), cy + s * 0.2, hex(0xC98A1E), cy - s * 0.3, lw);
 }
 
-void limbWithDesign(cairo_t* cr, double cx, double cy, double s, bool hand, double lw) {
+// The mehndi scene's own hand or foot with a finished design, fitted into (x, y, w, h).
+void limbWithDesign(Canvas& c, bool hand, double x, double y, double w, double h) {
+    Args none{}, design{hand ? 1 : 3, 0, 0};
     if (hand) {
-        roundRect(cr, cx - s * 0.3, cy - s * 0.5, s * 0.6, s * 0.7, s * 0.25);
-        fillOutline(cr, kSkin, lw);
-        for (int i = 0; i < 4; ++i) {
-            roundRect(cr, cx - s * 0.29 + i * s * 0.15, cy + s * 0.05, s * 0.13, s * (0.38 + (i == 1 || i == 2 ? 0.08 : 0)), s * 0.06);
-            fillOutline(cr, kSkin, lw);
-        }
-        mandala(cr, cx, cy - s * 0.15, s * 0.22, kMehndiStain, kSkin, lw * 0.5, 2);
+        DesignRect r{250, 20, 822, 690};
+        paintPlaced(c, "HMHand.png", none, 534, 358, r, x, y, w, h);
+        paintPlaced(c, "HMRmehndi%d.png", design, 535, 352, r, x, y, w, h);
+        paintPlaced(c, "HMNailMehndi.png", none, 535, 591, r, x, y, w, h);
+        paintPlaced(c, "HMNail.png", none, 535, 597, r, x, y, w, h);
     } else {
-        for (int side = -1; side <= 1; side += 2) {
-            ellipse(cr, cx + side * s * 0.22, cy, s * 0.17, s * 0.42);
-            fillOutline(cr, kSkin, lw);
-            paisley(cr, cx + side * s * 0.22, cy + s * 0.05, s * 0.2, 0, kSkin, kMehndiStain, lw * 0.4);
-        }
+        DesignRect r{290, 150, 732, 700};
+        paintPlaced(c, "LMLeg.png", none, 510, 455, r, x, y, w, h);
+        paintPlaced(c, "LMRmehndi%d.png", design, 510, 482, r, x, y, w, h);
+        paintPlaced(c, "LMNailMehndi.png", none, 510, 193, r, x, y, w, h);
+        paintPlaced(c, "LMNail.png", none, 511, 190, r, x, y, w, h);
     }
 }
 
@@ -278,8 +278,8 @@ void drawLevelThumb(Canvas& c, int, const Args& n) {
             bowlOfHaldi(cr, cx + 60, 90, 120, lw);
             drawHead(cr, bride(kHaldi, kHaldi), cx - 30, cy + 30, 62, lw);
             break;
-        case 2: limbWithDesign(cr, cx, cy, 220, false, lw); break;
-        case 3: limbWithDesign(cr, cx, cy, 230, true, lw); break;
+        case 2: limbWithDesign(c, false, 40, 52, 220, 250); break;
+        case 3: limbWithDesign(c, true, 30, 52, 240, 250); break;
         case 4: {
             Person p = bride(t.primary, t.secondary);
             p.headwear = 0;
@@ -307,16 +307,14 @@ void drawLevelThumb(Canvas& c, int, const Args& n) {
             teardrop(cr, cx, 100, 50, 30, 90);
             fillOutline(cr, hex(0xFF8A1E), lw);
             break;
-        case 10:
-            ellipse(cr, cx, 120, 100, 36);
-            fillOutline(cr, hex(0xFFFDF4), lw);
-            circle(cr, cx, 170, 40);
-            strokeLine(cr, kGold.darker(0.2), 16);
-            circle(cr, cx, 170, 40);
-            strokeLine(cr, kGold, 10);
-            star(cr, cx, 212, 16, 7, 4, 0);
-            fillOutline(cr, hex(0xCFF3FF), 2);
+        case 10: {
+            // The ring game's brass bowl of milk, the ring hovering over it.
+            DesignRect r{250, 120, 810, 560};
+            paintPlaced(c, "RFPbowl1.png", {}, 530, 292, r, 20, 50, 260, 210);
+            paintPlaced(c, "RFmilkAni%d.png", {1, 0, 0}, 497, 294, r, 20, 50, 260, 210);
+            paintImage(c, "RFPring2.png", {}, {}, 95, 175, 110, 100);
             break;
+        }
         case 11:
             for (int i = 0; i < 9; ++i) {
                 double x = 30 + i * 30.0, y = 290 - std::sin(i / 8.0 * kPi) * 30;

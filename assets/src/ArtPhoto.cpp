@@ -15,7 +15,9 @@ constexpr double kW = 1024, kH = 768, kFloorY = 200;
 constexpr Rgb kColours[10] = {hex(0xF7931E), hex(0xEC5A8E), hex(0x16A3A0), hex(0x8A56C9),
                               hex(0xE53945), hex(0xF2B705), hex(0x2F7BD8), hex(0x2E9E5B),
                               hex(0xC2185B), hex(0xFFB3C7)};
-Rgb colour(int i) { return kColours[(i - 1 + 100) % 10]; }
+Rgb colour(int i) {
+    return kColours[(i - 1 + 100) % 10];
+}
 
 void sky(cairo_t* cr, Rgb top, Rgb bottom) {
     cairo_rectangle(cr, 0, 0, kW, kH);
@@ -24,7 +26,8 @@ void sky(cairo_t* cr, Rgb top, Rgb bottom) {
 
 void balloon(cairo_t* cr, double x, double y, double r, Rgb c) {
     cairo_move_to(cr, x, y - r * 1.15);
-    cairo_curve_to(cr, x - r * 0.3, y - r * 1.8, x + r * 0.3, y - r * 2.4, x - r * 0.1, y - r * 3.2);
+    cairo_curve_to(cr, x - r * 0.3, y - r * 1.8, x + r * 0.3, y - r * 2.4, x - r * 0.1,
+                   y - r * 3.2);
     strokeLine(cr, hex(0x8D6E63), 1.5, 0.8);
     ellipse(cr, x, y, r, r * 1.15);
     fillGradient(cr, c.lighter(0.35), y + r, c.darker(0.1), y - r, 2.5);
@@ -45,7 +48,8 @@ void palaceSilhouette(cairo_t* cr, double baseY, Rgb c) {
     for (int k = -1; k <= 1; ++k) {
         double cx = 512 + k * 150, r = k == 0 ? 80 : 40, top = baseY + (k == 0 ? 90 : 60);
         cairo_move_to(cr, cx - r, top);
-        cairo_curve_to(cr, cx - r * 1.1, top + r * 1.2, cx - r * 0.2, top + r * 1.3, cx, top + r * 1.9);
+        cairo_curve_to(cr, cx - r * 1.1, top + r * 1.2, cx - r * 0.2, top + r * 1.3, cx,
+                       top + r * 1.9);
         cairo_curve_to(cr, cx + r * 0.2, top + r * 1.3, cx + r * 1.1, top + r * 1.2, cx + r, top);
         cairo_close_path(cr);
         setColor(cr, c);
@@ -87,8 +91,8 @@ void tree(cairo_t* cr, double x, double baseY, double h, Rgb leafC) {
     circle(cr, x, baseY + h * 0.78, h * 0.24);
     fillGradient(cr, leafC.lighter(0.2), baseY + h, leafC.darker(0.1), baseY + h * 0.5, 2.5);
     for (int i = 0; i < 5; ++i) {
-        petalFlower(cr, x - h * 0.2 + i * h * 0.1, baseY + h * (0.72 + 0.08 * (i % 2)), 7, 5, kWhite,
-                    kGold, 0.8);
+        petalFlower(cr, x - h * 0.2 + i * h * 0.1, baseY + h * (0.72 + 0.08 * (i % 2)), 7, 5,
+                    kWhite, kGold, 0.8);
     }
 }
 
@@ -137,7 +141,8 @@ void backdrop(cairo_t* cr, const Theme& t, int item) {
                     marigold(cr, x, y, 14, k % 2 ? kMarigold : kHaldi, 1.2);
                 }
             }
-            for (int i = 0; i < 4; ++i) garland(cr, i * 256.0, 764, i * 256.0 + 256, 764, 40, 16, t.flower, kWhite, 2);
+            for (int i = 0; i < 4; ++i)
+                garland(cr, i * 256.0, 764, i * 256.0 + 256, 764, 40, 16, t.flower, kWhite, 2);
             break;
         case 3:  // Fairy-light canopy over soft drapes.
             sky(cr, t.deep.lighter(0.35), t.primary.lighter(0.45));
@@ -170,7 +175,8 @@ void backdrop(cairo_t* cr, const Theme& t, int item) {
             fillGradient(cr, t.primary.lighter(0.35), kFloorY + 260, t.deep.lighter(0.2), kFloorY);
             palaceSilhouette(cr, kFloorY + 250, t.deep.darker(0.1));
             for (int i = 0; i < 7; ++i) {
-                cairo_rectangle(cr, 380 + (i % 2) * 40.0, kFloorY + 220 - i * 26.0, 260 - (i % 2) * 80.0, 6);
+                cairo_rectangle(cr, 380 + (i % 2) * 40.0, kFloorY + 220 - i * 26.0,
+                                260 - (i % 2) * 80.0, 6);
                 setColor(cr, hex(0xFFE08A), 0.6);
                 cairo_fill(cr);
             }
@@ -196,7 +202,9 @@ void backdrop(cairo_t* cr, const Theme& t, int item) {
                 rose(cr, x, y, 24, i % 3 == 0 ? kWhite : t.flower, 1.5);
             }
             for (int k = -1; k <= 1; k += 2) {
-                for (int i = 0; i < 6; ++i) rose(cr, 512 + k * 330, kFloorY + 20 + i * 42.0, 22, i % 2 ? kWhite : t.flower, 1.5);
+                for (int i = 0; i < 6; ++i)
+                    rose(cr, 512 + k * 330, kFloorY + 20 + i * 42.0, 22, i % 2 ? kWhite : t.flower,
+                         1.5);
             }
             break;
         case 7:  // Night sky, moon and floating lanterns.
@@ -227,7 +235,9 @@ void backdrop(cairo_t* cr, const Theme& t, int item) {
             tree(cr, 904, kFloorY + 60, 380, hex(0x66BB6A));
             tree(cr, 300, kFloorY + 100, 240, hex(0x81C784));
             tree(cr, 724, kFloorY + 100, 240, hex(0x81C784));
-            for (int i = 0; i < 18; ++i) petalFlower(cr, 30 + i * 57.0, kFloorY + 30 + (i % 3) * 20, 10, 5, t.flower, kGold, 1);
+            for (int i = 0; i < 18; ++i)
+                petalFlower(cr, 30 + i * 57.0, kFloorY + 30 + (i % 3) * 20, 10, 5, t.flower, kGold,
+                            1);
             break;
         case 9:  // Peacock feather wall.
             sky(cr, t.secondary.lighter(0.5), t.primary.lighter(0.5));
@@ -275,7 +285,9 @@ void backdrop(cairo_t* cr, const Theme& t, int item) {
 
 }  // namespace
 
-void drawPhotoBackdrop(Canvas& c, int, const Args& n) { backdrop(c.cr(), theme(n.a), n.c); }
+void drawPhotoBackdrop(Canvas& c, int, const Args& n) {
+    backdrop(c.cr(), theme(n.a), n.c);
+}
 
 void drawPhotoThumb(Canvas& c, int v, const Args& n) {
     if (v == 0) {
@@ -306,7 +318,7 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
     posed(bride(t.primary, t.secondary), bb, pose.brideL, pose.brideR);
     posed(groom(t.deep.lighter(0.15), t.primary), gb, pose.groomL, pose.groomR);
     bool between = pose.prop == Prop::Garland || pose.prop == Prop::Heart;
-    Pt hand = between ? bb.handR
+    Pt hand = between           ? bb.handR
               : pose.groomHolds ? (pose.leftHand ? gb.handL : gb.handR)
                                 : (pose.leftHand ? bb.handL : bb.handR);
     drawProp(cr, pose.prop, hand, between ? gb.handL : hand, 1.1, 3);
@@ -337,7 +349,8 @@ void drawPhotoFloor(Canvas& c, int, const Args&) {
     ellipse(cr, 512, 130, 400, 85);
     strokeLine(cr, kGold, 3);
     for (int i = 0; i < 24; ++i) {
-        teardrop(cr, 120 + std::fmod(i * 97.0, 780), 40 + std::fmod(i * 53.0, 170), 22, 12, i * 37.0);
+        teardrop(cr, 120 + std::fmod(i * 97.0, 780), 40 + std::fmod(i * 53.0, 170), 22, 12,
+                 i * 37.0);
         fillOutline(cr, i % 2 ? hex(0xF0437A) : kMarigold, 1.5);
     }
 }

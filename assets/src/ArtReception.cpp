@@ -11,7 +11,9 @@ namespace {
 constexpr Rgb kColours[10] = {hex(0xF7931E), hex(0xEC5A8E), hex(0x16A3A0), hex(0x8A56C9),
                               hex(0xE53945), hex(0xF2B705), hex(0x2F7BD8), hex(0x2E9E5B),
                               hex(0xC2185B), hex(0xFFB3C7)};
-Rgb colour(int i) { return kColours[(i - 1 + 100) % 10]; }
+Rgb colour(int i) {
+    return kColours[(i - 1 + 100) % 10];
+}
 
 constexpr double kLw = 3;
 constexpr double kCoupleX = 555;
@@ -23,16 +25,16 @@ void drape(cairo_t* cr, double edge, double inner, double top, double bottom, Rg
     cairo_line_to(cr, inner, top);
     cairo_curve_to(cr, inner, top - (top - tieY) * 0.6, edge + (inner - edge) * 0.3, tieY + 20,
                    edge + (inner - edge) * 0.28, tieY);
-    cairo_curve_to(cr, edge + (inner - edge) * 0.45, tieY - 60, edge + (inner - edge) * 0.55, bottom + 30,
-                   edge + (inner - edge) * 0.6, bottom);
+    cairo_curve_to(cr, edge + (inner - edge) * 0.45, tieY - 60, edge + (inner - edge) * 0.55,
+                   bottom + 30, edge + (inner - edge) * 0.6, bottom);
     cairo_line_to(cr, edge, bottom);
     cairo_close_path(cr);
     fillGradient(cr, c.lighter(0.2), top, c.darker(0.12), bottom, kLw);
     for (int i = 1; i < 4; ++i) {
         double x = edge + (inner - edge) * i * 0.22;
         cairo_move_to(cr, x, top);
-        cairo_curve_to(cr, x, tieY + 60, edge + (inner - edge) * 0.25, tieY + 30, edge + (inner - edge) * 0.27,
-                       tieY);
+        cairo_curve_to(cr, x, tieY + 60, edge + (inner - edge) * 0.25, tieY + 30,
+                       edge + (inner - edge) * 0.27, tieY);
         strokeLine(cr, c.darker(0.25), 2, 0.5);
     }
     double tx = edge + (inner - edge) * 0.3;
@@ -59,7 +61,8 @@ void swags(cairo_t* cr, double x0, double x1, double y, int n, double depth, Rgb
     for (int i = 0; i <= n; ++i) marigold(cr, x0 + i * w, y, 14, kMarigold, 1.2);
 }
 
-void bulbString(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int n, Rgb bulb) {
+void bulbString(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int n,
+                Rgb bulb) {
     double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2 - 2 * sag;
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, x0 + (cx - x0) * 2 / 3, y0 + (cy - y0) * 2 / 3, x1 + (cx - x1) * 2 / 3,
@@ -67,7 +70,8 @@ void bulbString(cairo_t* cr, double x0, double y0, double x1, double y1, double 
     strokeLine(cr, hex(0x5A4030), 1.6, 0.7);
     for (int i = 0; i <= n; ++i) {
         double t = static_cast<double>(i) / n, u = 1 - t;
-        double x = u * u * x0 + 2 * u * t * cx + t * t * x1, y = u * u * y0 + 2 * u * t * cy + t * t * y1;
+        double x = u * u * x0 + 2 * u * t * cx + t * t * x1,
+               y = u * u * y0 + 2 * u * t * cy + t * t * y1;
         glow(cr, x, y - 6, 16, bulb.lighter(0.5), 0.7);
         teardrop(cr, x, y - 7, 13, 9, -90);
         fillOutline(cr, bulb.lighter(0.3), 1);
@@ -124,7 +128,8 @@ void chandelier(cairo_t* cr, double x, double top, double s) {
 // --- Stage backdrops (the wall behind the stage, y 311..771)
 
 void backdrop(cairo_t* cr, int item) {
-    Rgb c = colour(item), c2 = colour(item + 4), wallTop = c.lighter(0.62), wallBottom = c.lighter(0.35);
+    Rgb c = colour(item), c2 = colour(item + 4), wallTop = c.lighter(0.62),
+        wallBottom = c.lighter(0.35);
     if (item == 4) {
         wallTop = hex(0x2B2F6B);
         wallBottom = hex(0x5B4C9A);
@@ -150,8 +155,9 @@ void backdrop(cairo_t* cr, int item) {
             mandala(cr, 512, 560, 150, kGold, c2.lighter(0.6), 2.5, 3);
             for (int i = 0; i < 16; ++i) {
                 double t = i / 15.0, a = kPi * t;
-                rose(cr, 512 - std::cos(a) * 262, 330 + std::sin(a) * 230 + (t > 0.2 && t < 0.8 ? 150 : 150 * std::sin(a)),
-                     15, i % 2 ? hex(0xF0437A) : kWhite, 1.5);
+                rose(cr, 512 - std::cos(a) * 262,
+                     330 + std::sin(a) * 230 + (t > 0.2 && t < 0.8 ? 150 : 150 * std::sin(a)), 15,
+                     i % 2 ? hex(0xF0437A) : kWhite, 1.5);
             }
             if (item == 6) swags(cr, 0, 1024, 740, 6, 40, c.darker(0.1));
             break;
@@ -161,8 +167,11 @@ void backdrop(cairo_t* cr, int item) {
             fillGradient(cr, hex(0xFFE3EC), 720, hex(0xFFC2D6), 400, 0);
             for (int i = 0; i < 40; ++i) {
                 double t = i / 40.0 * 2 * kPi;
-                double hx = 16 * std::pow(std::sin(t), 3), hy = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-                rose(cr, 512 + hx * 13, 600 + hy * 13, 16, i % 3 ? hex(0xE8356F) : hex(0xC2185B), 1.5);
+                double hx = 16 * std::pow(std::sin(t), 3),
+                       hy = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) -
+                            std::cos(4 * t);
+                rose(cr, 512 + hx * 13, 600 + hy * 13, 16, i % 3 ? hex(0xE8356F) : hex(0xC2185B),
+                     1.5);
             }
             for (int k = -1; k <= 1; k += 2) {
                 circle(cr, 512 + k * 36, 580, 48);
@@ -180,7 +189,8 @@ void backdrop(cairo_t* cr, int item) {
                 cairo_move_to(cr, cx - w / 2, 320);
                 cairo_line_to(cr, cx - w / 2, 320 + h * 0.65);
                 cairo_curve_to(cr, cx - w / 2, 320 + h * 0.9, cx - 20, 320 + h * 0.88, cx, 320 + h);
-                cairo_curve_to(cr, cx + 20, 320 + h * 0.88, cx + w / 2, 320 + h * 0.9, cx + w / 2, 320 + h * 0.65);
+                cairo_curve_to(cr, cx + 20, 320 + h * 0.88, cx + w / 2, 320 + h * 0.9, cx + w / 2,
+                               320 + h * 0.65);
                 cairo_line_to(cr, cx + w / 2, 320);
                 cairo_close_path(cr);
                 fillGradient(cr, c2.lighter(0.3), 320 + h, c2.darker(0.1), 320, 5);
@@ -222,7 +232,8 @@ void backdrop(cairo_t* cr, int item) {
         case 5:
             for (int i = 0; i < 28; ++i) {
                 double a = 2 * kPi * i / 28;
-                marigold(cr, 512 + std::cos(a) * 190, 560 + std::sin(a) * 190, 22, i % 2 ? kMarigold : kHaldi, 1.5);
+                marigold(cr, 512 + std::cos(a) * 190, 560 + std::sin(a) * 190, 22,
+                         i % 2 ? kMarigold : kHaldi, 1.5);
             }
             circle(cr, 512, 560, 160);
             fillGradient(cr, kWhite, 720, c2.lighter(0.6), 400, 3);
@@ -274,7 +285,8 @@ void backdrop(cairo_t* cr, int item) {
         case 9:
             for (int i = 0; i < 9; ++i) {
                 double a = 10 + i * 20.0;
-                teardrop(cr, 512 + std::cos(rad(a)) * 190, 340 + std::sin(rad(a)) * 190, 300, 130, a);
+                teardrop(cr, 512 + std::cos(rad(a)) * 190, 340 + std::sin(rad(a)) * 190, 300, 130,
+                         a);
                 fillGradient(cr, hex(0xFFE3EC), 700, i % 2 ? hex(0xF48FB1) : hex(0xF8BBD0), 340, 3);
             }
             lotus(cr, 512, 360, 100, hex(0xEC407A), 3);
@@ -314,19 +326,24 @@ void lights(cairo_t* cr, int item) {
     Rgb c = colour(item), c2 = colour(item + 3);
     switch (item) {
         case 1:
-            for (int k = 0; k < 3; ++k) bulbString(cr, -20, 740 - k * 40, 1044, 740 - k * 40, 40 + k * 10, 26, hex(0xFFE08A));
+            for (int k = 0; k < 3; ++k)
+                bulbString(cr, -20, 740 - k * 40, 1044, 740 - k * 40, 40 + k * 10, 26,
+                           hex(0xFFE08A));
             break;
         case 2:
             for (int i = 0; i < 14; ++i) {
-                double x = 20 + i * 76.0, len = 140 + (i % 3) * 60 + (std::abs(i - 6.5) > 4 ? 120 : 0);
-                for (int k = 0; k * 22 < len; ++k) marigold(cr, x, 768 - k * 22, 11, k % 2 ? kMarigold : kHaldi, 1);
+                double x = 20 + i * 76.0,
+                       len = 140 + (i % 3) * 60 + (std::abs(i - 6.5) > 4 ? 120 : 0);
+                for (int k = 0; k * 22 < len; ++k)
+                    marigold(cr, x, 768 - k * 22, 11, k % 2 ? kMarigold : kHaldi, 1);
                 bell(cr, x, 768 - len - 18, 22, 1.5);
             }
             break;
         case 3:
             for (int i = 0; i < 9; ++i) {
                 double x = 60 + i * 113.0;
-                lantern(cr, x, 768, 60 + (i % 3) * 55 + (std::abs(i - 4) > 2 ? 80 : 0), 40, i % 2 ? c : c2);
+                lantern(cr, x, 768, 60 + (i % 3) * 55 + (std::abs(i - 4) > 2 ? 80 : 0), 40,
+                        i % 2 ? c : c2);
             }
             break;
         case 4:
@@ -376,7 +393,8 @@ void lights(cairo_t* cr, int item) {
             break;
         case 8:
             for (int i = 0; i < 12; ++i) {
-                double x = 45 + i * 85.0, len = 90 + (i % 4) * 45 + (std::abs(i - 5.5) > 3.5 ? 130 : 0);
+                double x = 45 + i * 85.0,
+                       len = 90 + (i % 4) * 45 + (std::abs(i - 5.5) > 3.5 ? 130 : 0);
                 cairo_move_to(cr, x, 768);
                 cairo_line_to(cr, x, 768 - len);
                 strokeLine(cr, kGold.darker(0.2), 1.4);
@@ -394,15 +412,18 @@ void lights(cairo_t* cr, int item) {
                 cairo_move_to(cr, tx, 760);
                 cairo_line_to(cr, tx, 640);
                 strokeLine(cr, c2, 4);
-                for (int k = 0; k < 5; ++k) rose(cr, tx, 740 - k * 24.0, 11, k % 2 ? hex(0xF0437A) : kWhite, 1);
+                for (int k = 0; k < 5; ++k)
+                    rose(cr, tx, 740 - k * 24.0, 11, k % 2 ? hex(0xF0437A) : kWhite, 1);
                 teardrop(cr, tx, 625, 30, 14, -90);
                 fillOutline(cr, kGold, 1.5);
             }
             break;
         default:
             for (int i = 0; i < 16; ++i) {
-                double x = 32 + i * 64.0, len = 100 + (i % 2) * 60 + (std::abs(i - 7.5) > 5 ? 120 : 0);
-                beadString(cr, x, 768, x + 0.1, 768 - len / 2, x, 768 - len, 4, 11, i % 2 ? c : kGold, 0.8);
+                double x = 32 + i * 64.0,
+                       len = 100 + (i % 2) * 60 + (std::abs(i - 7.5) > 5 ? 120 : 0);
+                beadString(cr, x, 768, x + 0.1, 768 - len / 2, x, 768 - len, 4, 11,
+                           i % 2 ? c : kGold, 0.8);
                 bell(cr, x, 768 - len - 16, 24, 1.5);
             }
             swags(cr, 0, 1024, 764, 8, 30, c.lighter(0.1));
@@ -433,7 +454,9 @@ void flowerStand(cairo_t* cr, double x, int item, Rgb c) {
             break;
         case 1:
             for (int i = 0; i < 7; ++i) leaf(cr, x, 380, 60, 40 + i * 17.0, kLeaf, 1.5);
-            for (int i = 0; i < 5; ++i) marigold(cr, x - 36 + i * 18.0, 420 + (i % 2) * 22, 15, i % 2 ? kMarigold : kHaldi, 1.2);
+            for (int i = 0; i < 5; ++i)
+                marigold(cr, x - 36 + i * 18.0, 420 + (i % 2) * 22, 15, i % 2 ? kMarigold : kHaldi,
+                         1.2);
             break;
         case 2:
             for (int i = 0; i < 3; ++i) {
@@ -479,7 +502,8 @@ void sofa(cairo_t* cr, int item) {
             cairo_line_to(cr, left + 20, 360);
             for (int i = 0; i < 5; ++i) {
                 double x0 = left + 20 + i * 92.0;
-                cairo_curve_to(cr, x0 + 20, 420 + (i == 2 ? 50 : 0), x0 + 72, 420 + (i == 2 ? 50 : 0), x0 + 92, 360);
+                cairo_curve_to(cr, x0 + 20, 420 + (i == 2 ? 50 : 0), x0 + 72,
+                               420 + (i == 2 ? 50 : 0), x0 + 92, 360);
             }
             cairo_line_to(cr, right - 20, 230);
             break;
@@ -513,7 +537,8 @@ void sofa(cairo_t* cr, int item) {
     fillGradient(cr, c.lighter(0.35), 240, c.darker(0.05), 170, kLw);
     roundRect(cr, left, 135, 500, 44, 14);
     fillGradient(cr, frame.lighter(0.2), 179, frame.darker(0.15), 135, kLw);
-    for (int i = 0; i < 8; ++i) petalFlower(cr, left + 40 + i * 60.0, 157, 9, 6, c.lighter(0.2), frame, 1);
+    for (int i = 0; i < 8; ++i)
+        petalFlower(cr, left + 40 + i * 60.0, 157, 9, 6, c.lighter(0.2), frame, 1);
     for (int k = -1; k <= 1; k += 2) {
         roundRect(cr, cx + k * 230 - 14, 110, 28, 30, 8);
         fillOutline(cr, frame.darker(0.1), kLw);
@@ -575,15 +600,19 @@ void drawReceptionFloor(Canvas& c, int, const Args& n) {
     // Steps up to the stage.
     for (int k = 0; k < 2; ++k) {
         roundRect(cr, 420 + k * 18, 16 + k * 20.0, 240 - k * 36, 24, 6);
-        fillGradient(cr, t.primary.lighter(0.3), 40 + k * 20, t.primary.darker(0.05), 16 + k * 20, 2.5);
+        fillGradient(cr, t.primary.lighter(0.3), 40 + k * 20, t.primary.darker(0.05), 16 + k * 20,
+                     2.5);
     }
 }
 
 void drawReceptionLayer(Canvas& c, int, const Args& n) {
     c.placeAt(512, n.a == 1 ? 541 : 384);
-    if (n.a == 1) backdrop(c.cr(), n.b);
-    else if (n.a == 2) lights(c.cr(), n.b);
-    else sofa(c.cr(), n.b);
+    if (n.a == 1)
+        backdrop(c.cr(), n.b);
+    else if (n.a == 2)
+        lights(c.cr(), n.b);
+    else
+        sofa(c.cr(), n.b);
 }
 
 void drawReceptionThumb(Canvas& c, int, const Args& n) {
@@ -597,7 +626,7 @@ void drawReceptionThumb(Canvas& c, int, const Args& n) {
     double m = c.w() * 0.1;
     roundRect(c.cr(), m, m, c.w() - 2 * m, c.h() - 2 * m, 10);
     fillGradient(c.cr(), hex(0x3A2F6B), c.h() - m, hex(0x7A5C9E), m);
-    paintImage(c, "RV%d%d.png", n, {0, 0, 1024, 560}, m, m, c.w() - 2 * m, c.h() - 2 * m);
+    paintImage(c, "RV%d%d.png", n, {180, 0, 660, 440}, m, m, c.w() - 2 * m, c.h() - 2 * m);
 }
 
 }  // namespace art

@@ -5,7 +5,9 @@
 
 namespace art {
 
-double Digit::angle() const { return std::atan2(tip.y - base.y, tip.x - base.x) * 180.0 / kPi; }
+double Digit::angle() const {
+    return std::atan2(tip.y - base.y, tip.x - base.x) * 180.0 / kPi;
+}
 
 namespace {
 
@@ -58,7 +60,8 @@ void crease(cairo_t* cr, Pt c, double angleDeg, double half, double bow, Rgb col
 void handCreases(cairo_t* cr) {
     Rgb line = kSkin.darker(0.22);
     for (const Digit& f : kFingers) {
-        for (double t : {0.47, 0.74}) crease(cr, f.at(t), f.angle(), f.widthAt(t) * 0.3, -3, line, 2.2);
+        for (double t : {0.47, 0.74})
+            crease(cr, f.at(t), f.angle(), f.widthAt(t) * 0.3, -3, line, 2.2);
         Pt pad = f.at(1.0);
         ellipse(cr, pad.x - 4, pad.y - 2, f.wTip * 0.22, f.wTip * 0.28);
         setColor(cr, kWhite, 0.18);
@@ -82,7 +85,8 @@ void handCreases(cairo_t* cr) {
 
 void footCreases(cairo_t* cr) {
     Rgb line = kSkin.darker(0.22);
-    for (const Digit& t : kToes) crease(cr, t.at(0.55), t.angle(), t.widthAt(0.55) * 0.28, 3, line, 2);
+    for (const Digit& t : kToes)
+        crease(cr, t.at(0.55), t.angle(), t.widthAt(0.55) * 0.28, 3, line, 2);
     // Ankle bones and the tendon of the big toe.
     cairo_new_sub_path(cr);
     cairo_arc(cr, 334, 474, 16, rad(-70), rad(70));
@@ -117,8 +121,10 @@ void sleeve(cairo_t* cr) {
 
 void limbShape(cairo_t* cr, bool hand, int i) {
     if (i == 0) {
-        if (hand) palmPath(cr);
-        else footPath(cr);
+        if (hand)
+            palmPath(cr);
+        else
+            footPath(cr);
     } else if (hand) {
         digitPath(cr, i == 5 ? kThumb : kFingers[i - 1]);
     } else {
@@ -147,7 +153,8 @@ void drawLimbs(cairo_t* cr, bool hand) {
         // One fill per shape: overlapping shapes must not cancel each other out.
         for (int i = 0; i < kLimbShapes; ++i) {
             limbShape(cr, hand, i);
-            fillGradient(cr, kSkin.lighter(0.14), hand ? 700 : 820, kSkin.darker(0.04), hand ? 0 : 150);
+            fillGradient(cr, kSkin.lighter(0.14), hand ? 700 : 820, kSkin.darker(0.04),
+                         hand ? 0 : 150);
         }
         if (hand) {
             handCreases(cr);

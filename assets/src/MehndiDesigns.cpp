@@ -16,7 +16,9 @@ struct Ink {
     double lw;
 };
 
-void stroke(cairo_t* cr, const Ink& k, double scale = 1) { strokeLine(cr, k.c, k.lw * scale); }
+void stroke(cairo_t* cr, const Ink& k, double scale = 1) {
+    strokeLine(cr, k.c, k.lw * scale);
+}
 
 void fill(cairo_t* cr, const Ink& k) {
     setColor(cr, k.c);
@@ -74,10 +76,11 @@ void rosette(cairo_t* cr, double cx, double cy, double r, int petals, const Ink&
     for (int i = 0; i < m; ++i) {
         double a = 2 * kPi * (i + 0.5) / m;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + std::cos(a) * r * 0.66, cy + std::sin(a) * r * 0.66, sr, a - kPi / 2, a + kPi / 2);
+        cairo_arc(cr, cx + std::cos(a) * r * 0.66, cy + std::sin(a) * r * 0.66, sr, a - kPi / 2,
+                  a + kPi / 2);
         stroke(cr, k, 0.9);
-        dot(cr, cx + std::cos(a) * (r * 0.66 + sr * 0.45), cy + std::sin(a) * (r * 0.66 + sr * 0.45),
-            r * 0.022, k);
+        dot(cr, cx + std::cos(a) * (r * 0.66 + sr * 0.45),
+            cy + std::sin(a) * (r * 0.66 + sr * 0.45), r * 0.022, k);
     }
     circle(cr, cx, cy, r * 0.93);
     dotted(cr, k, k.lw * 1.5, r * 0.09);
@@ -141,7 +144,8 @@ void band(cairo_t* cr, Pt c, double angleDeg, double half, double thick, Band st
             break;
         case kZigzag:
             cairo_move_to(cr, -t * 0.7, -half);
-            for (int i = 1; i <= n; ++i) cairo_line_to(cr, (i % 2 ? t : -t) * 0.7, -half + i * step);
+            for (int i = 1; i <= n; ++i)
+                cairo_line_to(cr, (i % 2 ? t : -t) * 0.7, -half + i * step);
             stroke(cr, k, 0.8);
             break;
         case kScallop:
@@ -222,19 +226,21 @@ void vine(cairo_t* cr, Pt a, Pt b, double bend, int leaves, double leafLen, cons
         double ang = 0;
         point(t, p, ang);
         double side = i % 2 ? 1 : -1, la = ang + side * 50;
-        teardrop(cr, p.x + std::cos(rad(la)) * leafLen * 0.5, p.y + std::sin(rad(la)) * leafLen * 0.5, leafLen,
-                 leafLen * 0.45, la);
+        teardrop(cr, p.x + std::cos(rad(la)) * leafLen * 0.5,
+                 p.y + std::sin(rad(la)) * leafLen * 0.5, leafLen, leafLen * 0.45, la);
         stroke(cr, k, 0.8);
         cairo_move_to(cr, p.x, p.y);
-        cairo_line_to(cr, p.x + std::cos(rad(la)) * leafLen * 0.75, p.y + std::sin(rad(la)) * leafLen * 0.75);
+        cairo_line_to(cr, p.x + std::cos(rad(la)) * leafLen * 0.75,
+                      p.y + std::sin(rad(la)) * leafLen * 0.75);
         stroke(cr, k, 0.5);
     }
     Pt e;
     double ang = 0;
     point(1, e, ang);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, e.x + std::cos(rad(ang + 90)) * leafLen * 0.3, e.y + std::sin(rad(ang + 90)) * leafLen * 0.3,
-              leafLen * 0.3, rad(ang - 90), rad(ang + 200));
+    cairo_arc(cr, e.x + std::cos(rad(ang + 90)) * leafLen * 0.3,
+              e.y + std::sin(rad(ang + 90)) * leafLen * 0.3, leafLen * 0.3, rad(ang - 90),
+              rad(ang + 200));
     stroke(cr, k, 0.9);
 }
 
@@ -252,7 +258,8 @@ void jaal(cairo_t* cr, double cx, double cy, double rx, double ry, double cell, 
     }
     stroke(cr, k, 0.7);
     for (double x = cx - reach; x <= cx + reach; x += cell)
-        for (double y = cy - reach; y <= cy + reach; y += cell) dot(cr, x + cell / 2, y, k.lw * 0.9, k);
+        for (double y = cy - reach; y <= cy + reach; y += cell)
+            dot(cr, x + cell / 2, y, k.lw * 0.9, k);
     cairo_restore(cr);
     ellipse(cr, cx, cy, rx, ry);
     stroke(cr, k, 1.2);
@@ -266,7 +273,8 @@ void feather(cairo_t* cr, double x, double y, double len, double angleDeg, const
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, e.x, e.y);
     stroke(cr, k, 0.7);
-    teardrop(cr, e.x - std::cos(a) * len * 0.12, e.y - std::sin(a) * len * 0.12, len * 0.5, len * 0.32, angleDeg);
+    teardrop(cr, e.x - std::cos(a) * len * 0.12, e.y - std::sin(a) * len * 0.12, len * 0.5,
+             len * 0.32, angleDeg);
     stroke(cr, k);
     circle(cr, e.x - std::cos(a) * len * 0.08, e.y - std::sin(a) * len * 0.08, len * 0.07);
     fill(cr, k);
@@ -289,7 +297,8 @@ void peacock(cairo_t* cr, double cx, double cy, double s, const Ink& k) {
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i <= row; ++i) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, (i - row * 0.5) * s * 0.13, s * 0.12 - row * s * 0.12, s * 0.065, rad(200), rad(340));
+            cairo_arc(cr, (i - row * 0.5) * s * 0.13, s * 0.12 - row * s * 0.12, s * 0.065,
+                      rad(200), rad(340));
             stroke(cr, k, 0.8);
         }
     cairo_move_to(cr, s * 0.18, -s * 0.24);
@@ -319,12 +328,15 @@ void lotusFlower(cairo_t* cr, double cx, double cy, double r, const Ink& k) {
         stroke(cr, k, 0.6);
     }
     cairo_move_to(cr, cx - r * 0.95, cy + r * 0.05);
-    cairo_curve_to(cr, cx - r * 0.6, cy - r * 0.35, cx + r * 0.6, cy - r * 0.35, cx + r * 0.95, cy + r * 0.05);
+    cairo_curve_to(cr, cx - r * 0.6, cy - r * 0.35, cx + r * 0.6, cy - r * 0.35, cx + r * 0.95,
+                   cy + r * 0.05);
     stroke(cr, k, 1.2);
     cairo_move_to(cr, cx - r * 0.8, cy - r * 0.2);
-    cairo_curve_to(cr, cx - r * 0.4, cy - r * 0.45, cx + r * 0.4, cy - r * 0.45, cx + r * 0.8, cy - r * 0.2);
+    cairo_curve_to(cr, cx - r * 0.4, cy - r * 0.45, cx + r * 0.4, cy - r * 0.45, cx + r * 0.8,
+                   cy - r * 0.2);
     dotted(cr, k, k.lw * 1.5, r * 0.1);
-    for (int i = 0; i < 5; ++i) dot(cr, cx - r * 0.4 + i * r * 0.2, cy + r * 1.25 - std::abs(i - 2) * r * 0.1, r * 0.04, k);
+    for (int i = 0; i < 5; ++i)
+        dot(cr, cx - r * 0.4 + i * r * 0.2, cy + r * 1.25 - std::abs(i - 2) * r * 0.1, r * 0.04, k);
 }
 
 void sunMotif(cairo_t* cr, double cx, double cy, double r, const Ink& k) {
@@ -358,7 +370,8 @@ void heartMotif(cairo_t* cr, double cx, double cy, double s, const Ink& k) {
 void flower(cairo_t* cr, double cx, double cy, double r, int petals, const Ink& k) {
     for (int i = 0; i < petals; ++i) {
         double a = 360.0 * i / petals + 90;
-        teardrop(cr, cx + std::cos(rad(a)) * r * 0.5, cy + std::sin(rad(a)) * r * 0.5, r, r * 0.55, a);
+        teardrop(cr, cx + std::cos(rad(a)) * r * 0.5, cy + std::sin(rad(a)) * r * 0.5, r, r * 0.55,
+                 a);
         stroke(cr, k);
     }
     circle(cr, cx, cy, r * 0.22);
@@ -583,7 +596,8 @@ void footDesign(cairo_t* cr, int d, const Ink& k) {
             flower(cr, 440, 330, 26, 6, k);
             flower(cr, 350, 320, 22, 6, k);
             vine(cr, {380, 390}, {396, 540}, 10, 3, 18, k);
-            for (const Digit& t : kToes) flower(cr, t.at(0.92).x, t.at(0.92).y, t.wTip * 0.38, 5, k);
+            for (const Digit& t : kToes)
+                flower(cr, t.at(0.92).x, t.at(0.92).y, t.wTip * 0.38, 5, k);
             band(cr, {396, kAnkleY}, 90, 90, 16, kLeaves, k);
             vine(cr, {396, 560}, {396, 800}, 18, 7, 22, k);
             break;
@@ -609,8 +623,10 @@ void drawMehndiDesign(cairo_t* cr, bool hand, int design, bool stain) {
     Ink ink{stain ? kMehndiStain : kMehndiPaste, stain ? 2.6 : 3.2};
     insideLimbs(cr, hand, [&] {
         bothSides(cr, hand, [&](bool) {
-            if (hand) handDesign(cr, design, ink);
-            else footDesign(cr, design, ink);
+            if (hand)
+                handDesign(cr, design, ink);
+            else
+                footDesign(cr, design, ink);
         });
     });
 }

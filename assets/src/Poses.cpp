@@ -35,7 +35,9 @@ constexpr CouplePose kPoses[10] = {
 
 }  // namespace
 
-const CouplePose& couplePose(int pose) { return kPoses[(pose - 1 + 10) % 10]; }
+const CouplePose& couplePose(int pose) {
+    return kPoses[(pose - 1 + 10) % 10];
+}
 
 void poseBuilds(const CouplePose& p, double footY, double h, Build& bride, Build& groom) {
     bride = chibi(p.brideX, footY, h * 0.94);
@@ -48,9 +50,11 @@ void poseBuilds(const CouplePose& p, double footY, double h, Build& bride, Build
 
 void drawProp(cairo_t* cr, Prop prop, Pt hand, Pt other, double s, double lw) {
     switch (prop) {
-        case Prop::None: break;
+        case Prop::None:
+            break;
         case Prop::Bouquet:
-            for (int i = 0; i < 3; ++i) leaf(cr, hand.x, hand.y, 26 * s, 60 + i * 30.0, kLeaf, lw * 0.7);
+            for (int i = 0; i < 3; ++i)
+                leaf(cr, hand.x, hand.y, 26 * s, 60 + i * 30.0, kLeaf, lw * 0.7);
             cairo_move_to(cr, hand.x - 8 * s, hand.y + 4 * s);
             cairo_line_to(cr, hand.x, hand.y - 26 * s);
             cairo_line_to(cr, hand.x + 8 * s, hand.y + 4 * s);
@@ -58,8 +62,8 @@ void drawProp(cairo_t* cr, Prop prop, Pt hand, Pt other, double s, double lw) {
             fillOutline(cr, hex(0xFFF1D6), lw * 0.7);
             for (int i = 0; i < 6; ++i) {
                 double a = rad(30 + i * 24.0);
-                rose(cr, hand.x + std::cos(a) * 14 * s, hand.y + 10 * s + std::sin(a) * 10 * s, 7 * s,
-                     i % 2 ? hex(0xF0437A) : kWhite, lw * 0.5);
+                rose(cr, hand.x + std::cos(a) * 14 * s, hand.y + 10 * s + std::sin(a) * 10 * s,
+                     7 * s, i % 2 ? hex(0xF0437A) : kWhite, lw * 0.5);
             }
             break;
         case Prop::Rose:
@@ -81,7 +85,8 @@ void drawProp(cairo_t* cr, Prop prop, Pt hand, Pt other, double s, double lw) {
             for (int i = 0; i <= 10; ++i) {
                 double t = i / 10.0, u = 1 - t;
                 double x = u * u * hand.x + 2 * u * t * cx + t * t * other.x;
-                double y = u * u * hand.y + 2 * u * t * (std::min(hand.y, other.y) - 2 * sag) + t * t * other.y;
+                double y = u * u * hand.y + 2 * u * t * (std::min(hand.y, other.y) - 2 * sag) +
+                           t * t * other.y;
                 marigold(cr, x, y, 6 * s, i % 2 ? kMarigold : hex(0xE53945), lw * 0.4);
             }
             break;
@@ -89,7 +94,8 @@ void drawProp(cairo_t* cr, Prop prop, Pt hand, Pt other, double s, double lw) {
         case Prop::Heart:
             heart(cr, (hand.x + other.x) / 2, (hand.y + other.y) / 2 + 6 * s, 26 * s);
             fillOutline(cr, hex(0xF0437A), lw);
-            sparkle(cr, (hand.x + other.x) / 2 - 8 * s, (hand.y + other.y) / 2 + 14 * s, 5 * s, kWhite);
+            sparkle(cr, (hand.x + other.x) / 2 - 8 * s, (hand.y + other.y) / 2 + 14 * s, 5 * s,
+                    kWhite);
             break;
     }
 }

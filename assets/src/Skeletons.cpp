@@ -247,7 +247,7 @@ void mandapRig(Rig& rig) {
             for (int i = 0; i <= 16; ++i) {
                 double t = art::rad(195 + i * 9.4);
                 double x = cx + std::cos(t) * 30, y = top + std::sin(t) * (top - bottom);
-                art::marigold(cr, x, y, 10, i % 3 == 1 ? art::kWhite : a, 1.2);
+                art::marigold(cr, x, y, 10, i % 4 == 2 ? art::kWhite : i % 2 ? art::kMarigold : a, 1.2);
             }
             art::teardrop(cr, cx, bottom - 12, 16, 9, -90);
             art::fillOutline(cr, art::kGold, 1.2);

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/ScreenMetrics.h"
 #include "main/Routes.h"
+#include "main/SceneName.h"
 #include "platform/JavaBridge.h"
 
 #include <engine/AudioEngine.h>
@@ -17,12 +18,8 @@
 
 #include <harness/Graphics.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <typeinfo>
 
 namespace game_test {
 using engine::Node;
@@ -80,15 +77,7 @@ void GameHarness::launch() {
     step();
 }
 
-std::string GameHarness::sceneName() const {
-    Node* top = layer();
-    if (!top) return {};
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*top).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : typeid(*top).name();
-    std::free(name);
-    return out;
-}
+std::string GameHarness::sceneName() const { return sceneLayerName(scene()); }
 
 Sprite* GameHarness::sprite(const std::string& file) const {
     const auto all = findAll([&file](Node& n) {
