@@ -1,0 +1,57 @@
+// Checks the desktop host's picture calls against temporary folders: saving copies under unique
+// names, names that are not bare file names are refused, sharing starts the opener.
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+
+public final class HostCheck {
+    private static int failed = 0;
+    private static int passed = 0;
+
+    private static void check(boolean ok, String what) {
+        if (ok) {
+            ++passed;
+        } else {
+            ++failed;
+            System.err.println("FAILED: " + what);
+        }
+    }
+
+    public static void main(String[] args) throws Exception {
+        Path writable = Paths.get(System.getenv("GAME_WRITABLE_DIR"));
+        Path pictures = Paths.get(System.getenv("GAME_PICTURES_DIR"));
+        Path shared = Paths.get(System.getenv("HOST_CHECK_SHARED"));
+        // Start from an empty pictures folder and no share record (earlier runs leave theirs).
+        if (Files.isDirectory(pictures)) {
+            try (var old = Files.list(pictures)) {
+                for (Path p : (Iterable<Path>) old::iterator) Files.delete(p);
+            }
+        }
+        Files.deleteIfExists(shared);
+        Files.createDirectories(writable);
+        Files.write(writable.resolve("Kalvenor.png"), new byte[] {1, 2, 3});
+        Files.write(writable.getParent().resolve("secret.png"), new byte[] {9});
+
+        Class<?> host = Class.forName(args[0]);
+        host.getMethod("saveToGallery", String.class).invoke(null, "Kalvenor.png");
+        host.getMethod("saveToGallery", String.class).invoke(null, "Kalvenor.png");
+        check(Files.exists(pictures.resolve("Kalvenor-1.png")), "first copy");
+        check(Files.exists(pictures.resolve("Kalvenor-2.png")), "second copy under a new name");
+        check(Files.readAllBytes(pictures.resolve("Kalvenor-2.png")).length == 3, "copy is whole");
+
+        host.getMethod("saveToGallery", String.class).invoke(null, "../secret.png");
+        host.getMethod("saveToGallery", String.class).invoke(null, "missing.png");
+        try (var listing = Files.list(pictures)) {
+            check(listing.count() == 2, "refused names copy nothing");
+        }
+
+        host.getMethod("ShareTo", String.class).invoke(null, "Kalvenor.png");
+        for (int i = 0; i < 50 && !Files.exists(shared); ++i) Thread.sleep(100);
+        check(Files.exists(shared), "the opener was started");
+        check(Files.readString(shared).trim().equals(writable.resolve("Kalvenor.png").toString()),
+              "the opener got the path as one argument");
+
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+}
