@@ -19,34 +19,34 @@ void mandapLayer(cairo_t* cr, int layer, int item) {
     double lw = 3;
     switch (layer) {
         case 1:  // backdrop drapes, 270..770
-            // Drapes behind the mandap; at the sides only tied-back curtains, so that the
-            // drummers standing in the lower corners (x < 200 and x > 840 of the image) show.
-            for (int i = 0; i < 6; ++i) {
-                double x = 198 + i * 108.0;
+            // Drapes only behind the mandap (x 296..745) and curtains tied back above y 540 at the
+            // sides: the home screen's drummers stand behind this image in the lower corners
+            // (x 86..275 and 746..966 of it, y below 524, over the wide screen shapes too).
+            for (int i = 0; i < 4; ++i) {
+                double x = 296 + i * 111.0;
                 cairo_move_to(cr, x, 770);
-                cairo_curve_to(cr, x + 18, 600, x - 8, 420, x + 8, 275);
-                cairo_line_to(cr, x + 100, 275);
-                cairo_curve_to(cr, x + 116, 420, x + 90, 600, x + 108, 770);
+                cairo_curve_to(cr, x + 16, 600, x - 6, 420, x + 6, 275);
+                cairo_line_to(cr, x + 105, 275);
+                cairo_curve_to(cr, x + 111, 420, x + 95, 600, x + 111, 770);
                 cairo_close_path(cr);
                 fillGradient(cr, (i % 2 ? c : c2).lighter(0.35), 770, (i % 2 ? c : c2).lighter(0.1), 275, lw);
             }
             for (int side = -1; side <= 1; side += 2) {
                 auto X = [side](double x) { return side < 0 ? x : 1044 - x; };
                 cairo_move_to(cr, X(10), 770);
-                cairo_line_to(cr, X(206), 770);
-                cairo_line_to(cr, X(206), 290);
-                cairo_curve_to(cr, X(190), 400, X(176), 480, X(172), 520);
-                cairo_curve_to(cr, X(120), 560, X(50), 600, X(10), 660);
+                cairo_line_to(cr, X(292), 770);
+                cairo_curve_to(cr, X(262), 680, X(226), 600, X(206), 560);
+                cairo_curve_to(cr, X(150), 570, X(60), 600, X(10), 650);
                 cairo_close_path(cr);
-                fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 290, lw);
+                fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 560, lw);
                 for (int k = 1; k < 4; ++k) {
-                    cairo_move_to(cr, X(10 + k * 45.0), 770);
-                    cairo_curve_to(cr, X(30 + k * 45.0), 680, X(150), 560, X(176), 520);
+                    cairo_move_to(cr, X(10 + k * 60.0), 770);
+                    cairo_curve_to(cr, X(40 + k * 55.0), 690, X(170), 600, X(200), 566);
                     strokeLine(cr, c.darker(0.25), 2, 0.5);
                 }
-                ellipse(cr, X(180), 520, 20, 12);
+                ellipse(cr, X(204), 562, 20, 12);
                 fillOutline(cr, kGold, 2);
-                teardrop(cr, X(186), 476, 34, 14, -90);
+                teardrop(cr, X(208), 552, 22, 12, -90);
                 fillOutline(cr, kGold, 1.5);
             }
             for (int i = 0; i < 10; ++i)
@@ -81,12 +81,15 @@ void mandapLayer(cairo_t* cr, int layer, int item) {
             for (int i = 0; i < 4; ++i)
                 garland(cr, 60 + i * 230.0, 760, 290 + i * 230.0, 760, 60 + (item % 3) * 10, 11, c, c2, 1.6);
             for (int i = 0; i < 5; ++i) {
+                // The end strings stop short, above the home screen's drummers (y below 561).
                 double x = 60 + i * 230.0;
-                for (int k = 0; k < 6; ++k) marigold(cr, x, 740 - k * 30, 11, k % 2 ? c : kHaldi, 1.2);
-                if (item % 2) bell(cr, x, 540, 30, 2);
+                int beads = (i == 0 || i == 4) ? 3 : 6;
+                double endY = 740 - beads * 30 - 20;
+                for (int k = 0; k < beads; ++k) marigold(cr, x, 740 - k * 30, 11, k % 2 ? c : kHaldi, 1.2);
+                if (item % 2) bell(cr, x, endY, 30, 2);
                 else {
-                    glow(cr, x, 545, 40, hex(0xFFE08A), 0.6);
-                    roundRect(cr, x - 18, 520, 36, 50, 14);
+                    glow(cr, x, endY + 5, 40, hex(0xFFE08A), 0.6);
+                    roundRect(cr, x - 18, endY - 20, 36, 50, 14);
                     fillOutline(cr, c2, 2);
                 }
             }

@@ -89,12 +89,19 @@ void drawHomeFrame(Canvas& c, int, const Args&) {
     cairo_rectangle(cr, 0, c.h() - 26, c.w(), 10);
     setColor(cr, kGold);
     cairo_fill(cr);
+    // Everything stays above y 76 (design 613): the title sits right under the scallops and the
+    // band scrolls across it, so nothing may hang lower.
     for (int i = 0; i < 16; ++i) {
         double x = 32 + i * 64.0;
-        petalFlower(cr, x, c.h() - 70, 14, 6, kGold, kWhite, 1.5);
-        double len = 40 + (i % 3) * 25;
-        for (int k = 0; k < 4; ++k) marigold(cr, x, c.h() - 160 - k * (len / 4), 10, k % 2 ? kHaldi : kMarigold, 1.2);
-        bell(cr, x, c.h() - 168 - len, 18, 1.5);
+        petalFlower(cr, x, c.h() - 56, 14, 6, kGold, kWhite, 1.5);
+        int beads = 2 + i % 3;  // strings down the valance, ending above its scallop
+        for (int k = 0; k < beads; ++k)
+            marigold(cr, x, c.h() - 84 - k * 18, 9, k % 2 ? kHaldi : kMarigold, 1.2);
+    }
+    for (int i = 0; i <= 16; ++i) {  // a small bell at every scallop point; the halves at the ends meet
+        double x = i * 64.0;
+        marigold(cr, x, 98, 8, kMarigold, 1.2);
+        bell(cr, x, 85, 14, 1.5);
     }
 }
 
