@@ -36,7 +36,6 @@ public:
     // dragging takes the touch away from the button under the finger).
     void cancelClaim(Touch* touch, TouchListener* listener);
     void cancelAllTouches();
-    bool hasActiveTouch() const { return !touches_.empty(); }
 
     void keyPressed(KeyCode key, Node* root);
     void keyReleased(KeyCode key, Node* root);
