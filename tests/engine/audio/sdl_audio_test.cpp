@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <harness/Recorders.h>
 
 #include <chrono>
 #include <cmath>
@@ -57,19 +58,15 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         FileSystem::instance().reset();
         FileSystem::instance().setAssetRoot(folder_.string());
-        previousSink_ = setLogSink([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Warning) warnings_.emplace_back(message);
-        });
     }
     void TearDown() override {
-        setLogSink(previousSink_);
         FileSystem::instance().reset();
     }
 
     static inline fs::path folder_;
     static inline bool mp3Written_ = false;
-    std::vector<std::string> warnings_;
-    LogSink previousSink_;
+    harness::Warnings log_;
+    std::vector<std::string>& warnings_ = log_.lines;
 };
 
 TEST_F(SdlAudioTest, EffectIdsAreDistinctNonZeroAndStopOnlyTheirOwnSound) {

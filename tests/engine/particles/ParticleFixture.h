@@ -2,6 +2,7 @@
 // warnings, a renderer that records the last frame's quads, and a running scene to emit in.
 #pragma once
 
+#include <harness/Recorders.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
 #include <engine/ParticleSystem.h>
@@ -149,54 +150,18 @@ inline std::string embedded(const engine::Image& image, Wrapping wrapping = Wrap
     return base64(compressed(png.value_or(std::vector<std::uint8_t>{}), wrapping), lineLength);
 }
 
-// Collects warnings while it lives.
-class Warnings {
-public:
-    Warnings() {
-        previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning) lines.emplace_back(message);
-        });
-    }
-    ~Warnings() { engine::setLogSink(std::move(previous_)); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-
-    std::string joined() const {
-        std::string all;
-        for (const std::string& line : lines) all += line + "\n";
-        return all;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
-};
+using harness::Warnings;
 
 // Keeps the drawQuads calls of the last frame.
-class QuadRecorder final : public engine::Renderer {
+class QuadRecorder final : public harness::RecordingRenderer {
 public:
-    struct Call {
-        engine::Texture* texture;
-        std::vector<engine::Quad> quads;
-        engine::BlendFunc blend;
-        float globalZ;
-    };
     void beginFrame() override { calls.clear(); }
-    void drawQuads(engine::Texture* texture, std::span<const engine::Quad> quads,
-                   engine::BlendFunc blend, float globalZ) override {
-        calls.push_back({texture, {quads.begin(), quads.end()}, blend, globalZ});
-    }
-    void drawTriangles(engine::Texture*, std::span<const engine::Vertex>,
-                       std::span<const std::uint16_t>, engine::BlendFunc, float) override {}
 
     // The quads of the frame's only call (empty when nothing was drawn).
     std::vector<engine::Quad> quads() const {
         EXPECT_LE(calls.size(), 1u);
         return calls.empty() ? std::vector<engine::Quad>{} : calls.front().quads;
     }
-
-    std::vector<Call> calls;
 };
 
 inline engine::Vec2 centre(const engine::Quad& q) {

@@ -1,6 +1,7 @@
 // Shared pieces of the render tests: captured warnings and image fixtures.
 #pragma once
 
+#include <harness/Recorders.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
 
@@ -9,30 +10,7 @@
 
 namespace rendertest {
 
-// Collects warnings while it lives.
-class Warnings {
-public:
-    Warnings() {
-        previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning) lines.emplace_back(message);
-        });
-    }
-    ~Warnings() { engine::setLogSink(std::move(previous_)); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-
-    // How many warnings mention `text`.
-    int mentioning(std::string_view text) const {
-        int n = 0;
-        for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
-};
+using harness::Warnings;
 
 // An image whose four quadrants have distinct colours, to see orientation: red top-left,
 // green top-right, blue bottom-left, white bottom-right.

@@ -2,6 +2,7 @@
 // fixture files, and a renderer that records what it is handed.
 #pragma once
 
+#include <harness/Recorders.h>
 #include <engine/Log.h>
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
@@ -19,29 +20,7 @@
 
 namespace skeleton_test {
 
-// Collects warnings while it lives.
-class Warnings {
-public:
-    Warnings() {
-        previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-            if (level >= engine::LogLevel::Warning) lines.emplace_back(message);
-        });
-    }
-    ~Warnings() { engine::setLogSink(std::move(previous_)); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-
-    std::string all() const {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        return text;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
-};
+using harness::Warnings;
 
 // Objects the tests leave autoreleased are freed before the process ends, so the leak checker
 // sees only real leaks.
@@ -74,24 +53,7 @@ inline Parsed parse(std::string_view json, std::string_view atlasText = {}, floa
     return parsed;
 }
 
-struct RecordingRenderer final : engine::Renderer {
-    struct Call {
-        engine::Texture* texture;
-        std::vector<engine::Quad> quads;
-        engine::BlendFunc blend;
-        float globalZ;
-    };
-    void drawQuads(engine::Texture* texture, std::span<const engine::Quad> quads,
-                   engine::BlendFunc blend, float globalZ) override {
-        calls.push_back({texture, {quads.begin(), quads.end()}, blend, globalZ});
-    }
-    void drawTriangles(engine::Texture*, std::span<const engine::Vertex>,
-                       std::span<const std::uint16_t>, engine::BlendFunc, float) override {
-        ++triangleCalls;
-    }
-    std::vector<Call> calls;
-    int triangleCalls = 0;
-};
+using harness::RecordingRenderer;
 
 inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -36,7 +36,7 @@ TEST(SkeletonAtlasTest, LegacyCurrentAndMixedFormsGiveTheSameRecords) {
         Warnings warnings;
         RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse(text, "hero.atlas");
         ASSERT_TRUE(atlas);
-        EXPECT_TRUE(warnings.lines.empty()) << warnings.all();
+        EXPECT_TRUE(warnings.lines.empty()) << warnings.joined();
         ASSERT_EQ(atlas->pages().size(), 2u);
         EXPECT_EQ(atlas->pages()[0].file, "hero.png");
         EXPECT_EQ(atlas->pages()[0].width, 512);
@@ -101,7 +101,7 @@ TEST(SkeletonAtlasTest, DuplicateRegionKeepsTheFirstWithOneWarning) {
     RefPtr<SkeletonAtlas> atlas =
         SkeletonAtlas::parse("p.png\nsize: 16, 16\nr\nbounds: 0, 0, 2, 2\nr\nbounds: 4, 4, 2, 2\n", "p.atlas");
     ASSERT_TRUE(atlas);
-    EXPECT_EQ(warnings.lines.size(), 1u) << warnings.all();
+    EXPECT_EQ(warnings.lines.size(), 1u) << warnings.joined();
     EXPECT_EQ(atlas->findRegion("r")->x, 0);
 }
 
@@ -138,7 +138,7 @@ TEST(SkeletonAtlasTest, MalformedAtlasIsOneWarningNamingTheLine) {
         SCOPED_TRACE(c.text);
         Warnings warnings;
         EXPECT_FALSE(SkeletonAtlas::parse(c.text, "bad.atlas"));
-        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.all();
+        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
         EXPECT_NE(warnings.lines[0].find("bad.atlas"), std::string::npos) << warnings.lines[0];
         EXPECT_NE(warnings.lines[0].find(c.mentions), std::string::npos) << warnings.lines[0];
     }

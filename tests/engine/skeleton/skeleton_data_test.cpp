@@ -183,11 +183,11 @@ TEST(SkeletonDataTest, UndrawableAttachmentsAreSkippedWithAWarningEach) {
     Warnings warnings;
     Parsed parsed = parse(json, kTinyAtlas);
     ASSERT_TRUE(parsed.data);
-    ASSERT_EQ(warnings.lines.size(), 3u) << warnings.all();
+    ASSERT_EQ(warnings.lines.size(), 3u) << warnings.joined();
     // Slots come in name order.
-    EXPECT_NE(warnings.lines[0].find("region 'x' not found in atlas inline.atlas"), std::string::npos) << warnings.all();
-    EXPECT_NE(warnings.lines[1].find("'m' of slot 'mesh' is a mesh"), std::string::npos) << warnings.all();
-    EXPECT_NE(warnings.lines[2].find("unknown type 'sparkle'"), std::string::npos) << warnings.all();
+    EXPECT_NE(warnings.lines[0].find("region 'x' not found in atlas inline.atlas"), std::string::npos) << warnings.joined();
+    EXPECT_NE(warnings.lines[1].find("'m' of slot 'mesh' is a mesh"), std::string::npos) << warnings.joined();
+    EXPECT_NE(warnings.lines[2].find("unknown type 'sparkle'"), std::string::npos) << warnings.joined();
     const auto& slots = parsed.data->slots();
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(slots[i].attachment, -1) << slots[i].name;
     EXPECT_EQ(slots[4].attachment, 0);
@@ -208,14 +208,14 @@ TEST(SkeletonDataTest, ConstraintsAreIgnoredWithOneWarning) {
     Parsed parsed = parse(R"({"bones": [{"name": "b"}], "ik": [{"name": "k", "bones": ["b"], "target": "b"}],
                              "transform": [{"name": "t"}]})");
     EXPECT_TRUE(parsed.data);
-    EXPECT_EQ(warnings.lines.size(), 1u) << warnings.all();
+    EXPECT_EQ(warnings.lines.size(), 1u) << warnings.joined();
 }
 
 TEST(SkeletonDataTest, LegacyExportPlaysDrawOrderAndColourKeys) {
     Warnings warnings;
     Parsed parsed = parse(readFixture("legacy.json"), readFixture("legacy.atlas"));
     ASSERT_TRUE(parsed.data);
-    EXPECT_EQ(warnings.lines.size(), 1u) << warnings.all();  // the linked mesh is not drawn
+    EXPECT_EQ(warnings.lines.size(), 1u) << warnings.joined();  // the linked mesh is not drawn
     SkeletonPose pose(*parsed.data);
     const engine::SkeletonAnimation& shuffle = *parsed.data->findAnimation("shuffle");
     struct Order {
@@ -295,7 +295,7 @@ TEST(SkeletonDataTest, MalformedSkeletonIsOneWarningAndNoDefinition) {
         Warnings warnings;
         Parsed parsed = parse(c.json);
         EXPECT_FALSE(parsed.data);
-        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.all();
+        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
         EXPECT_NE(warnings.lines[0].find("skeleton inline.json: "), std::string::npos) << warnings.lines[0];
         EXPECT_NE(warnings.lines[0].find(c.mentions), std::string::npos) << warnings.lines[0];
     }

@@ -172,7 +172,7 @@ TEST_F(SkeletonNodeTest, UnknownNamesWarnOnceEachAndChangeNothing) {
     EXPECT_FALSE(skeleton->addAnimation(0, "nope", false));
     EXPECT_FLOAT_EQ(skeleton->animationDuration("nope"), 0);
     EXPECT_EQ(skeleton->findSlot("nope"), nullptr);
-    ASSERT_EQ(warnings.lines.size(), 4u) << warnings.all();
+    ASSERT_EQ(warnings.lines.size(), 4u) << warnings.joined();
     EXPECT_NE(warnings.lines[0].find("chain.json has no animation 'nope'"), std::string::npos);
     EXPECT_NE(warnings.lines[3].find("chain.json has no slot 'nope'"), std::string::npos);
     EXPECT_EQ(skeleton->state().current(0)->animation->name, "wave");
@@ -211,7 +211,7 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveAnEmptySkeletonAfterOneWarning)
         RecordingRenderer renderer;
         skeleton->visit(renderer, {}, engine::kOpaque);
         EXPECT_TRUE(renderer.calls.empty());
-        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.all();
+        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
         EXPECT_NE(warnings.lines[0].find(c.mentions), std::string::npos) << warnings.lines[0];
     }
 }
@@ -221,7 +221,7 @@ TEST_F(SkeletonNodeTest, MissingPageIsOneWarningAndOnlyItsSlotsVanish) {
     engine::FileSystem::instance().purgeCache();
     Warnings warnings;
     Skeleton* skeleton = chain();
-    ASSERT_EQ(warnings.lines.size(), 1u) << warnings.all();
+    ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
     EXPECT_NE(warnings.lines[0].find("chain2.png"), std::string::npos);
     RecordingRenderer renderer;
     skeleton->visit(renderer, {}, engine::kOpaque);

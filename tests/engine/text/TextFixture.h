@@ -1,6 +1,7 @@
 // A temporary asset folder holding the test font, warning capture, and pixel probes for labels.
 #pragma once
 
+#include <harness/Recorders.h>
 #include <engine/FileSystem.h>
 #include <engine/FontRasterizer.h>
 #include <engine/Image.h>
@@ -38,13 +39,8 @@ protected:
         fs::copy_file(kSystemFont, folder_ / kFont, fs::copy_options::overwrite_existing);
         engine::FileSystem::instance().setAssetRoot(folder_.string());
         engine::FontRasterizer::install(std::make_unique<engine::SdlFontRasterizer>());
-        previousSink_ =
-            engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-                if (level == engine::LogLevel::Warning) warnings_.emplace_back(message);
-            });
     }
     void TearDown() override {
-        engine::setLogSink(previousSink_);
         engine::AutoreleasePool::instance().drain();
         engine::FileSystem::instance().reset();
         std::error_code error;
@@ -65,8 +61,8 @@ protected:
     }
 
     fs::path folder_;
-    std::vector<std::string> warnings_;
-    engine::LogSink previousSink_;
+    harness::Warnings log_;
+    std::vector<std::string>& warnings_ = log_.lines;
 };
 
 // The label's rasterised straight-alpha image (the texture's pixels before any upload).
@@ -126,21 +122,6 @@ inline InkBox inkBox(const engine::Image& image) {
     return box;
 }
 
-// Records what a label hands the renderer.
-struct RecordingRenderer final : engine::Renderer {
-    struct Call {
-        engine::Texture* texture;
-        std::vector<engine::Quad> quads;
-        engine::BlendFunc blend;
-        float globalZ;
-    };
-    void drawQuads(engine::Texture* texture, std::span<const engine::Quad> quads,
-                   engine::BlendFunc blend, float globalZ) override {
-        calls.push_back({texture, {quads.begin(), quads.end()}, blend, globalZ});
-    }
-    void drawTriangles(engine::Texture*, std::span<const engine::Vertex>,
-                       std::span<const std::uint16_t>, engine::BlendFunc, float) override {}
-    std::vector<Call> calls;
-};
+using harness::RecordingRenderer;
 
 }  // namespace text_test

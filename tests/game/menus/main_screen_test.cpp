@@ -14,6 +14,7 @@
 #include <engine/ParticleSystem.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
+#include <harness/Recorders.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -253,14 +254,11 @@ TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
     // A folder that cannot be made: its parent is a file.
     std::ofstream(game->writable + "/blocker") << "x";
     FileSystem::instance().setWritableFolder(game->writable + "/blocker/pictures");
-    std::vector<std::string> warnings;
-    const LogSink previous = setLogSink([&warnings](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
-    tapButton("uiShare2.png");
-    setLogSink(previous);
-    EXPECT_TRUE(std::ranges::any_of(
-        warnings, [](const std::string& w) { return w.find("home picture") != w.npos; }));
+    {
+        harness::Warnings warnings;
+        tapButton("uiShare2.png");
+        EXPECT_GT(warnings.mentioning("home picture"), 0) << warnings.joined();
+    }
     game->wait(0.32);
     EXPECT_EQ(game->bridgeCalls.back(), (BridgeCall{"ShareTo", "Kalvenor.png"}));
 }
