@@ -143,7 +143,7 @@ void makeupLayer(cairo_t* cr, int tool, int item) {
                 beadString(cr, kFaceX - 2, 588, kFaceX, 566, kFaceX + 2, 544, 5, 11, kGold, 1.5);
             }
             switch (item % 4) {
-                case 0: teardrop(cr, kFaceX, y - 4, 48, 30, -90); break;
+                case 0: teardrop(cr, kFaceX, y - 6, 56, 50, -90); break;
                 case 1: circle(cr, kFaceX, y, 20); break;
                 case 2: star(cr, kFaceX, y, 26, 12, 6, 0); break;
                 default: petalFlower(cr, kFaceX, y, 22, 6, c, kGold, 3); break;
