@@ -3,6 +3,7 @@
 #include "core/GameLayer.h"
 #include "core/Globals.h"
 #include "core/Router.h"
+#include "main/Routes.h"
 #include "rituals/HaldiView.h"
 
 #include <game/GameHarness.h>
@@ -36,6 +37,7 @@ std::string afterBack(const std::function<void(GameHarness&)>& open, std::string
 }
 
 TEST(BackKey, LeadsOutOfEveryScene) {
+    installGameRoutes();
     int routed = 0;
     for (int code = 0; code <= kLastCode; ++code) {
         if (!hasRoute(code)) continue;
