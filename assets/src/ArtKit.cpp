@@ -9,13 +9,17 @@ namespace art {
 double lineWidth(const Canvas& c) { return std::clamp(std::min(c.w(), c.h()) / 45.0, 1.6, 5.0); }
 
 void card(Canvas& c, Rgb base, double radius) {
+    cardOfWidth(c, base, c.w(), radius);
+}
+
+void cardOfWidth(Canvas& c, Rgb base, double width, double radius) {
     cairo_t* cr = c.cr();
     double lw = lineWidth(c);
-    roundRect(cr, lw, lw, c.w() - 2 * lw, c.h() - 2 * lw, radius);
+    roundRect(cr, lw, lw, width - 2 * lw, c.h() - 2 * lw, radius);
     fillGradient(cr, base.lighter(0.55), c.h(), base.lighter(0.2), 0, 0);
-    roundRect(cr, lw, lw, c.w() - 2 * lw, c.h() - 2 * lw, radius);
+    roundRect(cr, lw, lw, width - 2 * lw, c.h() - 2 * lw, radius);
     strokeLine(cr, base.darker(0.25), lw * 1.2);
-    roundRect(cr, lw * 3, lw * 3, c.w() - 6 * lw, c.h() - 6 * lw, radius * 0.8);
+    roundRect(cr, lw * 3, lw * 3, width - 6 * lw, c.h() - 6 * lw, radius * 0.8);
     strokeLine(cr, kWhite, lw * 0.7, 0.7);
 }
 

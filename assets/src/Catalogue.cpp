@@ -192,8 +192,8 @@ constexpr ImageEntry kImages[] = {
      "haldi 4: palace hall in lavender and gold", kFullScreen},
     {"HaldiBgItem%d.png", One(42), kNone, kNone, F::HaldiView, 900, 106, drawHaldiBgItem, 42,
      "haldi 4: diya row and rangoli", "(512, 53) at the bottom edge"},
-    {"HaldiMPanel.png", kNone, kNone, kNone, F::HaldiView, 860, 190, drawHaldiMPanel, 0,
-     "wooden tool tray", "rotated 90 deg, x scale 0.7 at (80, 340): 602 tall, holds tools at 160..520"},
+    {"HaldiMPanel.png", kNone, kNone, kNone, F::HaldiView, 860, 150, drawHaldiMPanel, 0,
+     "wooden tool tray", "rotated 90 deg, x scale 0.7 at (80, 340): 602 tall, x 5..155, holds tools at 160..520"},
     {"HaldiMBowlDown.png", kNone, kNone, kNone, F::HaldiView, 480, 330, drawHaldiBowl, 0,
      "brass bowl, back half and inside", "bowl at (512, 384); drop point (512, 500) at its mouth"},
     {"HaldiMBowlUp.png", kNone, kNone, kNone, F::HaldiView, 480, 330, drawHaldiBowl, 1,
@@ -248,7 +248,7 @@ constexpr ImageEntry kImages[] = {
     {"HaldUse%d%d.png", R(6, 6), kItems, kNone, F::HaldiView, 260, 90, drawHaldUse, 0,
      "flower anklets", "(507, 82); sparkles at (463, 85), (555, 85)"},
     {"HaldThumb%d%d.png", R(4, 6), kItems, kNone, F::HaldiView, 130, 130, drawHaldThumb, 0,
-     "thumbnail showing the item", "rows 155 apart in a 148-wide list"},
+     "thumbnail showing the item", "rows 155 apart in a 148-wide list; the card in the left 106 px"},
 
     // --- Mehndi selection, application and ornaments
     {"HMHand.png", kNone, kNone, kNone, F::MehndiView, 580, 660, drawLimb, 1,
