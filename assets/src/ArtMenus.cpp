@@ -76,30 +76,40 @@ void drawHomeTitle(Canvas& c, int, const Args&) {
 
 void drawHomeFrame(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
+    // The band repeats every 64 units and the tile is a whole number of repeats, so tiles laid
+    // end to end show no seam; no outline runs down the tile's sides.
+    constexpr double kRepeat = 64;
+    const int repeats = static_cast<int>(c.w() / kRepeat);
     // Valance covering the top 152 rows (the home background stops at y 616).
     cairo_move_to(cr, 0, c.h());
     cairo_line_to(cr, c.w(), c.h());
     cairo_line_to(cr, c.w(), c.h() - 140);
-    for (int i = 16; i >= 0; --i) {
-        double x = i * 64.0;
+    for (int i = repeats - 1; i >= 0; --i) {
+        double x = i * kRepeat;
         cairo_curve_to(cr, x + 48, c.h() - 170, x + 16, c.h() - 170, x, c.h() - 140);
     }
     cairo_close_path(cr);
-    fillGradient(cr, hex(0xE8356F), c.h(), hex(0xB3134F), c.h() - 170, 3);
+    fillGradient(cr, hex(0xE8356F), c.h(), hex(0xB3134F), c.h() - 170, 0);
+    cairo_move_to(cr, c.w(), c.h() - 140);
+    for (int i = repeats - 1; i >= 0; --i) {
+        double x = i * kRepeat;
+        cairo_curve_to(cr, x + 48, c.h() - 170, x + 16, c.h() - 170, x, c.h() - 140);
+    }
+    strokeLine(cr, hex(0xE8356F).mix(hex(0xB3134F), 0.5).darker(0.42), 3, 0.9);
     cairo_rectangle(cr, 0, c.h() - 26, c.w(), 10);
     setColor(cr, kGold);
     cairo_fill(cr);
     // Everything stays above y 76 (design 613): the title sits right under the scallops and the
     // band scrolls across it, so nothing may hang lower.
-    for (int i = 0; i < 16; ++i) {
-        double x = 32 + i * 64.0;
+    for (int i = 0; i < repeats; ++i) {
+        double x = kRepeat / 2 + i * kRepeat;
         petalFlower(cr, x, c.h() - 56, 14, 6, kGold, kWhite, 1.5);
         int beads = 2 + i % 3;  // strings down the valance, ending above its scallop
         for (int k = 0; k < beads; ++k)
             marigold(cr, x, c.h() - 84 - k * 18, 9, k % 2 ? kHaldi : kMarigold, 1.2);
     }
-    for (int i = 0; i <= 16; ++i) {  // a small bell at every scallop point; the halves at the ends meet
-        double x = i * 64.0;
+    for (int i = 0; i <= repeats; ++i) {  // a small bell at every scallop point; the halves at the ends meet
+        double x = i * kRepeat;
         marigold(cr, x, 98, 8, kMarigold, 1.2);
         bell(cr, x, 85, 14, 1.5);
     }

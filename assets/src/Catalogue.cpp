@@ -35,10 +35,11 @@ constexpr ImageEntry kImages[] = {
     // --- Home screen
     {"HomeTitle.png", kNone, kNone, kNone, F::MainScreen, 620, 230, drawHomeTitle, 0,
      "game title on a festive banner", "title at (543, 541) between the band and the mandap"},
-    {"HomeFrame.png", kNone, kNone, kNone, F::MainScreen, 1024, 232, drawHomeFrame, 0,
+    {"HomeFrame.png", kNone, kNone, kNone, F::MainScreen, 1536, 232, drawHomeFrame, 0,
      "toran band: a valance with hanging marigold strings and bells",
      "band tiles at y 653: 232 high covers 537..768, the top the background (at y 232) leaves "
-     "open; 1024 wide so three tiles cover 1664 units"},
+     "open; 1536 wide (24 repeats of 64) so tile A alone, right edge at 1055, covers a 21:9 "
+     "screen's left edge (-384) from the first frame"},
     {"HomePlay.png", kNone, kNone, kNone, F::MainScreen, 190, 190, drawHomePlay, 0,
      "big play button", "play at (731, 218)"},
     {"HomePlayBack.png", kNone, kNone, kNone, F::MainScreen, 270, 270, drawHomePlayBack, 0,
