@@ -289,7 +289,10 @@ void drawLevelThumb(Canvas& c, int, const Args& n) {
     roundRect(cr, 6, 6, 288, 318, 26);
     fillGradient(cr, t.skyTop, 324, t.skyBottom, 6, 0);
     glow(cr, 150, 190, 140, kWhite, 0.7);
+    // The book's ribbon hangs 50 units into the right page's picture, over x 116..154: figures
+    // keep their heads below y 270.
     double cx = 150, cy = 180;
+    constexpr double kFigureFoot = 62, kFigureHeight = 190;
     switch (n.b) {
         case 1:
             bowlOfHaldi(cr, cx + 60, 90, 120, lw);
@@ -300,16 +303,22 @@ void drawLevelThumb(Canvas& c, int, const Args& n) {
         case 4: {
             Person p = bride(t.primary, t.secondary);
             p.headwear = 0;
-            drawHead(cr, p, cx, cy + 10, 78, lw);
+            drawHead(cr, p, cx, cy - 22, 78, lw);
             roundRect(cr, cx + 70, 60, 26, 70, 8);
             fillOutline(cr, kRed, lw);
             break;
         }
-        case 5: drawFigure(cr, bride(t.primary, t.secondary), chibi(cx, 60, 230, -15, 15), lw); break;
-        case 6: drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(cx, 60, 230, -10, 10, true), lw); break;
+        case 5:
+            drawFigure(cr, bride(t.primary, t.secondary), chibi(cx, kFigureFoot, kFigureHeight, -15, 15), lw);
+            break;
+        case 6:
+            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
+                       chibi(cx, kFigureFoot, kFigureHeight, -10, 10, true), lw);
+            break;
         case 7: mandapSketch(cr, t, cx, cy, 230, lw); break;
         case 8: {
-            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(cx - 40, 60, 210, 0, 30, true), lw);
+            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
+                       chibi(cx - 40, kFigureFoot, kFigureHeight, 0, 30, true), lw);
             ellipse(cr, cx + 70, 120, 40, 50);
             fillOutline(cr, t.accent, lw);
             for (int k = -1; k <= 1; k += 2) {
