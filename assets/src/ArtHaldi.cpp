@@ -431,7 +431,7 @@ void drawHaldiMTool(Canvas& c, int v, const Args&) {
     // Each stays inside its image, and the spoon (turned -60 deg at 0.85 on the panel) clear of
     // the screen's left edge.
     if (v == 1) powderBowl(cr, 75, 90, 136, 3);
-    else if (v == 2) jug(cr, 75, 105, 150, hex(0x59B7E8), 3);
+    else if (v == 2) jug(cr, 75, 105, 140, hex(0x59B7E8), 3);
     else spoon(cr, 40, 108, 150, 3);
 }
 
