@@ -35,10 +35,11 @@ constexpr ImageEntry kImages[] = {
     // --- Home screen
     {"HomeTitle.png", kNone, kNone, kNone, F::MainScreen, 620, 230, drawHomeTitle, 0,
      "game title on a festive banner", "title at (543, 541) between the band and the mandap"},
-    {"HomeFrame.png", kNone, kNone, kNone, F::MainScreen, 1024, 232, drawHomeFrame, 0,
+    {"HomeFrame.png", kNone, kNone, kNone, F::MainScreen, 1536, 232, drawHomeFrame, 0,
      "toran band: a valance with hanging marigold strings and bells",
      "band tiles at y 653: 232 high covers 537..768, the top the background (at y 232) leaves "
-     "open; 1024 wide so three tiles cover 1664 units"},
+     "open; 1536 wide (24 repeats of 64) so tile A alone, right edge at 1055, covers a 21:9 "
+     "screen's left edge (-384) from the first frame"},
     {"HomePlay.png", kNone, kNone, kNone, F::MainScreen, 190, 190, drawHomePlay, 0,
      "big play button", "play at (731, 218)"},
     {"HomePlayBack.png", kNone, kNone, kNone, F::MainScreen, 270, 270, drawHomePlayBack, 0,
@@ -192,8 +193,8 @@ constexpr ImageEntry kImages[] = {
      "haldi 4: palace hall in lavender and gold", kFullScreen},
     {"HaldiBgItem%d.png", One(42), kNone, kNone, F::HaldiView, 900, 106, drawHaldiBgItem, 42,
      "haldi 4: diya row and rangoli", "(512, 53) at the bottom edge"},
-    {"HaldiMPanel.png", kNone, kNone, kNone, F::HaldiView, 860, 190, drawHaldiMPanel, 0,
-     "wooden tool tray", "rotated 90 deg, x scale 0.7 at (80, 340): 602 tall, holds tools at 160..520"},
+    {"HaldiMPanel.png", kNone, kNone, kNone, F::HaldiView, 860, 150, drawHaldiMPanel, 0,
+     "wooden tool tray", "rotated 90 deg, x scale 0.7 at (80, 340): 602 tall, x 5..155, holds tools at 160..520"},
     {"HaldiMBowlDown.png", kNone, kNone, kNone, F::HaldiView, 480, 330, drawHaldiBowl, 0,
      "brass bowl, back half and inside", "bowl at (512, 384); drop point (512, 500) at its mouth"},
     {"HaldiMBowlUp.png", kNone, kNone, kNone, F::HaldiView, 480, 330, drawHaldiBowl, 1,
@@ -248,7 +249,7 @@ constexpr ImageEntry kImages[] = {
     {"HaldUse%d%d.png", R(6, 6), kItems, kNone, F::HaldiView, 260, 90, drawHaldUse, 0,
      "flower anklets", "(507, 82); sparkles at (463, 85), (555, 85)"},
     {"HaldThumb%d%d.png", R(4, 6), kItems, kNone, F::HaldiView, 130, 130, drawHaldThumb, 0,
-     "thumbnail showing the item", "rows 155 apart in a 148-wide list"},
+     "thumbnail showing the item", "rows 155 apart in a 148-wide list; the card in the left 106 px"},
 
     // --- Mehndi selection, application and ornaments
     {"HMHand.png", kNone, kNone, kNone, F::MehndiView, 580, 660, drawLimb, 1,
