@@ -13,3 +13,8 @@ Action* flyHome(Node* icon, float seconds) {
     return Sequence::create(MoveTo::create(seconds, icon->position()), Place::create(kOffStage),
                             CallFunc::create([icon] { icon->setVisible(true); }));
 }
+
+Action* flyBack(Node* home, float seconds, std::function<void()> landed) {
+    return Sequence::create(MoveTo::create(seconds, home->position()), Place::create(kOffStage),
+                            CallFunc::create(std::move(landed)));
+}

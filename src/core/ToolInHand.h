@@ -5,6 +5,8 @@
 
 #include <engine/Geometry.h>
 
+#include <functional>
+
 namespace engine {
 class Action;
 class Node;
@@ -16,3 +18,5 @@ constexpr engine::Vec2 kOffStage{999999, 999999};
 void park(engine::Node* hand);
 // An action for `hand`: it moves onto `icon` over `seconds`, is parked, and the icon shows.
 engine::Action* flyHome(engine::Node* icon, float seconds);
+// An action for `hand`: it moves onto `home` over `seconds`, is parked, and then `landed` runs.
+engine::Action* flyBack(engine::Node* home, float seconds, std::function<void()> landed);

@@ -2,6 +2,8 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
 #include "core/Router.h"
 #include "dressup/GirlDressup.h"
 #include "menus/LevelScreen.h"
@@ -14,6 +16,8 @@ constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
     {5, &GirlDressup::createScene},
+    {7, &MandapDecoration::createScene},
+    {9, &Vivah::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };
