@@ -111,6 +111,7 @@ bool Vivah::init() {
     setMandap();
     knot = createSprite(this, "VVtoolGanth.png", {533, 317});
     knot->setScale(0.8f);
+    knot->setOpacity(kTargetFree);
 
     couple = addSkeleton(this, "mandap", kCoupleAt);
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
