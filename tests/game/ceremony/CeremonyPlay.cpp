@@ -10,7 +10,6 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace ceremony_test {
 
@@ -33,22 +32,6 @@ std::unique_ptr<GameHarness> launchInto(int level, Size surface) {
 int timesPlayed(const GameHarness& game, const std::string& effect) {
     const auto played = game.audio.effectsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), effect));
-}
-
-Sprite* spriteNear(const GameHarness& game, const std::string& file, Vec2 near) {
-    Sprite* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Node* n : game.findAll([&file](Node& node) {
-             auto* s = dynamic_cast<Sprite*>(&node);
-             return s && s->fileName() == file;
-         })) {
-        const float d = n->position().distance(near);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<Sprite*>(n);
-        }
-    }
-    return best;
 }
 
 void tapNode(GameHarness& game, const Node* node) {

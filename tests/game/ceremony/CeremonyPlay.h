@@ -33,8 +33,6 @@ constexpr const char* kCompletion = "Level_Complete_Done.mp3";
 std::unique_ptr<game_test::GameHarness> launchInto(int level, Size surface = k4by3);
 
 int timesPlayed(const game_test::GameHarness& game, const std::string& effect);
-// The sprite of the image whose position (in its parent) is nearest to `near`.
-engine::Sprite* spriteNear(const game_test::GameHarness& game, const std::string& file, Vec2 near);
 // Taps the middle of a node, wherever it sits in the scene.
 void tapNode(game_test::GameHarness& game, const engine::Node* node);
 

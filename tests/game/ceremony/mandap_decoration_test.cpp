@@ -52,7 +52,7 @@ float badgeScale(const engine::Button* thumb) {
 }
 
 Sprite* havan(const GameHarness& game, const char* file) {
-    return spriteNear(game, file, {522, 143});
+    return game.spriteNear(file, {522, 143});
 }
 
 TEST(MandapDecoration, FreshLaunchShowsTheFirstTwoLayersAndTheBar) {

@@ -19,6 +19,12 @@
 #include <fstream>
 #include <iterator>
 
+namespace engine {
+void PrintTo(Size size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+}  // namespace engine
+
 namespace {
 
 using namespace ceremony_test;
@@ -31,8 +37,8 @@ Image decode(const std::vector<std::uint8_t>& bytes) {
     return image ? std::move(*image) : Image{};
 }
 
-// The picture as it should be: drawn straight from the files at their places (the flower
-// stands, never chosen, stay hidden).
+// The picture as it should be: drawn straight from the files at their places (the garlands
+// and the flower stands, never chosen, stay hidden).
 Image expectedPicture() {
     struct Part {
         std::string image;
@@ -43,7 +49,6 @@ Image expectedPicture() {
         {"MandapBG1.jpg", {512, 384}},
         {"Mandap1" + std::to_string(SetItem[21]) + ".png", {522, 520}, 1.1f},
         {"Mandap2" + std::to_string(SetItem[22]) + ".png", {530, 408}},
-        {"Mandap3" + std::to_string(SetItem[23]) + ".png", {527, 601}},
         {"VVhavan1.png", {522, 143}},
         {"WVfire1.png", {533, 247}},
         {"VVhavan2.png", {522, 143}},
@@ -72,10 +77,8 @@ TEST_P(MandapPictureTest, HoldsOnlyTheMandapTheHavanAndTheBackground) {
     isSplashScreen = false;
     SubNo = 1;
     game.run(MandapDecoration::createScene());
-    game.wait(kListUp);
-    decorate(game, 22, 10);  // the havan shows
-    openCategory(game, 23);
-    tapNode(game, thumbnail(game, 8));  // a sparkle flies and the list is open while sharing
+    openCategory(game, 22);
+    tapNode(game, thumbnail(game, 10));  // the havan shows; a sparkle flies over it meanwhile
     game.wait(0.2);
     game.tapSprite("uiShare.png");
     game.wait(0.35);

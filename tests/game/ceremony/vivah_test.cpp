@@ -51,7 +51,7 @@ TEST(Vivah, PlaysFromTheLevelBookToTheNextLevel) {
 
     performRites(*game);
     for (const char* slot : {"23", "21", "20", "5"}) EXPECT_TRUE(showsSlot(*game, slot)) << slot;
-    EXPECT_EQ(spriteNear(*game, "VVtoolGanth.png", {533, 317})->opacity(), 255) << "the knot";
+    EXPECT_EQ(game->spriteNear("VVtoolGanth.png", {533, 317})->opacity(), 255) << "the knot";
     EXPECT_EQ(timesPlayed(*game, kCompletion), 1);
     EXPECT_EQ(game->sprite("uiShare.png")->scale(), 1);
     Sprite* next = game->sprite("uiNext.png");
@@ -129,7 +129,7 @@ TEST(Vivah, DrummersHideOnNarrowScreensAndStepOutOnTheWidest) {
 TEST(Vivah, AMissedDropCostsNothingAndTheNextRiteWaits) {
     auto game = launchInto(9);
     game->wait(0.85);
-    Sprite* tool1 = spriteNear(*game, "VVtoolMala.png", pinned(kGroomGarland));
+    Sprite* tool1 = game->spriteNear("VVtoolMala.png", pinned(kGroomGarland));
     EXPECT_FALSE(showsSlot(*game, "23"));
     game->press(pinned(kGroomGarland));
     game->move({300, 600});
@@ -142,12 +142,12 @@ TEST(Vivah, AMissedDropCostsNothingAndTheNextRiteWaits) {
     dropOn(*game, {60, 210}, {423, 307});
     EXPECT_FALSE(showsSlot(*game, "21"));
     game->tap(pinned(kFeraTool));
-    EXPECT_EQ(spriteNear(*game, "VVuseFera.png", {512, 384})->opacity(), 0);
+    EXPECT_EQ(game->spriteNear("VVuseFera.png", {512, 384})->opacity(), 0);
 
     // The copy floats 50 above the finger: the finger itself stays below the groom's place.
     dropOn(*game, kGroomGarland, kOnGroom);
     EXPECT_TRUE(showsSlot(*game, "23"));
-    EXPECT_EQ(spriteNear(*game, "VVtoolMala.png", pinned({60, 210}))->opacity(), 255);
+    EXPECT_EQ(game->spriteNear("VVtoolMala.png", pinned({60, 210}))->opacity(), 255);
 }
 
 // From the opened sindoor: the probe sits still, so each move takes at most one point; the
