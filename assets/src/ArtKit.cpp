@@ -8,14 +8,15 @@ namespace art {
 
 double lineWidth(const Canvas& c) { return std::clamp(std::min(c.w(), c.h()) / 45.0, 1.6, 5.0); }
 
-void card(Canvas& c, Rgb base, double radius) {
+void card(Canvas& c, Rgb base, double radius, double inset) {
     cairo_t* cr = c.cr();
     double lw = lineWidth(c);
-    roundRect(cr, lw, lw, c.w() - 2 * lw, c.h() - 2 * lw, radius);
-    fillGradient(cr, base.lighter(0.55), c.h(), base.lighter(0.2), 0, 0);
-    roundRect(cr, lw, lw, c.w() - 2 * lw, c.h() - 2 * lw, radius);
+    const double e = lw + inset, w = c.w() - 2 * e, h = c.h() - 2 * e;
+    roundRect(cr, e, e, w, h, radius);
+    fillGradient(cr, base.lighter(0.55), c.h() - inset, base.lighter(0.2), inset, 0);
+    roundRect(cr, e, e, w, h, radius);
     strokeLine(cr, base.darker(0.25), lw * 1.2);
-    roundRect(cr, lw * 3, lw * 3, c.w() - 6 * lw, c.h() - 6 * lw, radius * 0.8);
+    roundRect(cr, e + lw * 2, e + lw * 2, w - 4 * lw, h - 4 * lw, radius * 0.8);
     strokeLine(cr, kWhite, lw * 0.7, 0.7);
 }
 
