@@ -2,6 +2,8 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
 #include "core/Router.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
@@ -18,6 +20,8 @@ constexpr Route kRoutes[] = {
     {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
     {6, &BoyDressup::createScene},
+    {7, &MandapDecoration::createScene},
+    {9, &Vivah::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

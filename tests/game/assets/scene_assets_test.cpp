@@ -1,4 +1,7 @@
 // Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
+#include "ceremony/VivahPopup.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
@@ -46,6 +49,9 @@ const SceneCase kScenes[] = {
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
     {"MakeUp", &MakeUp::createScene, [] { seedSetItem(); }},
     {"BoyDressup", &BoyDressup::createScene, [] { seedSetItem(); }},
+    {"MandapDecoration", &MandapDecoration::createScene, [] { seedSetItem(); }},
+    {"Vivah", &Vivah::createScene, [] { seedSetItem(); }},
+    {"VivahPopup", &VivahPopup::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
