@@ -4,6 +4,8 @@
 
 #include "core/Router.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -14,6 +16,8 @@ constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
     {5, &GirlDressup::createScene},
+    {11, &Reception::createScene},
+    {12, &PhotoShoot::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };
