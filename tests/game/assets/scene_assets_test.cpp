@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "core/Loading.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -42,6 +44,8 @@ const SceneCase kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene, {}},
     {"HaldiView", &HaldiView::createScene, {}},
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
+    {"Reception", &Reception::createScene, {}},
+    {"PhotoShoot", &PhotoShoot::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
