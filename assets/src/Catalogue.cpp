@@ -604,6 +604,9 @@ constexpr ImageEntry kImages[] = {
      "camera button", "100 right of the share button"},
     {"PSflash.jpg", kNone, kNone, kNone, F::PhotoShoot, kBgW, kBgH, drawFlash, 0, "white flash",
      kFullScreen},
+    {"NoticeBox.png", kNone, kNone, kNone, F::Common, 640, 100, drawNoticeBox, 0,
+     "dark pill behind the notice of a saved or shared picture",
+     "(512, 610) scaled (iSx, iSy): up to two lines of 30-pixel text, 590 wide"},
 };
 
 }  // namespace
