@@ -583,7 +583,8 @@ constexpr ImageEntry kImages[] = {
     {"RV%d%d.png", One(3), kItems, kNone, F::Reception, 1024, 768, drawReceptionLayer, 0,
      "couple's sofa and flower stands", "(512, 384), full frame; couple stands at (555, 174)"},
     {"RVthumb%d%d.png", R(1, 3), kItems, kNone, F::Reception, 130, 130, drawReceptionThumb, 0,
-     "thumbnail of the stage piece", "rows 150 apart, moved down up to 40, 148-wide list"},
+     "thumbnail of the stage piece, its card in the left 114 of the cell",
+     "rows 150 apart, moved down up to 40; centred 86 into the 148-wide panel at the edge"},
     {"RVtool%d.png", R(1, 3), kNone, kNone, F::Reception, 110, 110, drawPartyTool, 0,
      "category buttons: backdrop, lights, sofa", "(61, 525), (60, 375), (56, 228)"},
 
