@@ -6,6 +6,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/Layout.h"
 #include "core/SceneSkeletons.h"
 
 #include <engine/Actions.h>
@@ -25,6 +26,8 @@ constexpr float kCameraFromShare = 100;
 constexpr int kBackdrop = 1;
 constexpr int kPose = 2;
 constexpr int kPoseCount = 10;
+constexpr Vec2 kBackdropAt{512, 384};
+constexpr Vec2 kFloorAt{512, 190};
 
 // The flash and the shutter of the camera button.
 constexpr float kFlashIn = 0.05f, kFlashHold = 0.25f, kFlashOut = 0.05f;
@@ -69,9 +72,7 @@ constexpr float kRowStep = 200;
 
 // The first wedding's backdrops are PNG, the others' JPEG.
 std::string backdropImage(int item) {
-    const std::string name =
-        std::to_string(SubNo) + "PS1" + std::to_string(item) + (SubNo == 1 ? ".png" : ".jpg");
-    return name;
+    return std::to_string(SubNo) + "PS1" + std::to_string(item) + (SubNo == 1 ? ".png" : ".jpg");
 }
 
 std::string thumbnailImage(int category, int item) {
@@ -81,13 +82,6 @@ std::string thumbnailImage(int category, int item) {
     return "PSthumb" + std::to_string(category) + std::to_string(item) + ".png";
 }
 }  // namespace
-
-// clang-format off
-constexpr SpriteRow<PhotoShoot> PhotoShoot::kSet[] = {
-    // member              image          position    z  opacity  pin
-    {&PhotoShoot::floor, "PSfloor.png", {512, 190}, 0, kOpaque, Pin::FullWidth},
-};
-// clang-format on
 
 bool PhotoShoot::init() {
     if (!GameLayer::init()) return false;
@@ -100,9 +94,10 @@ bool PhotoShoot::init() {
 }
 
 void PhotoShoot::createBody() {
-    backdrop = createSprite(this, backdropImage(1), {512, 384});
+    backdrop = createSprite(this, backdropImage(1), kBackdropAt);
     backdrop->setScale(bgS, 1);
-    addRows<PhotoShoot>(this, this, kSet);
+    floor = createSprite(this, "PSfloor.png", kFloorAt);
+    floor->setScale(bgS, 1);
     floor->setVisible(SubNo == 1);
     addCharacter(chosen[kPose]);
 }

@@ -6,7 +6,6 @@
 
 #include "core/GameLayer.h"
 #include "core/ItemPanel.h"
-#include "core/Layout.h"
 #include "core/PictureShare.h"
 
 #include <array>
@@ -23,8 +22,6 @@ public:
     bool init() override;
 
 private:
-    static const SpriteRow<PhotoShoot> kSet[];
-
     void createBody();
     void addCaptureButtons();
     void addPanel();
