@@ -585,7 +585,8 @@ constexpr ImageEntry kImages[] = {
     {"RV%d%d.png", One(3), kItems, kNone, F::Reception, 1024, 768, drawReceptionLayer, 0,
      "couple's sofa and flower stands", "(512, 384), full frame; couple stands at (555, 174)"},
     {"RVthumb%d%d.png", R(1, 3), kItems, kNone, F::Reception, 130, 130, drawReceptionThumb, 0,
-     "thumbnail of the stage piece", "rows 150 apart, moved down up to 40, 148-wide list"},
+     "thumbnail of the stage piece, its card in the left 114 of the cell",
+     "rows 150 apart, moved down up to 40; centred 86 into the 148-wide panel at the edge"},
     {"RVtool%d.png", R(1, 3), kNone, kNone, F::Reception, 110, 110, drawPartyTool, 0,
      "category buttons: backdrop, lights, sofa", "(61, 525), (60, 375), (56, 228)"},
 
@@ -606,6 +607,9 @@ constexpr ImageEntry kImages[] = {
      "camera button", "100 right of the share button"},
     {"PSflash.jpg", kNone, kNone, kNone, F::PhotoShoot, kBgW, kBgH, drawFlash, 0, "white flash",
      kFullScreen},
+    {"NoticeBox.png", kNone, kNone, kNone, F::Common, 640, 100, drawNoticeBox, 0,
+     "dark pill behind the notice of a saved or shared picture",
+     "(512, 610) scaled (iSx, iSy): up to two lines of 30-pixel text, 590 wide"},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Endless skeletal-animation loops as the scenes play them: a first animation, then a round of
-// animations queued on one track again every period, and the skeleton made from a bare name.
+// The skeletal animations the scenes place by name ("name.json" with "name.atlas"), and the
+// endless rounds they play on one track: a first animation and its follow-up once, then every
+// `period` seconds a round of three more, queued only once the track has nothing left waiting
+// (a round longer than the period would otherwise pile up without end).
 #pragma once
 
 #include <engine/Geometry.h>
@@ -21,9 +23,10 @@ constexpr SkeletonCycle kDholCycle{"idle", "animation 2", {"animation 2", "idle"
 constexpr float kDholPeriod = 1.34f;  // seconds
 constexpr SkeletonCycle kCoupleCycle{"animation", "eb", {"animation", "eb", "animation"}};
 
-// The skeleton "<name>.json" / "<name>.atlas" added to parent at `at`, with z order `z`.
+// The skeleton "name.json" / "name.atlas" at scale 1, added to parent at `at` with z order `z`;
+// never null.
 engine::Skeleton* addSkeleton(engine::Node* parent, const std::string& name, engine::Vec2 at,
                               int z = 0);
-// Plays `first` then `then` on the cycle's track, and queues the round every `period` seconds
-// (in effect forever).
+// Starts the cycle on the skeleton (an action on it, so it ends with the node). `cycle` must
+// outlive the skeleton: pass a constant of static storage.
 void playCycle(engine::Skeleton* skeleton, const SkeletonCycle& cycle, float period);

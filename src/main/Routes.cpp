@@ -8,6 +8,8 @@
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -22,6 +24,8 @@ constexpr Route kRoutes[] = {
     {6, &BoyDressup::createScene},
     {7, &MandapDecoration::createScene},
     {9, &Vivah::createScene},
+    {11, &Reception::createScene},
+    {12, &PhotoShoot::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

@@ -8,6 +8,8 @@
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -52,6 +54,8 @@ const SceneCase kScenes[] = {
     {"MandapDecoration", &MandapDecoration::createScene, [] { seedSetItem(); }},
     {"Vivah", &Vivah::createScene, [] { seedSetItem(); }},
     {"VivahPopup", &VivahPopup::createScene, {}},
+    {"Reception", &Reception::createScene, {}},
+    {"PhotoShoot", &PhotoShoot::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
