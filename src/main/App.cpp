@@ -2,6 +2,7 @@
 #include "main/App.h"
 
 #include "core/AppDelegate.h"
+#include "main/Monkey.h"
 #include "main/Routes.h"
 #include "main/SceneName.h"
 #include "main/ScriptRunner.h"
@@ -118,6 +119,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 error = "--size takes WxH, each 16..8192: " + *v;
                 return std::nullopt;
             }
+            options.sized = true;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -161,7 +163,8 @@ int runApp(const AppOptions& options) {
                                 ? options.writable
                                 : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
     engine::removeLeftoverTemporaries(files.writableFolder());
-    if (options.seeded) engine::Random::shared().seed(options.seed);
+    const bool monkeying = options.script.empty() && options.monkey > 0;
+    if (options.seeded || monkeying) engine::Random::shared().seed(options.seed);
 
     std::vector<automation::ScriptLine> lines;
     if (!options.script.empty()) {
@@ -175,16 +178,16 @@ int runApp(const AppOptions& options) {
         automation::ParsedScript parsed = automation::parseScript(text.str());
         for (const auto& e : parsed.errors) engine::logWarning("script " + e);
         lines = std::move(parsed.lines);
-    } else if (options.monkey > 0) {
-        lines = automation::monkeyScript(options.monkey, options.seed);
     }
 
+    const engine::Size surface =
+        monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
     auto platform = engine::SdlPlatform::create(
-        {.title = "Wedding Day", .surface = options.surface, .headless = options.headless});
+        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
         platform = engine::SdlPlatform::create(
-            {.title = "Wedding Day", .surface = options.surface, .headless = true});
+            {.title = "Wedding Day", .surface = surface, .headless = true});
     }
     if (!platform) return 1;
     engine::SdlAudio sdlAudio;
@@ -225,23 +228,40 @@ int runApp(const AppOptions& options) {
                             [&app] { app.applicationWillEnterForeground(); }});
     app.applicationDidFinishLaunching(platform->surfaceSize());
 
-    const bool scripted = !lines.empty();
-    automation::ScriptRunner runner(std::move(lines), [&trace](const std::string& line,
-                                                               const std::string& reason) {
+    std::unique_ptr<automation::Monkey> monkey;
+    if (monkeying) {
+        monkey = std::make_unique<automation::Monkey>(options.monkey, options.seed, gameRoutes(),
+                                                      gameHandOvers(), trace.get());
+    }
+    const bool scripted = !lines.empty() || monkey;
+    auto note = [&trace](const std::string& line, const std::string& reason) {
         engine::logWarning("script: " + line + ": " + reason);
         if (trace) {
             trace->record(Director::instance().time(), "script",
                           {{"line", std::string_view(line)}, {"reason", std::string_view(reason)}});
         }
-    });
+    };
+    automation::ScriptRunner runner =
+        monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
+               : automation::ScriptRunner(std::move(lines), note);
     const bool paced = !platform->isHeadless() || options.realtime || !scripted;
     platform->run({.paced = paced,
                    .beforeFrame = [&] { return !scripted || runner.beforeFrame(); },
                    .afterFrame = [&] {
                        runner.afterFrame();
+                       if (monkey) monkey->afterFrame();
                        if (trace) audioTracer.flush(*trace);
                    }});
 
+    int status = 0;
+    if (monkey) {
+        // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
+        monkey->recordSummary();
+        std::printf("%s\n", monkey->summary().c_str());
+        if (monkey->unreachedTargets() > 0 || monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
+            status = 3;
+        }
+    }
     if (trace) {
         const char* why = engine::Services::current().endRequested() ? "app"
                           : Director::instance().isEnded()             ? "director"
@@ -255,7 +275,7 @@ int runApp(const AppOptions& options) {
     }
     Director::instance().reset();
     engine::AudioEngine::install(nullptr);
-    return 0;
+    return status;
 }
 
 int runAppFromArguments(const std::vector<std::string>& args) {

@@ -14,6 +14,7 @@ struct AppOptions {
     bool headless = false;
     bool realtime = false;  // pace a headless run at 60 frames a second of wall time
     engine::Size surface{1024, 768};
+    bool sized = false;  // --size was given (a monkey run otherwise picks a shape by its seed)
     std::uint32_t seed = 0;
     bool seeded = false;
     std::string script;

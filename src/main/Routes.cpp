@@ -14,6 +14,7 @@
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
 #include "rituals/HaldiMaker.h"
+#include "rituals/HaldiView.h"
 
 namespace {
 constexpr Route kRoutes[] = {
@@ -29,6 +30,12 @@ constexpr Route kRoutes[] = {
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };
+
+constexpr HandOver kHandOvers[] = {
+    {1, &HaldiView::createScene},
+};
 }  // namespace
 
 void installGameRoutes() { setRoutes(kRoutes); }
+std::span<const Route> gameRoutes() { return kRoutes; }
+std::span<const HandOver> gameHandOvers() { return kHandOvers; }

@@ -59,6 +59,8 @@ std::optional<Command> parseCommand(const std::string& line, std::string& why) {
         return BackKey{};
     }
     if (verb == "quit") return atEnd(in) ? std::optional<Command>(Quit{}) : std::nullopt;
+    if (verb == "background") return atEnd(in) ? std::optional<Command>(Background{}) : std::nullopt;
+    if (verb == "foreground") return atEnd(in) ? std::optional<Command>(Foreground{}) : std::nullopt;
     // The rest of the line is the name: file names may hold spaces ("tap button.mp3").
     std::string rest;
     std::getline(in >> std::ws, rest);

@@ -1,7 +1,8 @@
 // Automation scripts: one command a line, run frame by frame against the running scene.
 // Coordinates are the running scene layer's (the design coordinates scenes use).
 //   tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 STEPS | wait SECONDS | key back
-//   shot FILE | quit | tapon NAME | dragon NAME X Y STEPS        (# starts a comment)
+//   shot FILE | quit | tapon NAME | dragon NAME X Y STEPS | background | foreground
+//   (# starts a comment; background and foreground are the app leaving the screen and coming back)
 #pragma once
 
 #include <engine/Geometry.h>
@@ -28,11 +29,14 @@ struct Wait { double seconds; };
 struct BackKey {};
 struct Shot { std::string file; };
 struct Quit {};
+struct Background {};
+struct Foreground {};
 // A tap at the centre of the topmost visible node drawing the image NAME or showing the text NAME.
 struct TapOn { std::string name; };
 struct DragOn { std::string name; engine::Vec2 to; int steps; };
 
-using Command = std::variant<Press, Move, Release, Tap, Drag, Wait, BackKey, Shot, Quit, TapOn, DragOn>;
+using Command = std::variant<Press, Move, Release, Tap, Drag, Wait, BackKey, Shot, Quit, TapOn, DragOn,
+                             Background, Foreground>;
 
 struct ScriptLine {
     Command command;

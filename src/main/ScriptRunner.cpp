@@ -1,9 +1,10 @@
 // Frame-by-frame execution of automation scripts, and the monkey's random scripts.
 #include "main/ScriptRunner.h"
 
+#include "core/AppDelegate.h"
+
 #include <engine/Director.h>
 #include <engine/Label.h>
-#include <engine/Random.h>
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
 #include <engine/Sprite.h>
@@ -55,25 +56,53 @@ bool draws(Node& node, const std::string& name) {
 
 }  // namespace
 
-bool findNamedNode(const std::string& name, Vec2& centre) {
+namespace {
+
+// Calls `visit` with each shown sprite or label whose centre is on the surface, and that centre in
+// the script space, in drawing order.
+template <class Visit>
+void forEachShownNode(Visit visit) {
     engine::Scene* scene = Director::instance().runningScene();
     Node* space = scriptSpace();
-    if (!scene || !space) return false;
-    bool found = false;
+    if (!scene || !space) return;
     scene->forEachInDrawOrder([&](Node& node) {
-        if (!draws(node, name) || !shown(node)) return;
+        if (!dynamic_cast<engine::Sprite*>(&node) && !dynamic_cast<engine::Label*>(&node)) return;
+        if (!shown(node)) return;
         const engine::Size size = node.contentSize();
         const Vec2 world = node.convertToWorldSpace({size.width / 2, size.height / 2});
         const Vec2 inLayer = space->convertToNodeSpace(world);
-        if (!onSurface(inLayer)) return;
-        centre = inLayer;  // later in drawing order is on top
+        if (onSurface(inLayer)) visit(node, inLayer);
+    });
+}
+
+}  // namespace
+
+bool findNamedNode(const std::string& name, Vec2& centre) {
+    bool found = false;
+    forEachShownNode([&](Node& node, Vec2 at) {
+        if (!draws(node, name)) return;
+        centre = at;  // later in drawing order is on top
         found = true;
     });
     return found;
 }
 
+std::vector<Vec2> shownNodeCentres() {
+    std::vector<Vec2> centres;
+    forEachShownNode([&centres](Node&, Vec2 at) { centres.push_back(at); });
+    return centres;
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, Note note)
-    : lines_(std::move(lines)), note_(std::move(note)) {}
+    : ScriptRunner(
+          [lines = std::move(lines), next = std::size_t{0}]() mutable -> std::optional<ScriptLine> {
+              if (next >= lines.size()) return std::nullopt;
+              return lines[next++];
+          },
+          std::move(note)) {}
+
+ScriptRunner::ScriptRunner(Source source, Note note)
+    : source_(std::move(source)), note_(std::move(note)) {}
 
 void ScriptRunner::play(std::vector<Step> steps) {
     const std::size_t count = steps.size();
@@ -97,8 +126,8 @@ void ScriptRunner::idle(std::size_t frames) {
 bool ScriptRunner::expandNextLine() {
     frames_ = {};
     cursor_ = 0;
-    if (next_ >= lines_.size()) return false;
-    current_ = &lines_[next_++];
+    current_ = source_();
+    if (!current_) return false;
     const std::string& text = current_->text;
     auto offSurface = [&](Vec2 at) {
         if (onSurface(at)) return false;
@@ -128,6 +157,8 @@ bool ScriptRunner::expandNextLine() {
                 play({{Step::Kind::Shot, {}, c.file}});
             } else if constexpr (std::is_same_v<C, Quit>) {
                 return false;
+            } else if constexpr (std::is_same_v<C, Background> || std::is_same_v<C, Foreground>) {
+                play({{std::is_same_v<C, Background> ? Step::Kind::Background : Step::Kind::Foreground}});
             } else if constexpr (std::is_same_v<C, TapOn> || std::is_same_v<C, DragOn>) {
                 Vec2 centre;
                 if (!findNamedNode(c.name, centre)) {
@@ -153,6 +184,16 @@ void ScriptRunner::queue(const Step& step) {
         case Step::Kind::KeyDown: director.queueKey(engine::KeyCode::Back, true); break;
         case Step::Kind::KeyUp: director.queueKey(engine::KeyCode::Back, false); break;
         case Step::Kind::Shot: shot_ = step.file; break;
+        case Step::Kind::Background:
+        case Step::Kind::Foreground:
+            if (AppDelegate* app = AppDelegate::instance()) {
+                if (step.kind == Step::Kind::Background) {
+                    app->applicationDidEnterBackground();
+                } else {
+                    app->applicationWillEnterForeground();
+                }
+            }
+            break;
     }
 }
 
@@ -172,32 +213,6 @@ void ScriptRunner::afterFrame() {
     if (shot_.empty()) return;
     if (!engine::saveFrame(shot_)) note_(current_ ? current_->text : "shot", "could not write " + shot_);
     shot_.clear();
-}
-
-std::vector<ScriptLine> monkeyScript(int count, unsigned seed) {
-    engine::Random random(seed);
-    auto point = [&random] {
-        return Vec2{static_cast<float>(random.below(1024)), static_cast<float>(random.below(768))};
-    };
-    auto describe = [](Vec2 p) {
-        return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
-    };
-    std::vector<ScriptLine> lines;
-    for (int i = 0; i < count; ++i) {
-        const unsigned pick = random.below(10);
-        if (pick < 7) {
-            const Vec2 at = point();
-            lines.push_back({Tap{at}, "tap " + describe(at), i + 1});
-        } else if (pick < 9) {
-            const Vec2 from = point(), to = point();
-            lines.push_back({Drag{from, to, 8}, "drag " + describe(from) + " " + describe(to) + " 8", i + 1});
-        } else {
-            lines.push_back({BackKey{}, "key back", i + 1});
-        }
-        const double pause = 0.2 + 0.1 * random.below(8);
-        lines.push_back({Wait{pause}, "wait " + std::to_string(pause), i + 1});
-    }
-    return lines;
 }
 
 }  // namespace automation

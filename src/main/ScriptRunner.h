@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,11 @@ class ScriptRunner {
 public:
     // Notes what the script could not do (the trace's "script" lines).
     using Note = std::function<void(const std::string& line, const std::string& reason)>;
+    // Hands out the lines one at a time, each when the one before has been played; nullopt ends.
+    using Source = std::function<std::optional<ScriptLine>()>;
 
     ScriptRunner(std::vector<ScriptLine> lines, Note note);
+    ScriptRunner(Source source, Note note);
 
     // Queues this frame's input; false once the script has ended (it ends the game then).
     bool beforeFrame();
@@ -32,7 +36,7 @@ public:
 private:
     // Input for one frame: a touch phase at a layer point, a key, or nothing.
     struct Step {
-        enum class Kind { Idle, Press, Move, Release, KeyDown, KeyUp, Shot };
+        enum class Kind { Idle, Press, Move, Release, KeyDown, KeyUp, Shot, Background, Foreground };
         Step(Kind k = Kind::Idle, engine::Vec2 p = {}, std::string f = {})
             : kind(k), at(p), file(std::move(f)) {}
         Kind kind;
@@ -52,12 +56,11 @@ private:
     void idle(std::size_t frames);
     void queue(const Step& step);
 
-    std::vector<ScriptLine> lines_;
-    std::size_t next_ = 0;
+    Source source_;
     Frames frames_;
     std::size_t cursor_ = 0;  // the next frame of frames_
     std::string shot_;
-    const ScriptLine* current_ = nullptr;
+    std::optional<ScriptLine> current_;
     Note note_;
     bool ended_ = false;
 };
@@ -66,7 +69,8 @@ private:
 // file `name` or shows the text `name`; false when there is none.
 bool findNamedNode(const std::string& name, engine::Vec2& centre);
 
-// A script of `count` random taps, drags and Back keys with short waits between, from the seed.
-std::vector<ScriptLine> monkeyScript(int count, unsigned seed);
+// The centres (layer coordinates) of the visible sprites and labels on the surface, in drawing
+// order: the places worth touching.
+std::vector<engine::Vec2> shownNodeCentres();
 
 }  // namespace automation

@@ -5,6 +5,7 @@
 #include <engine/EventListener.h>
 #include <engine/Touch.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     void keyPressed(KeyCode key, Node* root);
     void keyReleased(KeyCode key, Node* root);
 
+    // How many touches some listener claimed and keys some listener received, so far: a soak
+    // watches it to find stretches where the game ignores its input.
+    std::uint64_t handledInputs() const { return handled_; }
+
     void clear();
 
 private:
@@ -57,6 +62,7 @@ private:
     std::vector<EventListener*> listeners_;  // retained; null once removed
     std::map<int, ActiveTouch> touches_;
     int dispatching_ = 0;
+    std::uint64_t handled_ = 0;
 };
 
 }  // namespace engine

@@ -100,7 +100,10 @@ void EventDispatcher::touchBegan(int id, Vec2 viewLocation, Vec2 location, Node*
         active.claimers.push_back(l);
         if (l->isSwallowTouches()) break;
     }
-    if (!active.claimers.empty()) touches_[id] = std::move(active);
+    if (!active.claimers.empty()) {
+        ++handled_;
+        touches_[id] = std::move(active);
+    }
     --dispatching_;
     compact();
 }
@@ -183,11 +186,14 @@ void EventDispatcher::keyReleased(KeyCode key, Node* root) {
 void EventDispatcher::deliverKey(KeyCode key, Node* root, KeyHandler KeyboardListener::*handler) {
     ++dispatching_;
     Held held(listenersByPriority<KeyboardListener>(root));
+    bool heard = false;
     for (KeyboardListener* l : held.list) {
         if (!isLive(l) || !(l->*handler)) continue;
         Event event{l->node()};
         (l->*handler)(key, &event);
+        heard = true;
     }
+    if (heard) ++handled_;
     --dispatching_;
     compact();
 }
