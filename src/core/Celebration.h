@@ -12,6 +12,8 @@ class Node;
 }
 class CommonClass;
 
+// A "toolCompletemakeup.plist" sparkle at the point, above everything, removed when finished.
+void sparkle(engine::Node* scene, engine::Vec2 at);
 // A "toolCompletemakeup.plist" sparkle at each point (above everything, removed when finished),
 // then a praise voice and a particle chime.
 void sparkleAndPraise(engine::Node* scene, std::initializer_list<engine::Vec2> points);

@@ -4,6 +4,7 @@
 
 #include <engine/Geometry.h>
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -33,3 +34,13 @@ void RepeatEffect(engine::Node* node);
 void hideSloat(engine::Skeleton* skeleton, std::string_view slotName, int on);
 // Seconds of the named animation; 0 for an unknown name.
 float getAnimationDuration(engine::Skeleton* skeleton, std::string_view animationName);
+
+// A skeleton's endless round on one track: `first`, then `then`, and every `period` seconds the
+// names of `round` queued one after the other (skipped while the last round has not begun, so a
+// round longer than the period never piles up).
+struct SkeletonRound {
+    const char* first;
+    const char* then;
+    std::span<const char* const> round;
+};
+void playRound(engine::Skeleton* skeleton, const SkeletonRound& cycle, float period);

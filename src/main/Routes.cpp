@@ -2,6 +2,8 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "ceremony/BaratView.h"
+#include "ceremony/RingFind.h"
 #include "core/Router.h"
 #include "dressup/GirlDressup.h"
 #include "menus/LevelScreen.h"
@@ -14,6 +16,8 @@ constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
     {5, &GirlDressup::createScene},
+    {8, &BaratView::createScene},
+    {10, &RingFind::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

@@ -67,32 +67,16 @@ constexpr float kPlayShrinkTime = 0.3f, kPlayShrunk = 0.9f, kPlayGrowTime = 0.6f
 constexpr float kFireFrame = 0.1f;
 constexpr int kFireFrames = 25;
 
-// The drummers and the couple repeat a round of animations on one track, queued after each other.
-struct SkeletonCycle {
-    const char* first;
-    const char* then;
-    std::array<const char*, 3> round;
-};
-constexpr int kCycleTrack = 1;
+// The drummers and the couple repeat a round of animations, queued after each other.
 constexpr float kDholPeriod = 1.34f;
-constexpr SkeletonCycle kDholCycle{"idle", "animation 2", {"animation 2", "idle", "animation 2"}};
-constexpr SkeletonCycle kMandapCycle{"animation", "eb", {"animation", "eb", "animation"}};
+constexpr const char* kDholNames[] = {"animation 2", "idle", "animation 2"};
+constexpr const char* kMandapNames[] = {"animation", "eb", "animation"};
+constexpr SkeletonRound kDholCycle{"idle", "animation 2", kDholNames};
+constexpr SkeletonRound kMandapCycle{"animation", "eb", kMandapNames};
 constexpr float kDholScale = 0.7f;
 
 constexpr float kBandStep = 3;       // units per frame
 constexpr float kBandAttach = 1074;  // plus iDiffX: a tile left of this takes the next behind it
-
-void playCycle(Skeleton* skeleton, const SkeletonCycle& cycle, float period) {
-    skeleton->setAnimation(kCycleTrack, cycle.first, false);
-    skeleton->addAnimation(kCycleTrack, cycle.then, false);
-    auto* queueRound = CallFunc::create([skeleton, &cycle] {
-        // A round longer than the period would pile up without end: wait until the last began.
-        if (skeleton->state().queued(kCycleTrack) != 0) return;
-        for (const char* name : cycle.round) skeleton->addAnimation(kCycleTrack, name, false);
-    });
-    skeleton->runAction(
-        Repeat::create(Sequence::create(DelayTime::create(period), queueRound), Repeat::kForever));
-}
 
 Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 at) {
     Skeleton* skeleton = Skeleton::create({.json = name + ".json", .atlas = name + ".atlas"});
@@ -169,8 +153,8 @@ void MainScreen::createBody() {
     leftDhol->setScale(wide ? kDholScale : 0);
     rightDhol = addSkeleton(this, "dhol3", {wide ? 975.0f : 875.0f, 299});
     rightDhol->setScale(kDholScale);
-    playCycle(leftDhol, kDholCycle, kDholPeriod);
-    playCycle(rightDhol, kDholCycle, kDholPeriod);
+    playRound(leftDhol, kDholCycle, kDholPeriod);
+    playRound(rightDhol, kDholCycle, kDholPeriod);
 
     mandapLayer = Layer::create();
     mandapLayer->setPosition(wide ? -20.0f : -100.0f, -152);
@@ -178,7 +162,7 @@ void MainScreen::createBody() {
     addRows<MainScreen>(this, mandapLayer, kMandapPieces);
     if (wide) mandapBackdrop->setPositionX(536);  // stays put on screen as the layer moves right
     Skeleton* couple = addSkeleton(mandapLayer, "mandap", {532, 102});
-    playCycle(couple, kMandapCycle, 2 * getAnimationDuration(couple, kMandapCycle.first));
+    playRound(couple, kMandapCycle, 2 * getAnimationDuration(couple, kMandapCycle.first));
     addRows<MainScreen>(this, mandapLayer, kHavan);
     havanFire->runAction(RepeatForever::create(fireFrames()));
 }

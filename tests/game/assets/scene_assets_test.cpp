@@ -1,4 +1,6 @@
 // Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "ceremony/BaratView.h"
+#include "ceremony/RingFind.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
@@ -42,6 +44,8 @@ const SceneCase kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene, {}},
     {"HaldiView", &HaldiView::createScene, {}},
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
+    {"BaratView", &BaratView::createScene, {}},
+    {"RingFind", &RingFind::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {

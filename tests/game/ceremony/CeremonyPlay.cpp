@@ -1,0 +1,61 @@
+// Test moves shared by the baraat and the ring game.
+#include "CeremonyPlay.h"
+
+#include "core/Globals.h"
+#include "menus/LevelScreen.h"
+
+#include <engine/FileSystem.h>
+#include <engine/Sprite.h>
+
+#include <algorithm>
+
+namespace ceremony_test {
+
+using engine::Node;
+using engine::Sprite;
+
+namespace {
+constexpr engine::Vec2 kLeftPage{340, 411}, kRightPage{703, 404};
+}  // namespace
+
+void openFromLevelBook(game_test::GameHarness& game, int level) {
+    isSplashScreen = false;
+    SubNo = 1;
+    ViewNo = level;
+    game.run(LevelScreen::createScene());
+    game.tap(level % 2 == 1 ? kLeftPage : kRightPage);
+    game.wait(kFirstHop);
+}
+
+Sprite* nthSprite(const game_test::GameHarness& game, const std::string& file, int n) {
+    const auto all = game.findAll([&file](Node& node) {
+        auto* s = dynamic_cast<Sprite*>(&node);
+        return s && s->fileName() == file;
+    });
+    return n < static_cast<int>(all.size()) ? static_cast<Sprite*>(all[static_cast<std::size_t>(n)])
+                                            : nullptr;
+}
+
+int timesPlayed(const game_test::GameHarness& game, const std::string& effect) {
+    const auto played = game.audio.effectsPlayed();
+    return static_cast<int>(std::count(played.begin(), played.end(), effect));
+}
+
+bool isComplete(const game_test::GameHarness& game) {
+    const Sprite* next = game.sprite("uiNext.png");
+    return next && next->scale() > 0;
+}
+
+void goNext(game_test::GameHarness& game) {
+    game.tap(game.sprite("uiNext.png")->position());
+    game.wait(0.5 + kAdHop);
+}
+
+MissingAssets::MissingAssets() {
+    engine::FileSystem::instance().setMissObserver(
+        [this](std::string_view name) { names_.emplace(name); });
+}
+
+MissingAssets::~MissingAssets() { engine::FileSystem::instance().setMissObserver(nullptr); }
+
+}  // namespace ceremony_test
