@@ -8,6 +8,7 @@
 #include <engine/ProgressTimer.h>
 #include <engine/Scene.h>
 #include <game/GameHarness.h>
+#include <harness/Recorders.h>
 
 #include <gtest/gtest.h>
 
@@ -117,12 +118,15 @@ TEST_F(LoadingTest, MehndiCodesChooseFootOrHand) {
     }
 }
 
-TEST_F(LoadingTest, UnknownCodeLeavesTheCaptionRunning) {
+TEST_F(LoadingTest, CodeWithoutASceneWarnsOnceAndOpensTheLevelBook) {
     game.wait(2.6);
+    gBuilt.clear();
+    harness::Warnings warnings;
     NextScene(77);
-    game.wait(10);
-    EXPECT_EQ(game.sceneName(), "Loading");
-    ASSERT_NE(caption(), nullptr);
+    game.wait(4.1);
+    EXPECT_EQ(gBuilt, std::vector<int>{kLevelBook}) << "not stranded on the loading scene";
+    EXPECT_EQ(warnings.lines, std::vector<std::string>{"no scene for level code 77: opening the level book"});
+    EXPECT_EQ(tempNext, kLevelBook);
 }
 
 TEST_F(LoadingTest, BackgroundPausesAndForegroundResumesMusic) {
