@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -38,6 +37,11 @@ constexpr const char* kToolDone = "ToolDone";
 constexpr float kPartyCheck = 5, kPetalsCheck = 2;  // seconds until a tap show is checked
 
 // The drummers: the same round as on the home screen, larger.
+struct Drummer {
+    const char* skeleton;
+    Vec2 at;
+};
+constexpr Drummer kDrummers[] = {{"dhol2", {100, 440}}, {"dhol3", {925, 440}}};
 constexpr float kDholScale = 1.15f;
 constexpr float kDholPeriod = 1.34f;
 constexpr const char* kDholNames[] = {"animation 2", "idle", "animation 2"};
@@ -57,13 +61,16 @@ struct Guest {
     Vec2 body;
     Vec2 eyes;
 };
+// clang-format off
 constexpr Guest kGuests[] = {
-    {{31.14f, 556.84f}, {34, 860}},
+    // body                  eyes
+    {{31.14f, 556.84f},  {34, 860}},
     {{699.21f, 548.77f}, {683.34f, 851.3f}},
     {{200.19f, 558.85f}, {197, 859}},
     {{487.81f, 558.85f}, {500, 862}},
-    {{389.4f, 548.76f}, {377.02f, 881.59f}},
+    {{389.4f, 548.76f},  {377.02f, 881.59f}},
 };
+// clang-format on
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
 // Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
@@ -159,10 +166,10 @@ bool BaratView::init() {
 }
 
 void BaratView::addDrummers() {
-    for (auto [name, x] : {std::pair{"dhol2", 100.0f}, std::pair{"dhol3", 925.0f}}) {
-        const std::string file = name;
-        Skeleton* drummer = Skeleton::create({.json = file + ".json", .atlas = file + ".atlas"});
-        drummer->setPosition(x, 440);
+    for (const Drummer& d : kDrummers) {
+        const std::string name = d.skeleton;
+        Skeleton* drummer = Skeleton::create({.json = name + ".json", .atlas = name + ".atlas"});
+        drummer->setPosition(d.at);
         drummer->setScale(kDholScale);
         addChild(drummer);
         playRound(drummer, kDholRound, kDholPeriod);
@@ -220,8 +227,7 @@ void BaratView::addParticles() {
         return system;
     };
     petals = add("FlowerParticle.plist");
-    party = {add("PartyParticle1.plist"), add("PartyParticle2.plist"),
-             add("PartyParticle3.plist")};
+    party = {add("PartyParticle1.plist"), add("PartyParticle2.plist"), add("PartyParticle3.plist")};
 }
 
 void BaratView::addRibbonHint() {
@@ -229,9 +235,9 @@ void BaratView::addRibbonHint() {
     ribbonHint->setScale(0);
     ribbonHint->setPosition(kRibbonHintAt);
     addChild(ribbonHint, kHintZ);
-    ribbonHint->runAction(RepeatForever::create(
-        Sequence::create(FadeIn::create(0.15f), DelayTime::create(0.7f), FadeOut::create(0),
-                         DelayTime::create(0.2f))));
+    ribbonHint->runAction(
+        RepeatForever::create(Sequence::create(FadeIn::create(0.15f), DelayTime::create(0.7f),
+                                               FadeOut::create(0), DelayTime::create(0.2f))));
 }
 
 bool BaratView::touchDown(Vec2 p) {
@@ -342,22 +348,21 @@ void BaratView::cutRibbon() {
     scissors->setOpacity(kUsed);
     touchStop(kCutLock);
 
-    runAction(Sequence::create(DelayTime::create(kSnipAt[0]),
-                               CallFunc::create([] { playSound("scissor.mp3"); }),
-                               DelayTime::create(kSnipAt[1]),
-                               CallFunc::create([] { playSound("scissor.mp3"); })));
+    runAction(Sequence::create(
+        DelayTime::create(kSnipAt[0]), CallFunc::create([] { playSound("scissor.mp3"); }),
+        DelayTime::create(kSnipAt[1]), CallFunc::create([] { playSound("scissor.mp3"); })));
     ribbon->runAction(Sequence::create(DelayTime::create(kRibbonFalls), CallFunc::create([this] {
                                            ribbon->setTexture("BaratRibbon2.png");
                                            widen(ribbon);
                                        }),
                                        DelayTime::create(0.2f), FadeOut::create(kRibbonFade)));
     std::vector<std::string> frames(std::begin(kScissorsFrames), std::end(kScissorsFrames));
-    scissorsInHand->runAction(Sequence::create(
-        Animate::create(Animation::create(std::move(frames), kScissorsFrame)),
-        flyHome(scissors, kFlyBack), CallFunc::create([this] {
-            scissorsInHand->setOpacity(kUsed);
-            showEnded();
-        })));
+    scissorsInHand->runAction(
+        Sequence::create(Animate::create(Animation::create(std::move(frames), kScissorsFrame)),
+                         flyHome(scissors, kFlyBack), CallFunc::create([this] {
+                             scissorsInHand->setOpacity(kUsed);
+                             showEnded();
+                         })));
 }
 
 void BaratView::touchUp(Vec2) {

@@ -27,12 +27,12 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kOverlayZ = 100;
-constexpr int kOnTopZ = 2;  // the other hand is drawn over the player's
-constexpr Opacity kTurn = 255;    // a tool whose turn it is, or a hand that can be taken
+constexpr int kOnTopZ = 2;         // the other hand is drawn over the player's
+constexpr Opacity kTurn = 255;     // a tool whose turn it is, or a hand that can be taken
 constexpr Opacity kWaiting = 150;  // not yet, or done
-constexpr Opacity kTaken = 0;     // a tool in the hand; a target not yet reached
-constexpr Opacity kPlaced = 1;    // a close-up tool in the bowl: never 0 or 255 again
-constexpr Opacity kChosen = 254;  // the chosen icon; a hand held or resting between turns
+constexpr Opacity kTaken = 0;      // a tool in the hand; a target not yet reached
+constexpr Opacity kPlaced = 1;     // a close-up tool in the bowl: never 0 or 255 again
+constexpr Opacity kChosen = 254;   // the chosen icon; a hand held or resting between turns
 constexpr Opacity kVeil = 100;
 
 constexpr float kFlyBack = 0.3f;
@@ -84,7 +84,9 @@ Action* square(const std::array<Vec2, 4>& sides) {
         MoveBy::create(kSquareStep, sides[2]), MoveBy::create(kSquareStep, sides[3])));
 }
 
-bool isShown(const Node* overlay) { return overlay->scaleX() == 1; }
+bool isShown(const Node* overlay) {
+    return overlay->scaleX() == 1;
+}
 }  // namespace
 
 // clang-format off
@@ -142,9 +144,9 @@ const SpriteRow<RingFind> RingFind::kPreparation[] = {
 
 const RingFind::DragTool RingFind::kPrepTools[] = {
     // state tool             copy             offset       target
-    {1, &RingFind::tool1, &RingFind::copy1, kFloat, &RingFind::target1},
-    {2, &RingFind::tool2, &RingFind::copy2, kFloat, &RingFind::target2},
-    {3, &RingFind::tool3, &RingFind::copy3, kFloat, &RingFind::target3},
+    {kBowl,   &RingFind::tool1, &RingFind::copy1, kFloat, &RingFind::target1},
+    {kMilk,   &RingFind::tool2, &RingFind::copy2, kFloat, &RingFind::target2},
+    {kPetals, &RingFind::tool3, &RingFind::copy3, kFloat, &RingFind::target3},
 };
 
 const RingFind::DragTool RingFind::kBowlTools[] = {
@@ -294,8 +296,8 @@ void RingFind::pick(const DragTool& t, Vec2 at) {
 // --- Touch move ---
 
 const RingFind::DragTool* RingFind::dragged() const {
-    for (std::span<const DragTool> tools : {std::span<const DragTool>{kPrepTools},
-                                            std::span<const DragTool>{kBowlTools}}) {
+    for (std::span<const DragTool> tools :
+         {std::span<const DragTool>{kPrepTools}, std::span<const DragTool>{kBowlTools}}) {
         for (const DragTool& t : tools) {
             if (t.state == dragState) return &t;
         }
@@ -323,7 +325,7 @@ void RingFind::dragPrepTool(const DragTool& t, Vec2 p) {
     if (!copy->boundingBox().containsPoint(target->position()) || target->opacity() != kTaken) {
         return;
     }
-    if (t.state == 2) {
+    if (t.state == kMilk) {
         pourMilk();
     } else {
         placePrepTool(t);
@@ -362,18 +364,19 @@ void RingFind::moveHand(Vec2 p, Vec2 q) {
 void RingFind::touchUp(Vec2) {
     if (dragState == 0) return;
     hud->hideHint();
-    const DragTool* t = dragged();
-    dragState = 0;
-    if (!t) {  // the player's hand
+    if (dragState == kHand) {
+        dragState = 0;
         Sprite* hand = this->*side().hand;
         hand->setOpacity(kTurn);
         hand->setPosition(side().handHome);
         return;
     }
+    const DragTool* t = dragged();
+    dragState = 0;
+    if (!t) return;
     Sprite* tool = this->*t->tool;
-    (this->*t->copy)
-        ->runAction(Sequence::create(flyHome(tool, kFlyBack),
-                                     CallFunc::create([tool] { tool->setOpacity(kTurn); })));
+    auto* landed = CallFunc::create([tool] { tool->setOpacity(kTurn); });
+    (this->*t->copy)->runAction(Sequence::create(flyHome(tool, kFlyBack), landed));
 }
 
 // --- Preparation ---
@@ -389,7 +392,7 @@ void RingFind::placePrepTool(const DragTool& t) {
     sparkleAndPraise(this, {target->position()});
     tool->stopAllActions();
     tool->setScale(1);
-    if (t.state == 1) {
+    if (t.state == kBowl) {
         RepeatEffect(tool2);
         tool2->setOpacity(kTurn);
     } else {
@@ -433,8 +436,8 @@ void RingFind::finishPour() {
 void RingFind::showPlayView() {
     closeUp->setScale(1);
     for (Sprite* slider : {table, jug}) {
-        slider->runAction(Sequence::create(DelayTime::create(kSlide),
-                                           MoveBy::create(kSlide, {-kRightOut, 0})));
+        slider->runAction(
+            Sequence::create(DelayTime::create(kSlide), MoveBy::create(kSlide, {-kRightOut, 0})));
     }
     RepeatEffect(jug);
 }

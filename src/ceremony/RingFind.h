@@ -133,8 +133,9 @@ private:
     engine::Label* groomLabel = nullptr;
     engine::Label* brideLabel = nullptr;
 
-    // 0 none; 1..3 a preparation tool; kJug, kRing; kHand the player's hand.
+    // What the finger holds: 0 nothing, a preparation tool, a close-up tool, or the hand.
     int dragState = 0;
+    static constexpr int kBowl = 1, kMilk = 2, kPetals = 3;
     static constexpr int kJug = 11, kRing = 12, kHand = 20;
     engine::EffectId pourSound = 0;
     int player = 0;  // 0 not chosen, 1 groom, 2 bride

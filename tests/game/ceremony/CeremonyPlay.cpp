@@ -56,6 +56,8 @@ MissingAssets::MissingAssets() {
         [this](std::string_view name) { names_.emplace(name); });
 }
 
-MissingAssets::~MissingAssets() { engine::FileSystem::instance().setMissObserver(nullptr); }
+MissingAssets::~MissingAssets() {
+    engine::FileSystem::instance().setMissObserver(nullptr);
+}
 
 }  // namespace ceremony_test

@@ -37,11 +37,11 @@ constexpr Vec2 kGroomIcon{351, 380}, kBrideIcon{645, 380};
 constexpr int kGroom = 1, kBride = 2;
 constexpr Vec2 kHandHome[] = {{600, 165}, {435, 119}};
 
-constexpr double kPourShow = 3.4;     // milk fills the bowl, the jug flies back
-constexpr double kToCloseUp = 2.4;    // the panel leaves, the close-up opens, the jug slides in
-constexpr double kMilkShow = 3.2;     // the tilt, the milk animation, the ring slides in
+constexpr double kPourShow = 3.4;   // milk fills the bowl, the jug flies back
+constexpr double kToCloseUp = 2.4;  // the panel leaves, the close-up opens, the jug slides in
+constexpr double kMilkShow = 3.2;   // the tilt, the milk animation, the ring slides in
 constexpr double kToChoice = 1.1;
-constexpr double kToTurn = 2.6;       // the popup closes and the hands rise
+constexpr double kToTurn = 2.6;  // the popup closes and the hands rise
 constexpr double kTurn = 8, kResult = 5;
 
 class RingFindTest : public testing::Test {
@@ -81,9 +81,8 @@ protected:
     // What the result popup shows: a player's score, and the turn's text.
     engine::Node* inResult(Vec2 at) {
         engine::Node* popup = sprite("RFPring2.png")->parent();
-        return game->find([popup, at](engine::Node& n) {
-            return n.parent() == popup && n.position() == at;
-        });
+        return game->find(
+            [popup, at](engine::Node& n) { return n.parent() == popup && n.position() == at; });
     }
     std::string score(int player) {
         return static_cast<Label*>(inResult(player == kGroom ? Vec2{345, 380} : Vec2{655, 380}))
@@ -178,10 +177,10 @@ TEST_F(RingFindTest, TheHandStaysInItsBandWhateverTheDrag) {
         Vec2 groom, bride;  // where each player's hand goes
     };
     const Case cases[] = {
-        {{520, 140.3f}, {520, 140}, {520, 120}},  // in the groom's band, above the bride's
-        {{520, 60.4f}, {520, 60}, {520, 60}},     // in both bands
-        {{100, 30}, {410, 165}, {410, 30}},       // left of the bowl, below the groom's band
-        {{900, 700}, {650, 165}, {650, 120}},     // right of it and above both
+        {{520, 140.3f}, {520, 140}, {520, 120}},   // in the groom's band, above the bride's
+        {{520, 60.4f}, {520, 60}, {520, 60}},      // in both bands
+        {{100, 30}, {410, 165}, {410, 30}},        // left of the bowl, below the groom's band
+        {{900, 700}, {650, 165}, {650, 120}},      // right of it and above both
         {{-4000, -9000}, {410, 165}, {410, 120}},  // far off the surface
     };
     for (int player : {kGroom, kBride}) {
