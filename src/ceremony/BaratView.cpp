@@ -141,7 +141,8 @@ const BaratView::ToolUse BaratView::kToolUses[] = {
 bool BaratView::init() {
     if (!GameLayer::init()) return false;
     playSceneMusic("baratView.mp3");
-    AudioEngine::current().setBackgroundMusicVolume(kMusicVolume);
+    // Full volume, unless the player turned the sound off on the home screen.
+    if (isSound) AudioEngine::current().setBackgroundMusicVolume(kMusicVolume);
     hud = CommonClass::create();
     addChild(hud, kHudZ);
 

@@ -5,6 +5,7 @@
 #include "ceremony/BaratView.h"
 #include "core/Globals.h"
 
+#include <engine/AudioEngine.h>
 #include <engine/Sprite.h>
 #include <game/GameHarness.h>
 
@@ -82,6 +83,16 @@ TEST(BaratLevel, PlaysFromTheLevelBookToLevelNine) {
     EXPECT_EQ(game.sceneName(), "LevelScreen");
     EXPECT_EQ(ViewNo, 9);
     for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+}
+
+TEST_F(BaratTest, TheMusicPlaysAtFullVolumeOnlyWithTheSoundOn) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        isSound = sound;
+        engine::AudioEngine::current().setBackgroundMusicVolume(sound ? 0.3f : 0);
+        game.run(BaratView::createScene());
+        EXPECT_EQ(engine::AudioEngine::current().backgroundMusicVolume(), sound ? 1 : 0);
+    }
 }
 
 TEST_F(BaratTest, TheCutNeedsTheScissorsBoxOverTheCutPointNotTheFinger) {
