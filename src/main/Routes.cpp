@@ -5,7 +5,9 @@
 #include "ceremony/BaratView.h"
 #include "ceremony/RingFind.h"
 #include "core/Router.h"
+#include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/MakeUp.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -15,7 +17,9 @@ namespace {
 constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
+    {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
+    {6, &BoyDressup::createScene},
     {8, &BaratView::createScene},
     {10, &RingFind::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
