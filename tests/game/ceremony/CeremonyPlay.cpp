@@ -7,6 +7,8 @@
 #include <engine/FileSystem.h>
 #include <engine/Sprite.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace ceremony_test {
@@ -46,9 +48,15 @@ bool isComplete(const game_test::GameHarness& game) {
     return next && next->scale() > 0;
 }
 
-void goNext(game_test::GameHarness& game) {
+void expectCompleteThenNext(game_test::GameHarness& game, const MissingAssets& missing,
+                            int nextLevel) {
+    ASSERT_TRUE(isComplete(game));
+    EXPECT_EQ(timesPlayed(game, "Level_Complete_Done.mp3"), 1);
     game.tap(game.sprite("uiNext.png")->position());
     game.wait(0.5 + kAdHop);
+    EXPECT_EQ(game.sceneName(), "LevelScreen");
+    EXPECT_EQ(ViewNo, nextLevel);
+    for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
 }
 
 MissingAssets::MissingAssets() {

@@ -25,8 +25,6 @@ engine::Sprite* nthSprite(const game_test::GameHarness& game, const std::string&
 int timesPlayed(const game_test::GameHarness& game, const std::string& effect);
 // The next button shows: the level is complete.
 bool isComplete(const game_test::GameHarness& game);
-// Taps the next button and waits for the level book.
-void goNext(game_test::GameHarness& game);
 
 // Records every asset name asked for that no folder holds, while it lives.
 class MissingAssets {
@@ -38,5 +36,10 @@ public:
 private:
     std::set<std::string> names_;
 };
+
+// The level just played is complete (one celebration) and its next button opens the level
+// book on `nextLevel`; no asset was missing on the way.
+void expectCompleteThenNext(game_test::GameHarness& game, const MissingAssets& missing,
+                            int nextLevel);
 
 }  // namespace ceremony_test

@@ -76,13 +76,7 @@ TEST(BaratLevel, PlaysFromTheLevelBookToLevelNine) {
     game.move(kCutPoint);
     game.release(kCutPoint);
     game.wait(kLongestShow);
-    ASSERT_TRUE(isComplete(game));
-    EXPECT_EQ(timesPlayed(game, "Level_Complete_Done.mp3"), 1);
-
-    goNext(game);
-    EXPECT_EQ(game.sceneName(), "LevelScreen");
-    EXPECT_EQ(ViewNo, 9);
-    for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+    expectCompleteThenNext(game, missing, 9);
 }
 
 TEST_F(BaratTest, TheMusicPlaysAtFullVolumeOnlyWithTheSoundOn) {

@@ -114,13 +114,7 @@ TEST(RingLevel, PlaysFromTheLevelBookToLevelEleven) {
         game.drag({435, 119}, {600, 60}, 20);
         game.wait(kTurn + kResult);
     }
-    ASSERT_TRUE(isComplete(game));
-    EXPECT_EQ(timesPlayed(game, "Level_Complete_Done.mp3"), 1);
-
-    goNext(game);
-    EXPECT_EQ(game.sceneName(), "LevelScreen");
-    EXPECT_EQ(ViewNo, 11);
-    for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+    expectCompleteThenNext(game, missing, 11);
 }
 
 TEST_F(RingFindTest, ToolsComeInTurnAndReturnWhenDroppedAway) {
