@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kSubLevels = 4;
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 12;
-constexpr double kLoadingWait = 0.1;
+constexpr double kLoadingWait = 0.2;
 const std::string kLoadingScene = "Loading";
 
 std::string seconds(double s) {
@@ -92,6 +92,16 @@ void Monkey::push(Command command, std::string text) {
     queued_.push_back({std::move(command), std::move(text), eventsSent_});
 }
 
+std::optional<ScriptLine> Monkey::next() {
+    std::optional<ScriptLine> line = nextLine();
+    // Every line in the trace, numbered by its event: what led to a failure, step by step.
+    if (line && trace_) {
+        trace_->record(Director::instance().time(), "monkey-line",
+                       {{"event", static_cast<double>(line->number)}, {"line", std::string_view(line->text)}});
+    }
+    return line;
+}
+
 Vec2 Monkey::anyPoint() {
     return {static_cast<float>(random_.below(1024)), static_cast<float>(random_.below(768))};
 }
@@ -102,13 +112,17 @@ Vec2 Monkey::somethingShown() {
     return centres[random_.below(static_cast<std::uint32_t>(centres.size()))];
 }
 
-std::optional<ScriptLine> Monkey::next() {
+std::optional<ScriptLine> Monkey::nextLine() {
     if (queued_.empty()) {
         if (eventsLeft_ <= 0) return std::nullopt;
         engine::Scene* running = Director::instance().runningScene();
         const std::string scene = sceneLayerName(running);
         if (scene.empty() || scene == kLoadingScene || awaited_) {
-            // Input is ignored during a hop: wait it out without spending events.
+            // The hop ignores input: keep poking it (the watch times it) without spending events.
+            const Vec2 at = anyPoint();
+            ++tally_[kLoadingScene].events;
+            ++probes_;
+            push(Tap{at}, "tap " + describe(at));
             push(Wait{kLoadingWait}, "wait " + seconds(kLoadingWait));
         } else if (budget_ <= 0 && !targets_.empty() &&
                    (handledThisVisit_ || eventsThisVisit_ >= kEventsPerTarget)) {
@@ -219,19 +233,24 @@ void Monkey::afterFrame() {
         }
     }
 
-    const std::uint64_t handled = director.eventDispatcher().handledInputs();
-    if (handled != handled_) {
-        handled_ = handled;
-        handledOnce_ = true;
+    // An input no listener was given starts the clock; the next one some listener was given stops
+    // it. Time in the background does not count: no input reaches an app that is not shown.
+    const engine::EventDispatcher& events = director.eventDispatcher();
+    const std::uint64_t received = events.inputsReceived() - received_;
+    const std::uint64_t handled = events.inputsHandled() - handled_;
+    received_ = events.inputsReceived();
+    handled_ = events.inputsHandled();
+    if (ignoring_ && !director.isPaused()) ignoredFor_ += dt;
+    if (handled > 0) {
         handledThisVisit_ = true;
-        sinceHandled_ = 0;
-    } else if (handledOnce_ && !director.isPaused()) {
-        // Time in the background does not count: no input reaches an app that is not shown.
-        sinceHandled_ += dt;
-        if (sinceHandled_ > longestGap_) {
-            longestGap_ = sinceHandled_;
-            longestGapEnd_ = now;
-        }
+        ignoring_ = false;
+        ignoredFor_ = 0;
+    } else if (received > 0) {
+        ignoring_ = true;
+    }
+    if (ignoredFor_ > longestGap_) {
+        longestGap_ = ignoredFor_;
+        longestGapEnd_ = now;
     }
 }
 
@@ -256,7 +275,7 @@ std::string Monkey::summary() const {
         scenes += name + " " + std::to_string(tally.events);
     }
     return "monkey: seed " + std::to_string(seed_) + ", " + std::to_string(eventsSent_) +
-           " events; by scene: " + scenes + "; level-variants reached " +
+           " events (and " + std::to_string(probes_) + " taps during hops); by scene: " + scenes + "; level-variants reached " +
            std::to_string(targetsReached()) + " of " + std::to_string(targets_.size()) + ", " +
            std::to_string(unreachedTargets()) + " unreached; longest input gap " +
            seconds(longestGap_) + " s (ending at " + seconds(longestGapEnd_) + " s)";
@@ -274,6 +293,7 @@ void Monkey::recordSummary() const {
     trace_->record(now, "monkey",
                    {{"seed", static_cast<double>(seed_)},
                     {"events", static_cast<double>(eventsSent_)},
+                    {"hop-taps", static_cast<double>(probes_)},
                     {"reached", static_cast<double>(targetsReached())},
                     {"targets", static_cast<double>(targets_.size())},
                     {"unreached", static_cast<double>(unreachedTargets())},

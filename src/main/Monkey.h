@@ -3,8 +3,10 @@
 // back, and waits out the loading hops. Each level-variant gets a budget of events; when it is
 // spent, wherever the monkey has wandered meanwhile, the router takes it to the next one, in a
 // seeded order that visits every scene once before any scene twice. It never answers the home
-// screen's exit dialog with "Yes" (it presses Back there instead). It tallies the events spent on
-// each scene and the longest stretch of foreground game time in which no input was handled.
+// screen's exit dialog with "Yes" (it presses Back there instead). During loading hops it keeps
+// tapping, without spending events. It tallies the events spent on each scene, and times the
+// longest stretch of foreground game time from an input no listener was given to the next input
+// one was.
 #pragma once
 
 #include "main/Routes.h"
@@ -68,6 +70,7 @@ private:
         bool reached = false;
     };
     void planTargets(std::span<const Route> routes, std::span<const HandOver> handOvers);
+    std::optional<ScriptLine> nextLine();
     void steer();
     void queueEvent(const std::string& scene);
     void push(Command command, std::string text);
@@ -88,10 +91,12 @@ private:
     const engine::Scene* lastScene_ = nullptr;  // compared only, never used
     int eventsThisVisit_ = 0;
     bool handledThisVisit_ = false;
-    // Input watch: foreground game time since the last handled input.
+    int probes_ = 0;  // taps during hops, beside the events
+    // Input watch: foreground game time since an input was ignored, until one is handled.
+    std::uint64_t received_ = 0;
     std::uint64_t handled_ = 0;
-    bool handledOnce_ = false;
-    double sinceHandled_ = 0;
+    bool ignoring_ = false;
+    double ignoredFor_ = 0;
     double longestGap_ = 0;
     double longestGapEnd_ = 0;
     double lastTime_ = 0;

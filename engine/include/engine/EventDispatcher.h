@@ -41,9 +41,10 @@ public:
     void keyPressed(KeyCode key, Node* root);
     void keyReleased(KeyCode key, Node* root);
 
-    // How many touches some listener claimed and keys some listener received, so far: a soak
-    // watches it to find stretches where the game ignores its input.
-    std::uint64_t handledInputs() const { return handled_; }
+    // Touches begun and keys pressed or released so far, and how many of them some live listener
+    // was given: a soak compares the two to find stretches where the game ignores its input.
+    std::uint64_t inputsReceived() const { return received_; }
+    std::uint64_t inputsHandled() const { return handled_; }
 
     void clear();
 
@@ -62,6 +63,7 @@ private:
     std::vector<EventListener*> listeners_;  // retained; null once removed
     std::map<int, ActiveTouch> touches_;
     int dispatching_ = 0;
+    std::uint64_t received_ = 0;
     std::uint64_t handled_ = 0;
 };
 

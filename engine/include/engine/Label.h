@@ -48,6 +48,9 @@ public:
     // label keeps its box (the dimensions, or empty) and draws nothing, after one warning that
     // names the file.
     static Label* create(LabelOptions options);
+    // Forgets the fonts read so far, unusable ones included: the next labels read their files
+    // afresh (after the asset files have changed).
+    static void purgeFonts();
 
     // The content size becomes the new text's box at once.
     void setString(std::string text);

@@ -92,18 +92,19 @@ void EventDispatcher::touchBegan(int id, Vec2 viewLocation, Vec2 location, Node*
     ++dispatching_;
     Held held(listenersByPriority<TouchListener>(root));
     ActiveTouch active{std::make_unique<Touch>(id, viewLocation, location), {}};
+    ++received_;
+    bool heard = false;
     for (TouchListener* l : held.list) {
         if (!isLive(l) || !l->onTouchBegan) continue;
+        if (!heard) ++handled_;
+        heard = true;
         Event event{l->node()};
         if (!l->onTouchBegan(active.touch.get(), &event)) continue;
         l->retain();
         active.claimers.push_back(l);
         if (l->isSwallowTouches()) break;
     }
-    if (!active.claimers.empty()) {
-        ++handled_;
-        touches_[id] = std::move(active);
-    }
+    if (!active.claimers.empty()) touches_[id] = std::move(active);
     --dispatching_;
     compact();
 }
@@ -186,14 +187,15 @@ void EventDispatcher::keyReleased(KeyCode key, Node* root) {
 void EventDispatcher::deliverKey(KeyCode key, Node* root, KeyHandler KeyboardListener::*handler) {
     ++dispatching_;
     Held held(listenersByPriority<KeyboardListener>(root));
+    ++received_;
     bool heard = false;
     for (KeyboardListener* l : held.list) {
         if (!isLive(l) || !(l->*handler)) continue;
+        if (!heard) ++handled_;
+        heard = true;
         Event event{l->node()};
         (l->*handler)(key, &event);
-        heard = true;
     }
-    if (heard) ++handled_;
     --dispatching_;
     compact();
 }

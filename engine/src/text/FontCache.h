@@ -19,6 +19,11 @@ public:
 
     // The font, or null when the file is unusable or no rasterizer is installed.
     std::shared_ptr<const Font> font(std::string_view file, int size, int outline);
+    // Forgets every file and font (labels keep the fonts they hold): files are read afresh.
+    void purge() {
+        files_.clear();
+        fonts_.clear();
+    }
 
 private:
     FontCache() = default;

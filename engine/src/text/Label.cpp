@@ -23,6 +23,8 @@ LabelOptions normalized(LabelOptions options) {
 
 }  // namespace
 
+void Label::purgeFonts() { FontCache::instance().purge(); }
+
 Label* Label::create(LabelOptions options) {
     return autoreleased(new Label(std::move(options)));
 }
