@@ -15,6 +15,7 @@
 #include <engine/Scene.h>
 #include <engine/SkeletonCache.h>
 #include <game/GameHarness.h>
+#include <sdl/SdlAudio.h>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,9 @@ std::set<std::string> namesAskedFor(const SceneUnderTest& scene, int sub) {
     std::set<std::string> names;
     {
         GameHarness game;
+        engine::SdlAudio sdlAudio;
+        engine::RecordingAudio audio(&sdlAudio);
+        engine::AudioEngine::install(&audio);
         prepare(scene, sub);
         auto& files = engine::FileSystem::instance();
         files.setAssetRoot(empty);
@@ -160,10 +164,19 @@ std::set<std::string> namesAskedFor(const SceneUnderTest& scene, int sub) {
         game.run(scene.create());
         playAWhile(game);
         files.setMissObserver(nullptr);
+        engine::Director::instance().reset();
+        engine::AudioEngine::install(nullptr);
         engine::setLogSink(quiet);
     }
     fs::remove_all(empty);
     forgetLoadedFiles();
+    // A skeleton whose atlas is missing is never read further: its "name.json" and the atlas
+    // page "name.png" go with "name.atlas".
+    for (const std::string& name : std::set<std::string>(names)) {
+        const fs::path path(name);
+        if (path.extension() != ".atlas") continue;
+        for (const char* kind : {".json", ".png"}) names.insert(fs::path(path).replace_extension(kind).string());
+    }
     return names;
 }
 
@@ -183,6 +196,7 @@ std::vector<std::string> sample(const std::vector<std::string>& names, engine::R
 class SceneFaults : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const SceneUnderTest scene = scenesUnderTest()[GetParam()];
     engine::Random random(kSampleSeed + static_cast<std::uint32_t>(GetParam()));
     const int sub = 1 + static_cast<int>(random.below(4));
@@ -202,6 +216,10 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
             std::vector<std::string> warnings;
             {
                 GameHarness game;
+                // Real decoding, so that a broken sound is found out as on a device.
+                engine::SdlAudio sdlAudio;
+                engine::RecordingAudio audio(&sdlAudio);
+                engine::AudioEngine::install(&audio);
                 prepare(scene, sub);
                 engine::FileSystem::instance().setAssetRoot(assets.root().string());
                 const auto previous = engine::setLogSink([&](engine::LogLevel level, std::string_view text) {
@@ -212,6 +230,8 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
                 game.run(scene.create());
                 playAWhile(game);
                 EXPECT_NE(game.layer(), game.scene()) << "the scene built its layer";
+                engine::Director::instance().reset();
+                engine::AudioEngine::install(nullptr);
                 engine::setLogSink(previous);
             }
             forgetLoadedFiles();
