@@ -20,8 +20,12 @@ void addParticles(Node* scene, const char* file, Vec2 at, int z) {
 }
 }  // namespace
 
-void sparkleAndPraise(Node* scene, std::initializer_list<Vec2> points) {
+void addSparkles(Node* scene, std::initializer_list<Vec2> points) {
     for (Vec2 at : points) addParticles(scene, "toolCompletemakeup.plist", at, kSparkleZ);
+}
+
+void sparkleAndPraise(Node* scene, std::initializer_list<Vec2> points) {
+    addSparkles(scene, points);
     appriciation();
     particleSound();
 }

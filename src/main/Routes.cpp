@@ -2,17 +2,24 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "core/Globals.h"
 #include "core/Router.h"
 #include "dressup/GirlDressup.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
 #include "rituals/HaldiMaker.h"
+#include "rituals/MehndiSelection.h"
 
 namespace {
+void mehndiOnFoot() { isHandMehndi = false; }
+void mehndiOnHand() { isHandMehndi = true; }
+
 constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
+    {2, &MehndiSelection::createScene, &mehndiOnFoot},
+    {3, &MehndiSelection::createScene, &mehndiOnHand},
     {5, &GirlDressup::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
