@@ -3,11 +3,14 @@
 #include "core/Globals.h"
 #include "core/Loading.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/Ornament.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
 #include "rituals/HaldiMaker.h"
 #include "rituals/HaldiView.h"
+#include "rituals/MehndiSelection.h"
+#include "rituals/MehndiView.h"
 
 #include <engine/FileSystem.h>
 #include <game/GameHarness.h>
@@ -42,6 +45,24 @@ const SceneCase kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene, {}},
     {"HaldiView", &HaldiView::createScene, {}},
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
+    {"MehndiSelection hand", &MehndiSelection::createScene, [] { isHandMehndi = true; }},
+    {"MehndiSelection foot", &MehndiSelection::createScene, [] { isHandMehndi = false; }},
+    {"MehndiView hand", &MehndiView::createScene, [] {
+         isHandMehndi = true;
+         SelectedMehndi = 10;
+     }},
+    {"MehndiView foot", &MehndiView::createScene, [] {
+         isHandMehndi = false;
+         SelectedMehndi = 1;
+     }},
+    {"Ornament hand", &Ornament::createScene, [] {
+         isHandMehndi = true;
+         SelectedMehndi = 5;
+     }},
+    {"Ornament foot", &Ornament::createScene, [] {
+         isHandMehndi = false;
+         SelectedMehndi = 9;
+     }},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
