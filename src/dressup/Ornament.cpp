@@ -8,7 +8,7 @@
 #include "core/Helpers.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
-#include "dressup/MehndiLimb.h"
+#include "dressup/MehndiLayout.h"
 
 #include <engine/Button.h>
 #include <engine/ScrollView.h>
@@ -20,19 +20,12 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Vec2 kCentre{512, 384};
 constexpr float kLevelButtonShift = 150;
 constexpr float kShareShift = 100;  // right of the level button
 constexpr int kNails = 0;            // in a drawing order, beside categories 1..3
 
 constexpr Vec2 kCategoryBarAt{83, 394};  // x − iDiffX
-constexpr Vec2 kListPanelAt{946, 394};   // x + iDiffX
 constexpr float kCategoryX = 65;         // − iDiffX
-constexpr Vec2 kListAt{16, 35};
-constexpr float kListView = 0.86f;  // of the list panel's height
-constexpr float kListInner = 2.82f;
-constexpr float kFirstRow = 75;
-constexpr float kRowStep = 150;
 
 std::string itemImage(const char* kind, const char* prefix, int category, int item) {
     return prefix + std::string(kind) + std::to_string(category) + std::to_string(item) + ".png";
@@ -82,8 +75,7 @@ bool Ornament::init() {
     hud->shareButton->setPosition(level->position().x + kShareShift, level->position().y);
     hud->shareButton->setScale(1);
 
-    background = createSprite(this, "HMBg" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addMehndiRoom(this);
     addLimb();
     addPanel();
 
@@ -115,24 +107,17 @@ void Ornament::addLimb() {
 void Ornament::addPanel() {
     const Variant& v = variant();
     createSprite(this, "HMPanel2.png", {pinnedX(kCategoryBarAt.x, Pin::Left), kCategoryBarAt.y});
-    Sprite* listPanel =
-        createSprite(this, "HMPanel1.png", {pinnedX(kListPanelAt.x, Pin::Right), kListPanelAt.y});
+    Sprite* listPanel = addMehndiListPanel(this);
     for (std::size_t i = 0; i < categorySprites.size(); ++i) {
         categorySprites[i] =
             createSprite(this, std::string(v.prefix) + "main" + std::to_string(i + 1) + ".png",
                          {pinnedX(kCategoryX, Pin::Left), v.categoryY[i]});
     }
-    const Size size = listPanel->contentSize();
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
         .hud = hud,
         .categories = {{1}, {2}, {3}},
-        .list = {.parent = listPanel,
-                 .position = kListAt,
-                 .view = {size.width, kListView * size.height},
-                 .inner = {size.width, kListInner * size.height},
-                 .firstRow = kFirstRow,
-                 .rowStep = kRowStep},
+        .list = mehndiList(listPanel),
         .thumbnail = [](int category,
                         int item) { return itemImage("Thumb", variant().prefix, category, item); },
         .choose = [this](Button& thumb, int item) { MainItemSelect(thumb, item); },

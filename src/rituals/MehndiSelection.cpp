@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
-#include "dressup/MehndiLimb.h"
+#include "dressup/MehndiLayout.h"
 #include "rituals/MehndiView.h"
 
 #include <engine/Actions.h>
@@ -21,21 +21,12 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kNextZ = 100;
-constexpr Vec2 kCentre{512, 384};
 constexpr int kDesigns = 1;  // the list's one category (its isMyLock index)
 constexpr float kNextPulse = 0.2f;
 constexpr float kNextPulseScale = 0.9f;
 
 // The preview shows this design (invisibly) until the first choice.
 constexpr int kHandFirstPreview = 9, kFootFirstPreview = 10;
-
-// The list inside "HMPanel1.png": a view 0.86 of the panel's height, a container 2.82 of it.
-constexpr Vec2 kListPanelAt{946, 394};  // x + iDiffX
-constexpr Vec2 kListAt{16, 35};
-constexpr float kListView = 0.86f;
-constexpr float kListInner = 2.82f;
-constexpr float kFirstRow = 75;
-constexpr float kRowStep = 150;
 
 // Where the two sparkles of a chosen design burst.
 constexpr Vec2 kHandSparkles[] = {{374, 388}, {698, 389}};
@@ -49,7 +40,7 @@ bool MehndiSelection::init() {
     nextButton = createSprite(this, "uiNext.png", hud->nextButton->position(), kNextZ);
     nextButton->setScale(0);
 
-    createSprite(this, "HMBg" + std::to_string(SubNo) + ".jpg", kCentre)->setScale(bgS, 1);
+    addMehndiRoom(this);
     addLimb();
     addList();
 
@@ -70,18 +61,12 @@ void MehndiSelection::addLimb() {
 }
 
 void MehndiSelection::addList() {
-    listPanel = createSprite(this, "HMPanel1.png", {pinnedX(kListPanelAt.x, Pin::Right), kListPanelAt.y});
-    const Size size = listPanel->contentSize();
+    listPanel = addMehndiListPanel(this);
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
         .hud = hud,
         .categories = {{kDesigns}},
-        .list = {.parent = listPanel,
-                 .position = kListAt,
-                 .view = {size.width, kListView * size.height},
-                 .inner = {size.width, kListInner * size.height},
-                 .firstRow = kFirstRow,
-                 .rowStep = kRowStep},
+        .list = mehndiList(listPanel),
         .thumbnail =
             [](int, int design) {
                 return (isHandMehndi ? "HMThumb" : "LMThumb") + std::to_string(design) + ".png";

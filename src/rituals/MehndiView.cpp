@@ -8,7 +8,7 @@
 #include "core/Helpers.h"
 #include "core/Layout.h"
 #include "core/ToolInHand.h"
-#include "dressup/MehndiLimb.h"
+#include "dressup/MehndiLayout.h"
 #include "dressup/Ornament.h"
 
 #include <engine/Actions.h>
@@ -27,7 +27,6 @@ constexpr int kHudZ = 1000;
 constexpr int kHandZ = 5;
 constexpr int kFootNailsZ = 2;
 constexpr int kBehindTool = -1;
-constexpr Vec2 kCentre{512, 384};
 constexpr float kLevelButtonShift = 150;
 
 constexpr Opacity kPickable = 255;  // only the tool whose turn it is reacts
@@ -128,8 +127,7 @@ bool MehndiView::init() {
 
 void MehndiView::addLimb() {
     const MehndiLimb& l = mehndiLimb();
-    background = createSprite(this, "HMBg" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addMehndiRoom(this);
     limb = createSprite(this, l.body, l.bodyAt);
     pasteDesign = createSprite(this, l.pasteDesign(SelectedMehndi), l.designAt);
     pasteDesign->setOpacity(kFaint);

@@ -1,13 +1,25 @@
-// The bride's hands or feet as the mehndi scenes and the ornament scene draw them: the image
-// names and design-space positions of the limb, its designs and its nails. Which one a scene
-// shows follows isHandMehndi.
+// What the mehndi scenes and the ornament scene share: the room, the bride's hands or feet (the
+// image names and design-space positions of the limb, its designs and its nails; which one a
+// scene shows follows isHandMehndi) and the list panel on the right with its ten rows.
 #pragma once
 
 #include "core/Globals.h"
+#include "core/ItemPanel.h"
 
 #include <engine/Geometry.h>
+#include <engine/Node.h>
 
 #include <string>
+
+namespace engine {
+class Sprite;
+}
+
+// The room, full width, for this sub-level.
+engine::Sprite* addMehndiRoom(engine::Node* scene);
+// "HMPanel1.png" at the right edge; the list inside it is 0.86 of its height, scrolling 2.82.
+engine::Sprite* addMehndiListPanel(engine::Node* scene);
+ItemListLayout mehndiList(engine::Sprite* listPanel);
 
 struct MehndiLimb {
     const char* body;
