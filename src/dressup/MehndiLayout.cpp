@@ -10,6 +10,7 @@ using namespace engine;
 
 namespace {
 constexpr Vec2 kCentre{512, 384};
+constexpr Vec2 kSidePanelAt{83, 394};   // x − iDiffX
 constexpr Vec2 kListPanelAt{946, 394};  // x + iDiffX
 constexpr Vec2 kListAt{16, 35};
 constexpr float kListView = 0.86f;
@@ -24,8 +25,14 @@ Sprite* addMehndiRoom(Node* scene) {
     return room;
 }
 
+Sprite* addMehndiSidePanel(Node* scene) {
+    return createSprite(scene, "HMPanel2.png",
+                        {pinnedX(kSidePanelAt.x, Pin::Left), kSidePanelAt.y});
+}
+
 Sprite* addMehndiListPanel(Node* scene) {
-    return createSprite(scene, "HMPanel1.png", {pinnedX(kListPanelAt.x, Pin::Right), kListPanelAt.y});
+    return createSprite(scene, "HMPanel1.png",
+                        {pinnedX(kListPanelAt.x, Pin::Right), kListPanelAt.y});
 }
 
 ItemListLayout mehndiList(Sprite* listPanel) {

@@ -17,6 +17,8 @@ class Sprite;
 
 // The room, full width, for this sub-level.
 engine::Sprite* addMehndiRoom(engine::Node* scene);
+// "HMPanel2.png" at the left edge: the tools' or the ornament categories' bar.
+engine::Sprite* addMehndiSidePanel(engine::Node* scene);
 // "HMPanel1.png" at the right edge; the list inside it is 0.86 of its height, scrolling 2.82.
 engine::Sprite* addMehndiListPanel(engine::Node* scene);
 ItemListLayout mehndiList(engine::Sprite* listPanel);
@@ -32,8 +34,12 @@ struct MehndiLimb {
     const char* nails;
     engine::Vec2 nailsAt;
 
-    std::string pasteDesign(int design) const { return pastePrefix + std::to_string(design) + ".png"; }
-    std::string finalDesign(int design) const { return finalPrefix + std::to_string(design) + ".png"; }
+    std::string pasteDesign(int design) const {
+        return pastePrefix + std::to_string(design) + ".png";
+    }
+    std::string finalDesign(int design) const {
+        return finalPrefix + std::to_string(design) + ".png";
+    }
 };
 
 // clang-format off

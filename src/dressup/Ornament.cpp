@@ -22,10 +22,9 @@ namespace {
 constexpr int kHudZ = 1000;
 constexpr float kLevelButtonShift = 150;
 constexpr float kShareShift = 100;  // right of the level button
-constexpr int kNails = 0;            // in a drawing order, beside categories 1..3
+constexpr int kNails = 0;           // in a drawing order, beside categories 1..3
 
-constexpr Vec2 kCategoryBarAt{83, 394};  // x − iDiffX
-constexpr float kCategoryX = 65;         // − iDiffX
+constexpr float kCategoryX = 65;  // − iDiffX
 
 std::string itemImage(const char* kind, const char* prefix, int category, int item) {
     return prefix + std::string(kind) + std::to_string(category) + std::to_string(item) + ".png";
@@ -106,7 +105,7 @@ void Ornament::addLimb() {
 
 void Ornament::addPanel() {
     const Variant& v = variant();
-    createSprite(this, "HMPanel2.png", {pinnedX(kCategoryBarAt.x, Pin::Left), kCategoryBarAt.y});
+    addMehndiSidePanel(this);
     Sprite* listPanel = addMehndiListPanel(this);
     for (std::size_t i = 0; i < categorySprites.size(); ++i) {
         categorySprites[i] =

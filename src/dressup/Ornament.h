@@ -32,8 +32,8 @@ private:
 
     CommonClass* hud = nullptr;
     engine::Sprite* background = nullptr;
-    std::vector<engine::Sprite*> limbSprites;  // with the ornaments, in drawing order
-    std::array<engine::Sprite*, 3> ornaments{};      // by category 1..3
+    std::vector<engine::Sprite*> limbSprites;    // with the ornaments, in drawing order
+    std::array<engine::Sprite*, 3> ornaments{};  // by category 1..3
     std::array<engine::Sprite*, 3> categorySprites{};
     std::array<int, 3> chosenItem{};  // by category; 0: nothing worn
     std::unique_ptr<ItemPanel> panel;

@@ -52,8 +52,9 @@ bool MehndiSelection::init() {
 void MehndiSelection::addLimb() {
     const MehndiLimb& limb = mehndiLimb();
     createSprite(this, limb.body, limb.bodyAt);
-    preview = createSprite(
-        this, limb.finalDesign(isHandMehndi ? kHandFirstPreview : kFootFirstPreview), limb.designAt);
+    preview =
+        createSprite(this, limb.finalDesign(isHandMehndi ? kHandFirstPreview : kFootFirstPreview),
+                     limb.designAt);
     preview->setOpacity(kHidden);
     nailDesign = createSprite(this, limb.nailDesign, limb.nailDesignAt);
     nailDesign->setOpacity(kHidden);
@@ -81,9 +82,8 @@ void MehndiSelection::MainItemSelect(Button& thumb, int design) {
     if (nextButton->scale() == 0) {
         hud->levelButton->setScale(0);
         nextButton->setScale(1);
-        nextButton->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(kNextPulse, kNextPulseScale),
-                             ScaleTo::create(kNextPulse, 1))));
+        nextButton->runAction(RepeatForever::create(Sequence::create(
+            ScaleTo::create(kNextPulse, kNextPulseScale), ScaleTo::create(kNextPulse, 1))));
     }
     SelectedMehndi = design;
     SimpleEffect(&thumb);

@@ -139,17 +139,19 @@ void MehndiView::addLimb() {
 }
 
 void MehndiView::addTools() {
-    createSprite(this, "HMPanel2.png", {pinnedX(83, Pin::Left), 394});
+    addMehndiSidePanel(this);
     for (int n = kCone; n <= kShower; ++n) {
         const Tool& t = kTools[n - 1];
-        Sprite* i = createSprite(this, numbered("HMPanelTool", n), {pinnedX(t.iconAt.x, Pin::Left), t.iconAt.y});
+        Sprite* i = createSprite(this, numbered("HMPanelTool", n),
+                                 {pinnedX(t.iconAt.x, Pin::Left), t.iconAt.y});
         i->setScale(t.iconScale);
         i->setOpacity(n == kCone ? kPickable : kDimmed);
         icons[static_cast<std::size_t>(n - 1)] = i;
     }
     RepeatEffect(icon(kCone));
     for (int n = kCone; n <= kShower; ++n) {
-        hands[static_cast<std::size_t>(n - 1)] = createSprite(this, numbered("HMTool", n), kOffStage, kHandZ);
+        hands[static_cast<std::size_t>(n - 1)] =
+            createSprite(this, numbered("HMTool", n), kOffStage, kHandZ);
     }
 
     auto* spray = ParticleSystem::create({.file = "showerParticle.plist"});
@@ -180,7 +182,8 @@ bool MehndiView::touchDown(Vec2 p) {
     previousPoint = p;
     for (int n = kCone; n <= kShower; ++n) {
         const Sprite* i = icon(n);
-        if (currentTool == kNoTool && i->opacity() == kPickable && i->boundingBox().containsPoint(p)) {
+        if (currentTool == kNoTool && i->opacity() == kPickable &&
+            i->boundingBox().containsPoint(p)) {
             pickTool(n, p);
             break;
         }
@@ -263,19 +266,22 @@ void MehndiView::finishTool(int number) {
         done->setVisible(true);
     };
     if (number == kShower) {
-        hand(number)->runAction(Sequence::create(
-            flyHome(done, kFlyHome), CallFunc::create(rest), DelayTime::create(kOrnamentsAfter),
-            CallFunc::create([] { Director::instance().replaceScene(Ornament::createScene(), 0); })));
+        hand(number)->runAction(
+            Sequence::create(flyHome(done, kFlyHome), CallFunc::create(rest),
+                             DelayTime::create(kOrnamentsAfter), CallFunc::create([] {
+                                 Director::instance().replaceScene(Ornament::createScene(), 0);
+                             })));
         return;
     }
     Sprite* next = icon(number + 1);
-    hand(number)->runAction(Sequence::create(flyHome(done, kFlyHome), CallFunc::create([rest, next] {
-                                                 rest();
-                                                 next->setOpacity(kPickable);
-                                                 RepeatEffect(next);
-                                             }),
-                                             DelayTime::create(kNextToolWait),
-                                             CallFunc::create([this] { touchListener->setEnabled(true); })));
+    hand(number)->runAction(
+        Sequence::create(flyHome(done, kFlyHome), CallFunc::create([rest, next] {
+                             rest();
+                             next->setOpacity(kPickable);
+                             RepeatEffect(next);
+                         }),
+                         DelayTime::create(kNextToolWait),
+                         CallFunc::create([this] { touchListener->setEnabled(true); })));
 }
 
 void MehndiView::touchUp(Vec2) {

@@ -59,7 +59,8 @@ void trace(game_test::GameHarness& game, std::span<const Vec2> points) {
 }
 
 void rubToFinish(game_test::GameHarness& game, int tool) {
-    for (int i = 0; i < kMovesToFinish; ++i) probeAt(game, tool, {400.0f + static_cast<float>(i % 2), 400});
+    for (int i = 0; i < kMovesToFinish; ++i)
+        probeAt(game, tool, {400.0f + static_cast<float>(i % 2), 400});
 }
 
 void traceDryRubWash(game_test::GameHarness& game, bool hand) {

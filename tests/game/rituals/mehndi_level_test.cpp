@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -69,7 +69,8 @@ TEST_P(MehndiLevel, PlaysFromTheLevelBookToTheNextLevel) {
 
     traceDryRubWash(game, level.hand);
     ASSERT_EQ(game.sceneName(), "Ornament");
-    EXPECT_NE(game.sprite((level.hand ? "HMRmehndi" : "LMRmehndi") + std::string("10.png")), nullptr);
+    EXPECT_NE(game.sprite((level.hand ? "HMRmehndi" : "LMRmehndi") + std::string("10.png")),
+              nullptr);
 
     game.wait(kListSettled);
     for (int category = 1; category <= 3; ++category) {

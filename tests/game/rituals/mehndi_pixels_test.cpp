@@ -68,7 +68,8 @@ TEST_F(MehndiPixelsTest, MoveIsOneDrawCallHoweverLongTheStroke) {
     EXPECT_EQ(shortMove.drawCalls, still.drawCalls + 1);
     EXPECT_EQ(longMove.drawCalls, shortMove.drawCalls);
     // The tools' drier and shower streams emit meanwhile: a few quads more or less.
-    EXPECT_NEAR(static_cast<double>(longMove.vertices - shortMove.vertices), 4 * (1000 - 2), 4 * 20);
+    EXPECT_NEAR(static_cast<double>(longMove.vertices - shortMove.vertices), 4 * (1000 - 2),
+                4 * 20);
 }
 
 }  // namespace

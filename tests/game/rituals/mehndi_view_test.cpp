@@ -99,7 +99,7 @@ TEST_F(MehndiViewTest, OfTwoPointsUnderTheProbeTheEarlierGoes) {
     open(false);
     pick(game, 1);
     trace(game, checkPoints(false).subspan(3, 29));  // points 4..32: 29 taken
-    probeAt(game, 1, {338, 260});                     // over points 1 and 2
+    probeAt(game, 1, {338, 260});                    // over points 1 and 2
     game.wait(1.1);
     probeAt(game, 1, {290, 266});  // over point 1 only: already gone
     game.wait(0.5);
@@ -129,10 +129,12 @@ TEST_F(MehndiViewTest, DrierCountsWhereItsAirGoesAndOnlyInsideTheHandZones) {
     // The finger over the left hand, the air (210 left, 30 below) off it; then the air between
     // the hands (x strictly between 500 and 600).
     for (int i = 0; i < kMovesToFinish; ++i) game.move({400.0f + static_cast<float>(i % 2), 400});
-    for (int i = 0; i < kMovesToFinish; ++i) probeAt(game, 2, {550.0f + static_cast<float>(i % 2), 400});
+    for (int i = 0; i < kMovesToFinish; ++i)
+        probeAt(game, 2, {550.0f + static_cast<float>(i % 2), 400});
     EXPECT_EQ(icon(3)->opacity(), 150) << "no move counted";
     // On the zone's edge (x 500) it counts: 125 moves fill it, the 126th finishes.
-    for (int i = 0; i < kMovesToFinish - 1; ++i) probeAt(game, 2, {500, 400.0f + static_cast<float>(i % 2)});
+    for (int i = 0; i < kMovesToFinish - 1; ++i)
+        probeAt(game, 2, {500, 400.0f + static_cast<float>(i % 2)});
     EXPECT_TRUE(isPlaying(game, "drierRub.mp3"));
     probeAt(game, 2, {500, 400});
     EXPECT_FALSE(isPlaying(game, "drierRub.mp3"));
@@ -147,7 +149,8 @@ TEST_F(MehndiViewTest, ShowerFadesThePasteIntoTheStainAndHandsOverToTheOrnaments
     Sprite* stain = design("LMRmehndi7");
     ASSERT_NE(stain, nullptr);
     pick(game, 4);
-    for (int i = 0; i < kMovesToFinish - 1; ++i) probeAt(game, 4, {600, 500.0f + static_cast<float>(i % 2)});
+    for (int i = 0; i < kMovesToFinish - 1; ++i)
+        probeAt(game, 4, {600, 500.0f + static_cast<float>(i % 2)});
     EXPECT_EQ(stain->opacity(), 250);
     EXPECT_EQ(paste->opacity(), 5);
     probeAt(game, 4, {600, 500});
@@ -224,7 +227,8 @@ TEST_F(MehndiViewTest, WithoutADesignMovesDoNothing) {
 TEST(MehndiDesigns, EveryDesignFinishesByTracingItsLines) {
     for (const bool hand : {true, false}) {
         for (int design = 1; design <= 10; ++design) {
-            const std::string file = (hand ? "HMGmehndi" : "LMmehndi") + std::to_string(design) + ".png";
+            const std::string file =
+                (hand ? "HMGmehndi" : "LMmehndi") + std::to_string(design) + ".png";
             SCOPED_TRACE(file);
             GameHarness game;
             SubNo = 1;
@@ -237,8 +241,8 @@ TEST(MehndiDesigns, EveryDesignFinishesByTracingItsLines) {
             ASSERT_TRUE(image);
             const Sprite* paste = game.sprite(file);
             ASSERT_NE(paste, nullptr);
-            const Vec2 topLeft = paste->position() +
-                                 Vec2{-static_cast<float>(image->width) / 2, static_cast<float>(image->height) / 2};
+            const Vec2 topLeft = paste->position() + Vec2{-static_cast<float>(image->width) / 2,
+                                                          static_cast<float>(image->height) / 2};
 
             // Rows and then columns 10 apart, as a child scribbles across the lines: the tip
             // stops on the painted pixels it crosses, at most every 8 units along a line.
