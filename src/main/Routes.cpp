@@ -4,7 +4,9 @@
 
 #include "core/Globals.h"
 #include "core/Router.h"
+#include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/MakeUp.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -20,7 +22,9 @@ constexpr Route kRoutes[] = {
     {1, &HaldiMaker::createScene},
     {2, &MehndiSelection::createScene, &mehndiOnFoot},
     {3, &MehndiSelection::createScene, &mehndiOnHand},
+    {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
+    {6, &BoyDressup::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

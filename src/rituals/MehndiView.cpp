@@ -182,7 +182,7 @@ bool MehndiView::touchDown(Vec2 p) {
     previousPoint = p;
     for (int n = kCone; n <= kShower; ++n) {
         const Sprite* i = icon(n);
-        if (currentTool == kNoTool && i->opacity() == kPickable &&
+        if (currentTool == kNoTool && i->opacity() == kPickable && isOnPanel(i) &&
             i->boundingBox().containsPoint(p)) {
             pickTool(n, p);
             break;
@@ -196,9 +196,9 @@ void MehndiView::pickTool(int number, Vec2 p) {
     currentTool = number;
     tapSound();
     SimpleEffect(icon(number));
-    icon(number)->setVisible(false);
+    // The drier and the shower come to the finger at once; the cone and the pad at the first move.
+    pickUp(icon(number), hand(number), t.placedOnDown ? p + t.handOnDown : kOffStage);
     if (t.placedOnDown) {
-        hand(number)->setPosition(p + t.handOnDown);
         repeatSound.lastEffectId = AudioEngine::current().playEffect(t.loop, true);
     }
 }

@@ -2,7 +2,9 @@
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
+#include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/MakeUp.h"
 #include "dressup/Ornament.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
@@ -63,6 +65,8 @@ const SceneCase kScenes[] = {
          isHandMehndi = false;
          SelectedMehndi = 9;
      }},
+    {"MakeUp", &MakeUp::createScene, [] { seedSetItem(); }},
+    {"BoyDressup", &BoyDressup::createScene, [] { seedSetItem(); }},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
