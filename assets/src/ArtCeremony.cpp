@@ -402,8 +402,11 @@ void drawPopupArt(Canvas& c, int v, const Args& n) {
             cairo_translate(cr, c.w(), 0);
             cairo_scale(cr, -1, 1);
         }
-        // Arm from the left edge, palm up at the right end.
-        roundRect(cr, -20, 70, 240, 80, 40);
+        // The hand in the middle of the image, the arm reaching back past the edge of the widest
+        // screen (the image is centred where the popup places it, so the palm stays put).
+        double reach = (c.w() - 380) / 2;
+        cairo_translate(cr, reach, 0);
+        roundRect(cr, -20 - reach, 70, 240 + reach, 80, 40);
         fillOutline(cr, groomHand ? hex(0xFFF1D6) : kSkin, 3);
         ellipse(cr, 270, 110, 100, 56);
         fillOutline(cr, kSkin, 3);

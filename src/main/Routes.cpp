@@ -2,11 +2,15 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
 #include "core/Globals.h"
 #include "core/Router.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -25,6 +29,10 @@ constexpr Route kRoutes[] = {
     {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
     {6, &BoyDressup::createScene},
+    {7, &MandapDecoration::createScene},
+    {9, &Vivah::createScene},
+    {11, &Reception::createScene},
+    {12, &PhotoShoot::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

@@ -91,9 +91,8 @@ void MehndiSelection::MainItemSelect(Button& thumb, int design) {
     preview->setTexture(mehndiLimb().finalDesign(design));
     preview->setOpacity(kOpaque);
     nailDesign->setOpacity(kOpaque);
-    particleSound();
     const Vec2* sparkles = isHandMehndi ? kHandSparkles : kFootSparkles;
-    addSparkles(this, {sparkles[0], sparkles[1]});
+    sparkle(this, {sparkles[0], sparkles[1]});
 }
 
 bool MehndiSelection::touchDown(Vec2 p) {

@@ -266,20 +266,20 @@ void MehndiView::finishTool(int number) {
         done->setVisible(true);
     };
     if (number == kShower) {
-        hand(number)->runAction(
-            Sequence::create(flyHome(done, kFlyHome), CallFunc::create(rest),
-                             DelayTime::create(kOrnamentsAfter), CallFunc::create([] {
-                                 Director::instance().replaceScene(Ornament::createScene(), 0);
-                             })));
+        hand(number)->runAction(Sequence::create(
+            flyBack(done, kFlyHome, rest), DelayTime::create(kOrnamentsAfter), CallFunc::create([] {
+                Director::instance().replaceScene(Ornament::createScene(), 0);
+            })));
         return;
     }
     Sprite* next = icon(number + 1);
     hand(number)->runAction(
-        Sequence::create(flyHome(done, kFlyHome), CallFunc::create([rest, next] {
-                             rest();
-                             next->setOpacity(kPickable);
-                             RepeatEffect(next);
-                         }),
+        Sequence::create(flyBack(done, kFlyHome,
+                                 [rest, next] {
+                                     rest();
+                                     next->setOpacity(kPickable);
+                                     RepeatEffect(next);
+                                 }),
                          DelayTime::create(kNextToolWait),
                          CallFunc::create([this] { touchListener->setEnabled(true); })));
 }

@@ -1,4 +1,7 @@
 // Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
+#include "ceremony/VivahPopup.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
@@ -6,6 +9,8 @@
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
 #include "dressup/Ornament.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -67,6 +72,11 @@ const SceneCase kScenes[] = {
      }},
     {"MakeUp", &MakeUp::createScene, [] { seedSetItem(); }},
     {"BoyDressup", &BoyDressup::createScene, [] { seedSetItem(); }},
+    {"MandapDecoration", &MandapDecoration::createScene, [] { seedSetItem(); }},
+    {"Vivah", &Vivah::createScene, [] { seedSetItem(); }},
+    {"VivahPopup", &VivahPopup::createScene, {}},
+    {"Reception", &Reception::createScene, {}},
+    {"PhotoShoot", &PhotoShoot::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
