@@ -2,7 +2,9 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "ceremony/BaratView.h"
 #include "ceremony/MandapDecoration.h"
+#include "ceremony/RingFind.h"
 #include "ceremony/Vivah.h"
 #include "core/Globals.h"
 #include "core/Router.h"
@@ -33,6 +35,8 @@ constexpr Route kRoutes[] = {
     {9, &Vivah::createScene},
     {11, &Reception::createScene},
     {12, &PhotoShoot::createScene},
+    {8, &BaratView::createScene},
+    {10, &RingFind::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };
