@@ -2,14 +2,16 @@
 // loading scene showing.
 #include "main/Routes.h"
 
-#include "ceremony/MandapDecoration.h"
-#include "ceremony/Vivah.h"
 #include "ceremony/BaratView.h"
+#include "ceremony/MandapDecoration.h"
 #include "ceremony/RingFind.h"
+#include "ceremony/Vivah.h"
+#include "core/Globals.h"
 #include "core/Router.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/Ornament.h"
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
@@ -17,11 +19,18 @@
 #include "menus/SubLevel.h"
 #include "rituals/HaldiMaker.h"
 #include "rituals/HaldiView.h"
+#include "rituals/MehndiSelection.h"
+#include "rituals/MehndiView.h"
 
 namespace {
+void mehndiOnFoot() { isHandMehndi = false; }
+void mehndiOnHand() { isHandMehndi = true; }
+
 constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
+    {2, &MehndiSelection::createScene, &mehndiOnFoot},
+    {3, &MehndiSelection::createScene, &mehndiOnHand},
     {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
     {6, &BoyDressup::createScene},
@@ -37,6 +46,10 @@ constexpr Route kRoutes[] = {
 
 constexpr HandOver kHandOvers[] = {
     {1, &HaldiView::createScene},
+    {2, &MehndiView::createScene, &mehndiOnFoot},
+    {2, &Ornament::createScene, &mehndiOnFoot},
+    {3, &MehndiView::createScene, &mehndiOnHand},
+    {3, &Ornament::createScene, &mehndiOnHand},
 };
 }  // namespace
 
