@@ -19,6 +19,7 @@
 #include <sdl/SdlAudio.h>
 #include <sdl/SdlPlatform.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +45,11 @@ bool readSize(const std::string& text, engine::Size& size) {
     size = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }
+
+// Set by SIGINT or SIGTERM: the loop ends after the frame, as if the script had ended, so a soak
+// stopped by `timeout` still reports, and the sanitizers still check the exit.
+volatile std::sig_atomic_t gStopAsked = 0;
+extern "C" void askToStop(int) { gStopAsked = 1; }
 
 std::string envOr(const char* name, std::string fallback) {
     const char* value = std::getenv(name);
@@ -245,8 +251,10 @@ int runApp(const AppOptions& options) {
         monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
                : automation::ScriptRunner(std::move(lines), note);
     const bool paced = !platform->isHeadless() || options.realtime || !scripted;
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
     platform->run({.paced = paced,
-                   .beforeFrame = [&] { return !scripted || runner.beforeFrame(); },
+                   .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
                    .afterFrame = [&] {
                        runner.afterFrame();
                        if (monkey) monkey->afterFrame();
@@ -263,7 +271,8 @@ int runApp(const AppOptions& options) {
         }
     }
     if (trace) {
-        const char* why = engine::Services::current().endRequested() ? "app"
+        const char* why = gStopAsked                                   ? "signal"
+                          : engine::Services::current().endRequested() ? "app"
                           : Director::instance().isEnded()             ? "director"
                           : scripted                                   ? "script"
                                                                        : "window";

@@ -64,6 +64,10 @@ Monkey::Monkey(int events, std::uint32_t seed, std::span<const Route> routes,
                std::span<const HandOver> handOvers, Trace* trace)
     : eventsLeft_(events), seed_(seed), random_(seed), trace_(trace) {
     planTargets(routes, handOvers);
+    // A short run still goes round every level-variant twice; a long one lingers no longer.
+    const auto share = events / static_cast<int>(2 * std::max<std::size_t>(targets_.size(), 1));
+    perTarget_ = std::clamp(share, kMinEventsPerTarget, kMaxEventsPerTarget);
+    budget_ = perTarget_;
 }
 
 void Monkey::planTargets(std::span<const Route> routes, std::span<const HandOver> handOvers) {
@@ -125,7 +129,7 @@ std::optional<ScriptLine> Monkey::nextLine() {
             push(Tap{at}, "tap " + describe(at));
             push(Wait{kLoadingWait}, "wait " + seconds(kLoadingWait));
         } else if (budget_ <= 0 && !targets_.empty() &&
-                   (handledThisVisit_ || eventsThisVisit_ >= kEventsPerTarget)) {
+                   (handledThisVisit_ || eventsThisVisit_ >= perTarget_)) {
             // Not before the scene has taken some input: two hops back to back would leave the
             // child eight seconds without a screen to touch.
             steer();
@@ -229,28 +233,29 @@ void Monkey::afterFrame() {
         if (awaited_ && !name.empty() && name != kLoadingScene) {
             targets_[*awaited_].reached = true;
             awaited_.reset();
-            budget_ = kEventsPerTarget;
+            budget_ = perTarget_;
         }
     }
 
-    // An input no listener was given starts the clock; the next one some listener was given stops
-    // it. Time in the background does not count: no input reaches an app that is not shown.
+    // A stretch of ignored input runs from the first input no listener was given to the last
+    // one before some listener is given one again; the monkey's own pauses after the last do not
+    // count. Nor does time in the background: no input reaches an app that is not shown.
+    if (!director.isPaused()) foregroundTime_ += dt;
     const engine::EventDispatcher& events = director.eventDispatcher();
     const std::uint64_t received = events.inputsReceived() - received_;
     const std::uint64_t handled = events.inputsHandled() - handled_;
     received_ = events.inputsReceived();
     handled_ = events.inputsHandled();
-    if (ignoring_ && !director.isPaused()) ignoredFor_ += dt;
     if (handled > 0) {
         handledThisVisit_ = true;
         ignoring_ = false;
-        ignoredFor_ = 0;
     } else if (received > 0) {
+        if (!ignoring_) firstIgnored_ = foregroundTime_;
         ignoring_ = true;
-    }
-    if (ignoredFor_ > longestGap_) {
-        longestGap_ = ignoredFor_;
-        longestGapEnd_ = now;
+        if (foregroundTime_ - firstIgnored_ > longestGap_) {
+            longestGap_ = foregroundTime_ - firstIgnored_;
+            longestGapEnd_ = now;
+        }
     }
 }
 

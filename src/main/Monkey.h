@@ -5,8 +5,8 @@
 // seeded order that visits every scene once before any scene twice. It never answers the home
 // screen's exit dialog with "Yes" (it presses Back there instead). During loading hops it keeps
 // tapping, without spending events. It tallies the events spent on each scene, and times the
-// longest stretch of foreground game time from an input no listener was given to the next input
-// one was.
+// longest stretch of foreground game time in which every input was ignored (given to no
+// listener).
 #pragma once
 
 #include "main/Routes.h"
@@ -37,8 +37,10 @@ struct MonkeyTally {
 
 class Monkey {
 public:
-    // Events a level-variant is given before the monkey moves on.
-    static constexpr int kEventsPerTarget = 30;
+    // Events a level-variant is given before the monkey moves on: a share of the run, within
+    // these bounds.
+    static constexpr int kMinEventsPerTarget = 8;
+    static constexpr int kMaxEventsPerTarget = 30;
     // The most foreground game time the game may go without handling input.
     static constexpr double kMaxInputGap = 5;
 
@@ -86,17 +88,19 @@ private:
     std::vector<Target> targets_;
     std::size_t nextTarget_ = 0;
     std::optional<std::size_t> awaited_;  // the target steered to, until its scene shows
-    int budget_ = kEventsPerTarget;       // events left for the current target
+    int perTarget_ = kMaxEventsPerTarget;
+    int budget_ = kMaxEventsPerTarget;  // events left for the current target
     std::map<std::string, MonkeyTally> tally_;
     const engine::Scene* lastScene_ = nullptr;  // compared only, never used
     int eventsThisVisit_ = 0;
     bool handledThisVisit_ = false;
     int probes_ = 0;  // taps during hops, beside the events
-    // Input watch: foreground game time since an input was ignored, until one is handled.
+    // Input watch, in foreground game time.
     std::uint64_t received_ = 0;
     std::uint64_t handled_ = 0;
+    double foregroundTime_ = 0;
     bool ignoring_ = false;
-    double ignoredFor_ = 0;
+    double firstIgnored_ = 0;
     double longestGap_ = 0;
     double longestGapEnd_ = 0;
     double lastTime_ = 0;
