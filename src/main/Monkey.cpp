@@ -273,6 +273,20 @@ int Monkey::unreachedTargets() const {
     return unreached;
 }
 
+std::vector<std::string> Monkey::scenesNotReached() const {
+    std::vector<std::string> missing;
+    for (const Target& t : targets_) {
+        const bool sceneReached = std::any_of(targets_.begin(), targets_.end(), [&t](const Target& o) {
+            return o.reached && o.level == t.level && o.handOver == t.handOver;
+        });
+        const std::string name = "level " + std::to_string(t.level) + (t.handOver ? " hand-over" : "");
+        if (!sceneReached && std::find(missing.begin(), missing.end(), name) == missing.end()) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
+}
+
 std::string Monkey::summary() const {
     std::string scenes;
     for (const auto& [name, tally] : tally_) {
@@ -282,8 +296,16 @@ std::string Monkey::summary() const {
     return "monkey: seed " + std::to_string(seed_) + ", " + std::to_string(eventsSent_) +
            " events (and " + std::to_string(probes_) + " taps during hops); by scene: " + scenes + "; level-variants reached " +
            std::to_string(targetsReached()) + " of " + std::to_string(targets_.size()) + ", " +
-           std::to_string(unreachedTargets()) + " unreached; longest input gap " +
+           std::to_string(unreachedTargets()) + " unreached; " + scenesLine() + "; longest input gap " +
            seconds(longestGap_) + " s (ending at " + seconds(longestGapEnd_) + " s)";
+}
+
+std::string Monkey::scenesLine() const {
+    const std::vector<std::string> missing = scenesNotReached();
+    if (missing.empty()) return "every scene reached";
+    std::string line = "scenes not reached:";
+    for (const auto& name : missing) line += " (" + name + ")";
+    return line;
 }
 
 void Monkey::recordSummary() const {

@@ -58,6 +58,8 @@ public:
     int unreachedTargets() const;
     int targetCount() const { return static_cast<int>(targets_.size()); }
     int targetsReached() const;
+    // The scenes (a level's routed scene, or one of its hand-overs) no steering has shown yet.
+    std::vector<std::string> scenesNotReached() const;
     // One line: events, scenes with their events, targets reached, the longest input gap.
     std::string summary() const;
     // The summary as trace lines ("monkey-scene" per scene, then "monkey").
@@ -71,6 +73,7 @@ private:
         bool steered = false;
         bool reached = false;
     };
+    std::string scenesLine() const;
     void planTargets(std::span<const Route> routes, std::span<const HandOver> handOvers);
     std::optional<ScriptLine> nextLine();
     void steer();

@@ -48,9 +48,9 @@ std::vector<SceneUnderTest> scenesUnderTest() {
     for (const Route& r : gameRoutes()) {
         scenes.push_back({"code " + std::to_string(r.code), r.code, r.createScene, r.beforeBuilding});
     }
-    for (const HandOver& h : gameHandOvers()) {
-        scenes.push_back({"hand-over of level " + std::to_string(h.level), h.level, h.createScene,
-                          h.beforeBuilding});
+    for (std::size_t i = 0; const HandOver& h : gameHandOvers()) {
+        scenes.push_back({"hand-over " + std::to_string(++i) + ", level " + std::to_string(h.level), h.level,
+                          h.createScene, h.beforeBuilding});
     }
     return scenes;
 }
