@@ -25,6 +25,15 @@
 namespace {
 void mehndiOnFoot() { isHandMehndi = false; }
 void mehndiOnHand() { isHandMehndi = true; }
+// The mehndi application and the ornaments draw the design the selection chose.
+void footDesignChosen() {
+    mehndiOnFoot();
+    if (SelectedMehndi == 0) SelectedMehndi = 1;
+}
+void handDesignChosen() {
+    mehndiOnHand();
+    if (SelectedMehndi == 0) SelectedMehndi = 1;
+}
 
 constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
@@ -46,10 +55,10 @@ constexpr Route kRoutes[] = {
 
 constexpr HandOver kHandOvers[] = {
     {1, &HaldiView::createScene},
-    {2, &MehndiView::createScene, &mehndiOnFoot},
-    {2, &Ornament::createScene, &mehndiOnFoot},
-    {3, &MehndiView::createScene, &mehndiOnHand},
-    {3, &Ornament::createScene, &mehndiOnHand},
+    {2, &MehndiView::createScene, &footDesignChosen},
+    {2, &Ornament::createScene, &footDesignChosen},
+    {3, &MehndiView::createScene, &handDesignChosen},
+    {3, &Ornament::createScene, &handDesignChosen},
 };
 }  // namespace
 
