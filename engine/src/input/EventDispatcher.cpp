@@ -205,6 +205,7 @@ void EventDispatcher::clear() {
         for (auto* l : active.claimers) l->release();
     }
     touches_.clear();
+    received_ = handled_ = 0;
     for (auto& l : listeners_) {
         if (l) {
             l->node_ = nullptr;

@@ -145,6 +145,24 @@ TEST(TouchLocation, LocationsMapIntoAScaledLayer) {
     EXPECT_NEAR(seen.y, 700, 0.1);
 }
 
+// A touch or key counts as handled when some live listener is given it, claimed or not.
+TEST_F(TouchDispatchTest, CountsInputsReceivedAndHandled) {
+    const EventDispatcher& events = Director::instance().eventDispatcher();
+    const auto received = events.inputsReceived();
+    const auto handled = events.inputsHandled();
+    h.tap({10, 10});
+    h.key(KeyCode::Back);
+    EXPECT_EQ(events.inputsReceived() - received, 3u) << "a touch begun, a key pressed and released";
+    EXPECT_EQ(events.inputsHandled() - handled, 0u);
+    TouchListener* declining = listen("declining", 0, false);
+    h.tap({10, 10});
+    EXPECT_EQ(events.inputsHandled() - handled, 1u);
+    declining->setEnabled(false);
+    h.tap({10, 10});
+    EXPECT_EQ(events.inputsReceived() - received, 5u);
+    EXPECT_EQ(events.inputsHandled() - handled, 1u) << "a disabled listener hears nothing";
+}
+
 TEST(KeyDispatch, BackKeyReachesKeyboardListenersOnRelease) {
     harness::Harness h;
     Scene* scene = Scene::create();

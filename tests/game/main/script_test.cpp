@@ -35,9 +35,11 @@ TEST(Script, ReadsEveryCommand) {
         "tapon tap button.png\n"
         "dragon Haldi Bowl.png 512 500 12\n"
         "\n"
-        "quit\n");
-    EXPECT_TRUE(s.errors.empty());
-    ASSERT_EQ(s.lines.size(), 11u);
+        "quit\n"
+        "background\n"
+        "foreground\n");
+    EXPECT_TRUE(s.errors.empty()) << (s.errors.empty() ? "" : s.errors[0]);
+    ASSERT_EQ(s.lines.size(), 13u);
     EXPECT_EQ(std::get<Tap>(s.lines[0].command).at, (engine::Vec2{512, 384}));
     EXPECT_EQ(s.lines[0].number, 2);
     EXPECT_EQ(std::get<Move>(s.lines[2].command).to, (engine::Vec2{3, 4}));
@@ -53,13 +55,16 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(dragOn.to, (engine::Vec2{512, 500}));
     EXPECT_EQ(dragOn.steps, 12);
     EXPECT_TRUE(std::holds_alternative<Quit>(s.lines[10].command));
+    EXPECT_TRUE(std::holds_alternative<Background>(s.lines[11].command));
+    EXPECT_TRUE(std::holds_alternative<Foreground>(s.lines[12].command));
     EXPECT_EQ(s.lines[2].text, "move 3 4");
 }
 
 TEST(Script, UnreadableLinesAreReportedAndSkipped) {
     const char* bad[] = {"tap 1",         "tap x y",        "drag 1 2 3 4 0", "wait -1",
                          "key home",      "jump 1 2",       "tapon",          "dragon Bowl.png 1 2",
-                         "wait nan",      "tap 1 2 3",      "shot",           "dragon 1 2 3"};
+                         "wait nan",      "tap 1 2 3",      "shot",           "dragon 1 2 3",
+                         "background now"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         const ParsedScript s = parseScript(std::string(line) + "\ntap 1 2\n");
