@@ -80,6 +80,23 @@ private:
     Trace& trace_;
 };
 
+// Forwards to the platform's services but only logs the pages asked for: a soak taps the store
+// and privacy buttons hundreds of times, and must not open a browser for each.
+class PagelessServices final : public engine::Services {
+public:
+    explicit PagelessServices(std::unique_ptr<Services> inner) : inner_(std::move(inner)) {}
+    std::unique_ptr<Services> release() { return std::move(inner_); }
+    void openUrl(std::string_view url) override { engine::logInfo("not opened (monkey): " + std::string(url)); }
+    void showMessageBox(std::string_view text, std::string_view title) override {
+        inner_->showMessageBox(text, title);
+    }
+    void endApp() override { inner_->endApp(); }
+    bool endRequested() const override { return inner_->endRequested(); }
+
+private:
+    std::unique_ptr<Services> inner_;
+};
+
 // Writes the audio calls made since the last frame into the trace.
 class AudioTracer {
 public:
@@ -200,6 +217,12 @@ int runApp(const AppOptions& options) {
     engine::RecordingAudio audio(&sdlAudio);
     engine::AudioEngine::install(&audio);
 
+    PagelessServices* pageless = nullptr;
+    if (monkeying) {
+        auto installed = std::make_unique<PagelessServices>(engine::Services::install(nullptr));
+        pageless = installed.get();
+        engine::Services::install(std::move(installed));
+    }
     std::unique_ptr<Trace> trace;
     AudioTracer audioTracer(audio);
     TracingServices* tracing = nullptr;
@@ -282,6 +305,7 @@ int runApp(const AppOptions& options) {
         bridge::setCallObserver(nullptr);
         if (tracing) engine::Services::install(tracing->release());
     }
+    if (pageless) engine::Services::install(pageless->release());
     Director::instance().reset();
     engine::AudioEngine::install(nullptr);
     return status;
