@@ -73,9 +73,14 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Around each frame's drawing of the scene: begin clears, end flushes the queue to the screen.
+    // Around each frame's drawing of the scene: begin clears, end flushes the queue to the screen
+    // and submits the frame's commands to the device.
     virtual void beginFrame() {}
     virtual void endFrame() {}
+    // Ends a frame that was not drawn to the screen: submits what render targets were given.
+    // Every frame ends with a submit (or endFrame): a headless surface is never presented, and
+    // the driver would otherwise keep queueing commands and their data without bound.
+    virtual void submit() {}
 
     // Queues quads drawn with the texture (null = untextured colour) and blend.
     virtual void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,

@@ -110,6 +110,11 @@ void GLRenderer::beginFrame() {
 
 void GLRenderer::endFrame() {
     flushQueue(queues_[0]);
+    submit();
+}
+
+void GLRenderer::submit() {
+    glFlush();
     last_ = counting_;
     counting_ = {};
 }

@@ -26,6 +26,7 @@ public:
 
     void beginFrame() override;
     void endFrame() override;
+    void submit() override;
     void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,
                    float globalZ) override;
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices,

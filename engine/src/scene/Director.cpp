@@ -3,6 +3,7 @@
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+#include <engine/TextureCache.h>
 
 #include <algorithm>
 #include <limits>
@@ -89,7 +90,10 @@ void Director::advanceFade(float dt) {
         fade_.switched = true;
         switchToPending();
     }
-    if (fade_.elapsed >= fade_.duration) fade_.active = false;
+    if (fade_.elapsed >= fade_.duration) {
+        fade_.active = false;
+        switched_ = true;
+    }
 }
 
 void Director::drawFrame() {
@@ -110,6 +114,26 @@ void Director::drawFrame() {
     renderer_->endFrame();
 }
 
+void Director::skipFrame() {
+    if (!renderer_) return;
+    NullRenderer discard;
+    if (running_) running_->visit(discard, AffineTransform::identity(), kOpaque);
+    renderer_->submit();
+    frameSkipped_ = true;
+}
+
+void Director::drawFrameIfSkipped() {
+    if (!frameSkipped_) return;
+    frameSkipped_ = false;
+    drawFrame();
+}
+
+void Director::purgeTexturesAfterSwitch() {
+    if (!switched_) return;
+    switched_ = false;
+    TextureCache::instance().purgeUnused();
+}
+
 void Director::step(float dt) {
     ++frame_;
     time_ += dt;
@@ -122,9 +146,12 @@ void Director::step(float dt) {
         advanceFade(dt);
     } else if (pending_) {
         switchToPending();
+        switched_ = true;
     }
-    drawFrame();
+    frameSkipped_ = false;
+    drawOnDemand_ ? skipFrame() : drawFrame();
     AutoreleasePool::instance().drain();
+    purgeTexturesAfterSwitch();
 }
 
 void Director::reset() {
@@ -147,7 +174,7 @@ void Director::reset() {
     sceneObserver_ = nullptr;
     frameSize_ = designSize_ = {1024, 768};
     animationInterval_ = 1.0 / 60;
-    displayStats_ = paused_ = ended_ = false;
+    displayStats_ = paused_ = ended_ = drawOnDemand_ = frameSkipped_ = switched_ = false;
     frame_ = 0;
     time_ = 0;
 }

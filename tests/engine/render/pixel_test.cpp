@@ -50,7 +50,7 @@ protected:
     }
 
     harness::AssetFolder assets;
-    harness::GraphicsHarness h;
+    harness::GraphicsHarness h{{1024, 768}, /*drawOnDemand=*/false};  // counts every frame's calls
     Scene* scene = nullptr;
 };
 
