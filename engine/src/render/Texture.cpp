@@ -15,16 +15,21 @@ Texture* Texture::createBlank(int width, int height, std::string name) {
 
 Texture::Texture(Image image, std::string name)
     : width_(image.width), height_(image.height), name_(std::move(name)),
-      pixels_(std::move(image)) {}
+      pixels_(std::move(image)) {
+    liveBytes_ += bytes();
+}
 
 Texture::~Texture() {
+    liveBytes_ -= bytes();
     if (handle_ != 0 && releaseHook_) releaseHook_(handle_);
 }
 
 void Texture::setPixels(Image image) {
+    liveBytes_ -= bytes();
     width_ = image.width;
     height_ = image.height;
     pixels_ = std::move(image);
+    liveBytes_ += bytes();
     needsUpload_ = true;
 }
 
