@@ -29,6 +29,9 @@ public:
         return {static_cast<float>(width_), static_cast<float>(height_)};
     }
     const std::string& name() const { return name_; }
+    // Every texel fully opaque (a JPEG backdrop): drawn at full opacity it needs no blending.
+    // A blank texture (a render target's surface) never is.
+    bool isOpaque() const { return opaque_; }
     // Bytes the device holds for it: 4 a texel.
     std::size_t bytes() const {
         return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
@@ -67,6 +70,7 @@ private:
     std::string name_;
     Image pixels_;
     bool needsUpload_ = true;
+    bool opaque_ = false;
     std::uint32_t handle_ = 0;
     void (*releaseHook_)(std::uint32_t) = nullptr;
 };

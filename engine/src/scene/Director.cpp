@@ -108,7 +108,7 @@ void Director::drawFrame() {
         const float w = designSize_.width, h = designSize_.height;
         const Quad cover{{{{0, 0}, {0, 1}, black}, {{w, 0}, {1, 1}, black},
                           {{0, h}, {0, 0}, black}, {{w, h}, {1, 0}, black}}};
-        renderer_->drawQuads(nullptr, {&cover, 1}, kBlendNormal,
+        renderer_->drawQuads(nullptr, {&cover, 1}, alpha == kOpaque ? kBlendOpaque : kBlendNormal,
                              std::numeric_limits<float>::max());
     }
     renderer_->endFrame();
