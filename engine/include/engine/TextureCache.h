@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
     // Drops the references and forgets the warnings too: a new process's state (between tests).
     void reset();
     std::size_t size() const { return textures_.size(); }
+    // The names of the cached textures that were loaded from files.
+    std::vector<std::string> fileNames() const;
 
 private:
     TextureCache() = default;

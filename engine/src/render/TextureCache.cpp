@@ -76,6 +76,14 @@ void TextureCache::purgeUnused() {
     });
 }
 
+std::vector<std::string> TextureCache::fileNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : textures_) {
+        if (entry.fromFile) names.push_back(name);
+    }
+    return names;
+}
+
 void TextureCache::reset() {
     purge();
     failed_.clear();
