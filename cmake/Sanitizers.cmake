@@ -2,4 +2,6 @@
 if(GAME_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Code that only leak checking needs (the backend keeps the GL driver loaded to the end).
+  add_compile_definitions(GAME_SANITIZE)
 endif()

@@ -17,7 +17,7 @@ enum Icon {
 };
 
 // Kinds of room decoration (drawDecoration's variant is kind * 10 + sub-level).
-enum Decoration { kArch = 1, kRug, kLamp, kPlant, kVase, kMirror, kWindow, kCurtain };
+enum Decoration { kArch = 1, kRug, kLamp, kPlant, kVase, kMirror, kWindow, kCurtain, kBrideArch };
 
 // Textures of the particle systems (drawParticleTexture's variant).
 enum ParticleTexture { kTexStar, kTexSpark, kTexPetal, kTexMarigold, kTexConfetti, kTexDrop, kTexPuff };

@@ -65,14 +65,14 @@ void makeupLayer(cairo_t* cr, int tool, int item) {
         case 3:  // jhumka earrings
             for (int side = -1; side <= 1; side += 2) {
                 double x = kFaceX + side * 0.95 * kFaceR, y = 405;
-                circle(cr, x, y + 20, 8);
-                fillOutline(cr, kGold, 2);
-                bell(cr, x, y - 20, 44, 2.5);
-                circle(cr, x, y - 5, 7);
-                fillOutline(cr, c, 2);
+                circle(cr, x, y + 22, 11);
+                fillOutline(cr, c, 2.5);
+                bell(cr, x, y - 22, 60, 3);
+                circle(cr, x, y - 8, 10);
+                fillOutline(cr, c, 2.5);
                 for (int k = -2; k <= 2; ++k) {
-                    circle(cr, x + k * 8, y - 46, 3.5);
-                    fillOutline(cr, k % 2 ? kWhite : c, 1);
+                    circle(cr, x + k * 11, y - 58, 5.5);
+                    fillOutline(cr, k % 2 ? kWhite : c, 1.5);
                 }
             }
             break;
@@ -118,41 +118,59 @@ void makeupLayer(cairo_t* cr, int tool, int item) {
                 cairo_fill(cr);
             }
             break;
-        case 8:  // necklace
-            beadString(cr, kFaceX - 110, 230, kFaceX, 100 - item * 3, kFaceX + 110, 230, 7, 16,
-                       item % 4 == 0 ? kWhite : kGold, 1.5);
-            for (int k = -2; k <= 2; ++k) {
-                teardrop(cr, kFaceX + k * 34, 140 - std::abs(k) * 16 - item * 2, 28, 18, -90);
-                fillOutline(cr, k == 0 ? c : kGold, 2);
+        case 8:  // necklace: bold beads and a big pendant, so that it reads at 0.3 on the bride
+        {
+            const Rgb bead = item % 3 == 0 ? kWhite : item % 3 == 1 ? kGold : c.lighter(0.2);
+            beadString(cr, kFaceX - 118, 232, kFaceX, 96 - item * 2, kFaceX + 118, 232, 11, 23,
+                       bead, 2.5);
+            const int drops = item % 2 ? 2 : 1;
+            for (int k = -drops; k <= drops; ++k) {
+                if (k == 0) continue;
+                teardrop(cr, kFaceX + k * 46, 150 - std::abs(k) * 18 - item, 40, 26, -90);
+                fillOutline(cr, item % 2 ? kGold : c, 3);
             }
-            circle(cr, kFaceX, 110 - item * 2, 20);
+            circle(cr, kFaceX, 112 - item * 2, 32);
+            fillOutline(cr, kGold, 4);
+            circle(cr, kFaceX, 112 - item * 2, 22);
             fillOutline(cr, c, 3);
+            sparkle(cr, kFaceX - 7, 120 - item * 2, 8, kWhite, 0.9);
             break;
-        case 9:  // bindi
-            if (item % 3 == 0) {
-                teardrop(cr, kFaceX, 518, 34, 18, 90);
-                fillOutline(cr, c, 2);
-            } else if (item % 3 == 1) {
-                circle(cr, kFaceX, 516, 12);
-                fillOutline(cr, c, 2);
-            } else {
-                star(cr, kFaceX, 516, 16, 7, 6, 0);
-                fillOutline(cr, c, 2);
+        }
+        case 9:  // bindi, and on every other item a maang tikka hanging from the parting
+        {
+            const double y = 516;
+            if (item % 2 == 0) {
+                beadString(cr, kFaceX - 2, 588, kFaceX, 566, kFaceX + 2, 544, 5, 11, kGold, 1.5);
             }
-            for (int k = 0; k < 3; ++k) {
-                circle(cr, kFaceX, 540 + k * 10, 3);
-                fillOutline(cr, kWhite, 1);
+            switch (item % 4) {
+                case 0: teardrop(cr, kFaceX, y - 6, 56, 50, -90); break;
+                case 1: circle(cr, kFaceX, y, 20); break;
+                case 2: star(cr, kFaceX, y, 26, 12, 6, 0); break;
+                default: petalFlower(cr, kFaceX, y, 22, 6, c, kGold, 3); break;
             }
+            if (item % 4 != 3) fillOutline(cr, c, 3.5);
+            circle(cr, kFaceX, y, 7);
+            fillOutline(cr, item % 3 ? kWhite : kGold, 2);
             break;
-        default:  // nath: nose ring with a chain to the ear
-            circle(cr, 566, 400, 20);
-            strokeLine(cr, kGold.darker(0.25), 7);
-            circle(cr, 566, 400, 20);
-            strokeLine(cr, kGold, 4);
-            circle(cr, 566, 380, 7);
-            fillOutline(cr, c, 1.5);
-            beadString(cr, 584, 404, 630, 420, 660, 470, 3, 9, kGold, 0.8);
+        }
+        default:  // nath: a big nose ring with a gem and a chain to the ear
+        {
+            const Rgb metal = item % 3 == 0 ? hex(0xDDE3EA) : item % 3 == 1 ? kGold : hex(0xE8A68F);
+            circle(cr, 566, 398, 30);
+            strokeLine(cr, metal.darker(0.3), 12);
+            circle(cr, 566, 398, 30);
+            strokeLine(cr, metal, 7);
+            if (item % 2 == 0) {
+                for (int k = -2; k <= 2; ++k) {
+                    circle(cr, 566 + std::sin(rad(k * 30)) * 30, 398 - std::cos(rad(k * 30)) * 30, 6);
+                    fillOutline(cr, kWhite, 1.5);
+                }
+            }
+            teardrop(cr, 566, 366, 24, 20, -90);
+            fillOutline(cr, c, 2.5);
+            beadString(cr, 592, 410, 632, 426, 664, 474, 5, 12, metal, 1.2);
             break;
+        }
     }
 }
 
@@ -193,7 +211,7 @@ Build groomBuild() {
     b.waistW = 62;
     b.hemY = 175;
     b.hemW = 92;
-    b.footY = 62;
+    b.footY = 96;  // the shoes stay above the bottom edge in the enlarged groom group
     b.legW = 26;
     b.legGap = 24;
     b.armW = 34;
@@ -212,6 +230,7 @@ void groomItem(cairo_t* cr, int cat, int item) {
         Person p = groom(c.lighter(0.1), c);
         p.headwear = 0;
         Build b = groomBuild();
+        b.headY = b.shoulderY + 0.1 * b.headR;  // only a stub of neck: BDface, below, has the neck
         drawLegs(cr, p, b, 3);
         drawTorso(cr, p, b, 3);
         drawArm(cr, p, b, true, 3);
@@ -230,28 +249,42 @@ void groomItem(cairo_t* cr, int cat, int item) {
     }
 }
 
+// An arch standing on the image's bottom edge, w wide and h tall.
+void arch(cairo_t* cr, double w, double h, const Theme& t, double lw) {
+    cairo_move_to(cr, 10, 0);
+    cairo_line_to(cr, 10, h * 0.6);
+    cairo_curve_to(cr, 10, h * 0.85, w * 0.4, h * 0.88, w / 2, h - 6);
+    cairo_curve_to(cr, w * 0.6, h * 0.88, w - 10, h * 0.85, w - 10, h * 0.6);
+    cairo_line_to(cr, w - 10, 0);
+    cairo_line_to(cr, w - 60, 0);
+    cairo_line_to(cr, w - 60, h * 0.58);
+    cairo_curve_to(cr, w - 60, h * 0.78, w * 0.58, h * 0.8, w / 2, h - 70);
+    cairo_curve_to(cr, w * 0.42, h * 0.8, 60, h * 0.78, 60, h * 0.58);
+    cairo_line_to(cr, 60, 0);
+    cairo_close_path(cr);
+    fillGradient(cr, t.primary.lighter(0.2), h, t.primary.darker(0.1), 0, lw);
+    for (int i = 0; i < 9; ++i) {
+        double a = rad(15 + i * 18.75);
+        petalFlower(cr, w / 2 + std::cos(a) * (w / 2 - 36), h * 0.58 + std::sin(a) * (h * 0.4 - 36),
+                    12, 6, t.flower, kGold, 1.5);
+    }
+}
+
+// The bride's arches: images centred at x 676..689 whose arch opening is centred near x 525.
+constexpr double kArchWidth = 440, kBrideArchLeft = 5;
+
 void decoration(Canvas& c, int kind, const Theme& t) {
     cairo_t* cr = c.cr();
     double w = c.w(), h = c.h(), lw = 3;
     switch (kind) {
-        case kArch:
-            cairo_move_to(cr, 10, 0);
-            cairo_line_to(cr, 10, h * 0.6);
-            cairo_curve_to(cr, 10, h * 0.85, w * 0.4, h * 0.88, w / 2, h - 6);
-            cairo_curve_to(cr, w * 0.6, h * 0.88, w - 10, h * 0.85, w - 10, h * 0.6);
-            cairo_line_to(cr, w - 10, 0);
-            cairo_line_to(cr, w - 60, 0);
-            cairo_line_to(cr, w - 60, h * 0.58);
-            cairo_curve_to(cr, w - 60, h * 0.78, w * 0.58, h * 0.8, w / 2, h - 70);
-            cairo_curve_to(cr, w * 0.42, h * 0.8, 60, h * 0.78, 60, h * 0.58);
-            cairo_line_to(cr, 60, 0);
-            cairo_close_path(cr);
-            fillGradient(cr, t.primary.lighter(0.2), h, t.primary.darker(0.1), 0, lw);
-            for (int i = 0; i < 9; ++i) {
-                double a = rad(15 + i * 18.75);
-                petalFlower(cr, w / 2 + std::cos(a) * (w / 2 - 36), h * 0.58 + std::sin(a) * (h * 0.4 - 36),
-                            12, 6, t.flower, kGold, 1.5);
-            }
+        case kArch: arch(cr, w, h, t, lw); break;
+        case kBrideArch:
+            // The bride stands 100 further left on narrow screens than on wide ones: the arch
+            // is drawn in the left part of a wider image, its opening between her two places.
+            cairo_save(cr);
+            cairo_translate(cr, kBrideArchLeft, 0);
+            arch(cr, kArchWidth, h, t, lw);
+            cairo_restore(cr);
             break;
         case kRug:
             ellipse(cr, w / 2, h / 2, w / 2 - 6, h / 2 - 6);
@@ -355,15 +388,17 @@ void drawMakeupThumb(Canvas& c, int, const Args& n) {
                                               {420, 440, 632, 540}, {360, 330, 690, 480},
                                               {420, 440, 632, 540}, {420, 440, 632, 560},
                                               {466, 320, 586, 420}, {400, 360, 660, 460},
-                                              {380, 60, 670, 300},  {480, 480, 572, 572},
+                                              {380, 60, 670, 300},  {456, 450, 596, 596},
                                               {500, 360, 680, 490}};
     static constexpr Pt kCentres[11] = {{0, 0},          {539.02, 318.58}, {525.75, 486.87},
                                         {524.38, 384},   {525.75, 488.77}, {524.33, 495.41},
                                         {524.8, 359.35}, {530.01, 387.79}, {521.96, 172.09},
                                         {526.7, 516.27}, {600.18, 426.19}};
-    card(c, palette(n.b).lighter(0.2));
+    // Inset so that the list, which sits to the right in its panel, keeps the card on screen.
+    constexpr double kInset = 10;
+    card(c, palette(n.b).lighter(0.2), 18, kInset);
     DesignRect r = kViews[n.a];
-    double m = 12;
+    double m = 12 + kInset;
     paintPlaced(c, "MVbody.png", {}, 519.11, 342.76, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
     paintPlaced(c, "MVuse%d%d.png", n, kCentres[n.a].x, kCentres[n.a].y, r, m, m, c.w() - 2 * m,
                 c.h() - 2 * m);
@@ -371,6 +406,12 @@ void drawMakeupThumb(Canvas& c, int, const Args& n) {
 
 void drawMakeupTool(Canvas& c, int, const Args& n) {
     cairo_t* cr = c.cr();
+    // Drawn smaller than the image: the tool column sits 20 left of its panel's middle, and the
+    // buttons must stay clear of the screen's left edge.
+    constexpr double kShrink = 0.84;
+    cairo_translate(cr, c.w() / 2, c.h() / 2);
+    cairo_scale(cr, kShrink, kShrink);
+    cairo_translate(cr, -c.w() / 2, -c.h() / 2);
     roundButton(c, palette(n.a));
     double cx = c.w() / 2, cy = c.h() / 2;
     switch (n.a) {
@@ -434,11 +475,15 @@ void drawMakeupTool(Canvas& c, int, const Args& n) {
     }
 }
 
-void drawMakeupPanel(Canvas& c, int, const Args&) {
+// v 0: the tool column's panel, whose list sits 20 left of its middle: the frame covers the
+// left 132 pixels. v 1: the item list's panel, whose list sits 26 right of its middle: the frame
+// starts 44 pixels in. Either frame runs on past the screen edge it is glued to.
+void drawMakeupPanel(Canvas& c, int v, const Args&) {
     cairo_t* cr = c.cr();
-    roundRect(cr, 4, 4, c.w() - 8, c.h() - 8, 32);
+    const double x0 = v == 0 ? -40 : 44, x1 = v == 0 ? 132 : c.w() + 40;
+    roundRect(cr, x0, 4, x1 - x0, c.h() - 8, 32);
     fillGradient(cr, hex(0xFFD1E1), c.h(), hex(0xF48FB1), 0, 5);
-    roundRect(cr, 16, 16, c.w() - 32, c.h() - 32, 24);
+    roundRect(cr, x0 + 12, 16, x1 - x0 - 24, c.h() - 32, 24);
     strokeLine(cr, kGold, 3);
 }
 

@@ -24,5 +24,8 @@ void setRoutes(std::span<const Route> routes);
 
 // Remembers the code in tempNext and switches to a new loading scene at once.
 void NextScene(int code);
-// Builds the scene of tempNext and switches to it at once; an unknown code does nothing.
+// Builds the scene of tempNext and switches to it at once. A code without a scene warns and
+// opens the level book instead, so the loading scene never strands the child.
 void NextScene1();
+// Whether a scene is installed for the code.
+bool hasRoute(int code);

@@ -6,7 +6,7 @@
 
 #include "core/GameLayer.h"
 #include "core/ItemPanel.h"
-#include "core/Layout.h"
+#include "dressup/Portrait.h"
 
 #include <memory>
 #include <vector>
@@ -19,8 +19,6 @@ public:
     bool init() override;
 
 private:
-    static const SpriteRow<GirlDressup> kPanels[];
-
     void createBody();
     void addPanel();
     void ItemSelect(engine::Button& thumb, int item);
@@ -31,9 +29,9 @@ private:
     CommonClass* hud = nullptr;
     engine::Sprite* background = nullptr;
     std::vector<engine::Sprite*> decorations;  // this sub-level's, in creation order
-    engine::Node* brideGroup = nullptr;  // the dress, necklace, hair, eye blink and the face group
-    engine::Sprite* layers[12] = {};     // by category: 0 the body, 1..10 makeup, 11 the dress
-    engine::Sprite* listPanel = nullptr;
+    engine::Node* brideGroup = nullptr;  // the dress, the face group and the eye blink
+    engine::Sprite* dress = nullptr;
+    PortraitSprites face{};  // the face group's layers by slot: 0 the body, 1..10 makeup
     float BodyShiftX = 0;  // -100 on screens narrower than about 16:10, else 0
     std::unique_ptr<ItemPanel> panel;
 };

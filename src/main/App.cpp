@@ -160,6 +160,7 @@ int runApp(const AppOptions& options) {
     files.setWritableFolder(!options.writable.empty()
                                 ? options.writable
                                 : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
+    engine::removeLeftoverTemporaries(files.writableFolder());
     if (options.seeded) engine::Random::shared().seed(options.seed);
 
     std::vector<automation::ScriptLine> lines;

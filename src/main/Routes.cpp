@@ -3,7 +3,9 @@
 #include "main/Routes.h"
 
 #include "core/Router.h"
+#include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/MakeUp.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -13,7 +15,9 @@ namespace {
 constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
+    {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
+    {6, &BoyDressup::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

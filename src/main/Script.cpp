@@ -18,7 +18,12 @@ bool atEnd(std::istringstream& in) {
     return !(in >> extra);
 }
 
-std::optional<Command> parseCommand(const std::string& line) {
+const std::string kTooManySteps = "a drag takes 1 to " + std::to_string(kMaxDragSteps) + " steps";
+const std::string kTooLong = "a wait lasts 0 to " + std::to_string(kMaxWaitSeconds) + " seconds";
+
+// The command of a line, or nullopt with `why` naming what is wrong with it.
+std::optional<Command> parseCommand(const std::string& line, std::string& why) {
+    why = "cannot read";
     std::istringstream in(line);
     std::string verb;
     in >> verb;
@@ -34,10 +39,18 @@ std::optional<Command> parseCommand(const std::string& line) {
     }
     if (verb == "drag") {
         if (!readNumbers(in, x, y, x2, y2, steps) || steps < 1 || !atEnd(in)) return std::nullopt;
+        if (steps > kMaxDragSteps) {
+            why = kTooManySteps;
+            return std::nullopt;
+        }
         return Drag{{x, y}, {x2, y2}, steps};
     }
     if (verb == "wait") {
         if (!readNumbers(in, seconds) || seconds < 0 || !atEnd(in)) return std::nullopt;
+        if (seconds > kMaxWaitSeconds) {
+            why = kTooLong;
+            return std::nullopt;
+        }
         return Wait{seconds};
     }
     if (verb == "key") {
@@ -69,6 +82,10 @@ std::optional<Command> parseCommand(const std::string& line) {
         }
         std::istringstream tail(numbers);
         if (name.empty() || !readNumbers(tail, x, y, steps) || steps < 1) return std::nullopt;
+        if (steps > kMaxDragSteps) {
+            why = kTooManySteps;
+            return std::nullopt;
+        }
         return DragOn{name, {x, y}, steps};
     }
     return std::nullopt;
@@ -80,6 +97,7 @@ ParsedScript parseScript(std::string_view text) {
     ParsedScript script;
     std::istringstream in{std::string(text)};
     int number = 0;
+    std::string why;
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -89,10 +107,10 @@ ParsedScript parseScript(std::string_view text) {
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos) continue;
         line.erase(0, first);
-        if (auto command = parseCommand(line)) {
+        if (auto command = parseCommand(line, why)) {
             script.lines.push_back({*command, line, number});
         } else {
-            script.errors.push_back("line " + std::to_string(number) + ": cannot read \"" + line + "\"");
+            script.errors.push_back("line " + std::to_string(number) + ": " + why + ": \"" + line + "\"");
         }
     }
     return script;

@@ -14,6 +14,11 @@
 
 namespace automation {
 
+// Bounds of a line: a drag of more steps, or a longer wait, is refused as a mistake (a drag
+// takes a frame a step, so 10000 steps already take almost three minutes).
+constexpr int kMaxDragSteps = 10000;
+constexpr int kMaxWaitSeconds = 3600;
+
 struct Press { engine::Vec2 at; };
 struct Move { engine::Vec2 to; };
 struct Release { engine::Vec2 at; };
@@ -37,7 +42,7 @@ struct ScriptLine {
 
 struct ParsedScript {
     std::vector<ScriptLine> lines;
-    std::vector<std::string> errors;  // "line N: ..." for lines that were skipped
+    std::vector<std::string> errors;  // "line N: ..." for lines that were skipped, and why
 };
 
 ParsedScript parseScript(std::string_view text);

@@ -8,6 +8,7 @@
 #include <engine/Screenshot.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace automation {
@@ -74,17 +75,27 @@ bool findNamedNode(const std::string& name, Vec2& centre) {
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, Note note)
     : lines_(std::move(lines)), note_(std::move(note)) {}
 
-void ScriptRunner::expandDrag(Vec2 from, Vec2 to, int steps) {
-    pending_.push_back({Step::Kind::Press, from});
-    for (int i = 1; i <= steps; ++i) {
-        const float f = static_cast<float>(i) / static_cast<float>(steps);
-        pending_.push_back({Step::Kind::Move, from + (to - from) * f});
-    }
-    pending_.push_back({Step::Kind::Release, to});
+void ScriptRunner::play(std::vector<Step> steps) {
+    const std::size_t count = steps.size();
+    frames_ = {count, [steps = std::move(steps)](std::size_t i) { return steps[i]; }};
+}
+
+void ScriptRunner::playDrag(Vec2 from, Vec2 to, int steps) {
+    const auto moves = static_cast<std::size_t>(std::max(steps, 1));
+    frames_ = {moves + 2, [from, to, moves](std::size_t i) -> Step {
+                   if (i == 0) return {Step::Kind::Press, from};
+                   if (i > moves) return {Step::Kind::Release, to};
+                   const float f = static_cast<float>(i) / static_cast<float>(moves);
+                   return {Step::Kind::Move, from + (to - from) * f};
+               }};
+}
+
+void ScriptRunner::idle(std::size_t frames) {
+    frames_ = {frames, [](std::size_t) { return Step{}; }};
 }
 
 bool ScriptRunner::expandNextLine() {
-    pending_.clear();
+    frames_ = {};
     cursor_ = 0;
     if (next_ >= lines_.size()) return false;
     current_ = &lines_[next_++];
@@ -98,24 +109,23 @@ bool ScriptRunner::expandNextLine() {
         [&](const auto& c) -> bool {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, Tap>) {
-                if (!offSurface(c.at)) {
-                    pending_ = {{Step::Kind::Press, c.at}, {Step::Kind::Release, c.at}};
-                }
+                if (!offSurface(c.at)) play({{Step::Kind::Press, c.at}, {Step::Kind::Release, c.at}});
             } else if constexpr (std::is_same_v<C, Press>) {
-                if (!offSurface(c.at)) pending_ = {{Step::Kind::Press, c.at}};
+                if (!offSurface(c.at)) play({{Step::Kind::Press, c.at}});
             } else if constexpr (std::is_same_v<C, Move>) {
-                pending_ = {{Step::Kind::Move, c.to}};
+                play({{Step::Kind::Move, c.to}});
             } else if constexpr (std::is_same_v<C, Release>) {
-                pending_ = {{Step::Kind::Release, c.at}};
+                play({{Step::Kind::Release, c.at}});
             } else if constexpr (std::is_same_v<C, Drag>) {
-                if (!offSurface(c.from)) expandDrag(c.from, c.to, c.steps);
+                if (!offSurface(c.from)) playDrag(c.from, c.to, c.steps);
             } else if constexpr (std::is_same_v<C, Wait>) {
-                const auto frames = static_cast<std::size_t>(std::ceil(c.seconds / kFrameSeconds - 1e-6));
-                pending_.assign(frames, Step{});
+                // Bounded here too: lines made in code skip the parser's check.
+                const double seconds = std::clamp(c.seconds, 0.0, double{kMaxWaitSeconds});
+                idle(static_cast<std::size_t>(std::ceil(seconds / kFrameSeconds - 1e-6)));
             } else if constexpr (std::is_same_v<C, BackKey>) {
-                pending_ = {{Step::Kind::KeyDown}, {Step::Kind::KeyUp}};
+                play({{Step::Kind::KeyDown}, {Step::Kind::KeyUp}});
             } else if constexpr (std::is_same_v<C, Shot>) {
-                pending_ = {{Step::Kind::Shot, {}, c.file}};
+                play({{Step::Kind::Shot, {}, c.file}});
             } else if constexpr (std::is_same_v<C, Quit>) {
                 return false;
             } else if constexpr (std::is_same_v<C, TapOn> || std::is_same_v<C, DragOn>) {
@@ -123,9 +133,9 @@ bool ScriptRunner::expandNextLine() {
                 if (!findNamedNode(c.name, centre)) {
                     note_(text, "nothing visible draws " + c.name);
                 } else if constexpr (std::is_same_v<C, TapOn>) {
-                    pending_ = {{Step::Kind::Press, centre}, {Step::Kind::Release, centre}};
+                    play({{Step::Kind::Press, centre}, {Step::Kind::Release, centre}});
                 } else {
-                    expandDrag(centre, c.to, c.steps);
+                    playDrag(centre, c.to, c.steps);
                 }
             }
             return true;
@@ -148,13 +158,13 @@ void ScriptRunner::queue(const Step& step) {
 
 bool ScriptRunner::beforeFrame() {
     if (ended_) return false;
-    while (cursor_ >= pending_.size()) {
+    while (cursor_ >= frames_.count) {
         if (!expandNextLine()) {
             ended_ = true;
             return false;
         }
     }
-    queue(pending_[cursor_++]);
+    queue(frames_.at(cursor_++));
     return true;
 }
 

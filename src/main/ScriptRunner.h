@@ -39,15 +39,23 @@ private:
         engine::Vec2 at;
         std::string file;
     };
+    // The frames of the line being run, made one at a time when their turn comes: a long drag
+    // or wait never sits in memory whole.
+    struct Frames {
+        std::size_t count = 0;
+        std::function<Step(std::size_t)> at;
+    };
     // Turns the next line into its frames; false at the end or on quit.
     bool expandNextLine();
-    void expandDrag(engine::Vec2 from, engine::Vec2 to, int steps);
+    void play(std::vector<Step> steps);
+    void playDrag(engine::Vec2 from, engine::Vec2 to, int steps);
+    void idle(std::size_t frames);
     void queue(const Step& step);
 
     std::vector<ScriptLine> lines_;
     std::size_t next_ = 0;
-    std::vector<Step> pending_;  // frames of the current line, in order
-    std::size_t cursor_ = 0;
+    Frames frames_;
+    std::size_t cursor_ = 0;  // the next frame of frames_
     std::string shot_;
     const ScriptLine* current_ = nullptr;
     Note note_;

@@ -78,6 +78,8 @@ constexpr float kDholPeriod = 1.34f;
 constexpr SkeletonCycle kDholCycle{"idle", "animation 2", {"animation 2", "idle", "animation 2"}};
 constexpr SkeletonCycle kMandapCycle{"animation", "eb", {"animation", "eb", "animation"}};
 constexpr float kDholScale = 0.7f;
+// The drummers stand raised over the play button, in front of the mandap's side drapes.
+constexpr int kDrummerZ = 1;
 
 constexpr float kBandStep = 3;       // units per frame
 constexpr float kBandAttach = 1074;  // plus iDiffX: a tile left of this takes the next behind it
@@ -94,10 +96,10 @@ void playCycle(Skeleton* skeleton, const SkeletonCycle& cycle, float period) {
         Repeat::create(Sequence::create(DelayTime::create(period), queueRound), Repeat::kForever));
 }
 
-Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 at) {
+Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 at, int z = 0) {
     Skeleton* skeleton = Skeleton::create({.json = name + ".json", .atlas = name + ".atlas"});
     skeleton->setPosition(at);
-    parent->addChild(skeleton);
+    parent->addChild(skeleton, z);
     return skeleton;
 }
 
@@ -165,9 +167,9 @@ bool MainScreen::init() {
 void MainScreen::createBody() {
     const bool wide = iDiffX > kWideScreen;
     addRows<MainScreen>(this, this, kBackdrop);
-    leftDhol = addSkeleton(this, "dhol1", {20, 269});
+    leftDhol = addSkeleton(this, "dhol1", {20, 269}, kDrummerZ);
     leftDhol->setScale(wide ? kDholScale : 0);
-    rightDhol = addSkeleton(this, "dhol3", {wide ? 975.0f : 875.0f, 299});
+    rightDhol = addSkeleton(this, "dhol3", {wide ? 975.0f : 875.0f, 299}, kDrummerZ);
     rightDhol->setScale(kDholScale);
     playCycle(leftDhol, kDholCycle, kDholPeriod);
     playCycle(rightDhol, kDholCycle, kDholPeriod);

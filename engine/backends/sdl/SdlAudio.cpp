@@ -136,16 +136,21 @@ Mix_Chunk* SdlAudio::chunk(std::string_view file) {
     if (const auto cached = chunks_.find(file); cached != chunks_.end()) {
         return cached->second.get();
     }
+    if (undecodable_.contains(file)) return nullptr;
     const std::string path = FileSystem::instance().fullPath(file);
     if (path.empty()) {
         warnOnce(file, "sound file not found: " + std::string(file));
         return nullptr;
     }
-    Mix_Chunk* decoded = Mix_LoadWAV(path.c_str());
+    // The file is closed here whatever the decoder did: some decoders that fail leave it open.
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* decoded = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
     if (!decoded) {
         warnOnce(file, "could not decode sound " + path + ": " + Mix_GetError());
-        return nullptr;
+        undecodable_.emplace(file);
     }
+    if (source) SDL_RWclose(source);
+    if (!decoded) return nullptr;
     chunks_.emplace(std::string(file), decoded);
     return decoded;
 }
@@ -230,6 +235,9 @@ void SdlAudio::preloadEffect(std::string_view file) {
 }
 
 void SdlAudio::unloadEffect(std::string_view file) {
+    if (const auto failed = undecodable_.find(file); failed != undecodable_.end()) {
+        undecodable_.erase(failed);
+    }
     const auto cached = chunks_.find(file);
     if (cached == chunks_.end()) return;
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {

@@ -1,7 +1,8 @@
 // SdlAudio: the AudioEngine on SDL2_mixer. Opens the audio device, or SDL's dummy device when
 // there is none, or else stays silent with a warning. Owned by the application, which installs it
 // with AudioEngine::install; one at a time per process (the mixer is global). Sound files are
-// found through FileSystem; decoded effects stay cached by name until unloaded.
+// found through FileSystem; decoded effects stay cached by name until unloaded, and so does a
+// file's failure to decode.
 #pragma once
 
 #include <engine/AudioEngine.h>
@@ -89,6 +90,8 @@ private:
     std::string musicFile_;  // the file music_ was loaded from
     std::vector<Channel> channels_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> warned_;
+    // Sounds whose file would not decode: not tried again until unloaded.
+    std::unordered_set<std::string, NameHash, std::equal_to<>> undecodable_;
     EffectId lastId_ = 0;
 };
 

@@ -62,6 +62,10 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
 
+std::uint32_t bigEndian16(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 8 | static_cast<std::uint32_t>(p[1]);
+}
+
 // A PNG whose chunks run past the end of the data is refused before libpng sees it: libpng
 // spends a second on each such file trying to read a chunk that is not there.
 bool chunksFit(std::span<const std::uint8_t> bytes) {
@@ -75,9 +79,111 @@ bool chunksFit(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
-bool isPng(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= sizeof kPngSignature &&
-           std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> magic) {
+    return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
+
+// The formats read, each with the SDL2_image loader that reads it and its header's extent.
+enum class Format { Png, Jpeg, Tiff };
+
+struct Header {
+    Format format;
+    ImageExtent extent;
+};
+
+std::optional<ImageExtent> extentOf(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX) return std::nullopt;
+    return ImageExtent{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The first chunk of a PNG is its header: width and height, big-endian.
+std::optional<ImageExtent> pngExtent(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    return extentOf(bigEndian32(bytes.data() + 16), bigEndian32(bytes.data() + 20));
+}
+
+// A JPEG's frame header (the first start-of-frame segment) holds height, then width.
+std::optional<ImageExtent> jpegExtent(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return std::nullopt;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length follows
+            at += 2;
+            continue;
+        }
+        const std::uint32_t length = bigEndian16(bytes.data() + at + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                           marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return extentOf(bigEndian16(bytes.data() + at + 7), bigEndian16(bytes.data() + at + 5));
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// A TIFF's first directory holds the width (tag 256) and length (tag 257) of its first image.
+std::optional<ImageExtent> tiffExtent(std::span<const std::uint8_t> bytes) {
+    const bool little = bytes[0] == 'I';
+    const auto read = [&](std::size_t at, int size) -> std::uint32_t {
+        std::uint32_t value = 0;
+        for (int i = 0; i < size; ++i) {
+            const std::uint32_t byte = bytes[at + static_cast<std::size_t>(little ? size - 1 - i : i)];
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    if (bytes.size() < 8) return std::nullopt;
+    const std::size_t directory = read(4, 4);
+    if (directory > bytes.size() - 2 || directory < 8) return std::nullopt;
+    const std::size_t entries = read(directory, 2);
+    std::uint32_t width = 0, height = 0;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = directory + 2 + i * 12;
+        if (entry + 12 > bytes.size()) return std::nullopt;
+        const std::uint32_t tag = read(entry, 2);
+        const std::uint32_t type = read(entry + 2, 2);
+        constexpr std::uint32_t kShort = 3, kLong = 4;
+        if ((tag != 256 && tag != 257) || (type != kShort && type != kLong)) continue;
+        const std::uint32_t value = read(entry + 8, type == kShort ? 2 : 4);
+        (tag == 256 ? width : height) = value;
+    }
+    return extentOf(width, height);
+}
+
+std::optional<Header> readHeader(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+    constexpr std::uint8_t kTiffLittle[] = {'I', 'I', 0x2A, 0x00};
+    constexpr std::uint8_t kTiffBig[] = {'M', 'M', 0x00, 0x2A};
+    std::optional<ImageExtent> extent;
+    Format format = Format::Png;
+    if (startsWith(bytes, kPngSignature)) {
+        extent = pngExtent(bytes);
+    } else if (startsWith(bytes, kJpeg)) {
+        format = Format::Jpeg;
+        extent = jpegExtent(bytes);
+    } else if (startsWith(bytes, kTiffLittle) || startsWith(bytes, kTiffBig)) {
+        format = Format::Tiff;
+        extent = tiffExtent(bytes);
+    }
+    if (!extent) return std::nullopt;
+    return Header{format, *extent};
+}
+
+const char* loaderType(Format format) {
+    switch (format) {
+        case Format::Png: return "PNG";
+        case Format::Jpeg: return "JPG";
+        case Format::Tiff: return "TIF";
+    }
+    return "";
 }
 
 }  // namespace
@@ -86,12 +192,20 @@ SdlImageCodec::SdlImageCodec() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 SdlImageCodec::~SdlImageCodec() { IMG_Quit(); }
 
+std::optional<ImageExtent> SdlImageCodec::measure(std::span<const std::uint8_t> bytes) {
+    const std::optional<Header> header = readHeader(bytes);
+    if (!header) return std::nullopt;
+    return header->extent;
+}
+
 std::optional<Image> SdlImageCodec::decode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    if (isPng(bytes) && !chunksFit(bytes)) return std::nullopt;
+    // Only what the header was read of is decoded, by the loader of that format alone.
+    const std::optional<Header> header = readHeader(bytes);
+    if (!header || (header->format == Format::Png && !chunksFit(bytes))) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    const SurfacePtr loaded(IMG_Load_RW(rw, 1));
+    const SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, loaderType(header->format)));
     if (!loaded) return std::nullopt;
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;

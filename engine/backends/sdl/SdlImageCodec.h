@@ -1,6 +1,6 @@
-// SdlImageCodec: the ImageCodec on SDL2_image. Decodes PNG and JPEG (and what else SDL2_image
-// reads) to RGBA8 with straight alpha; encodes PNG with alpha. Needs no window or GL context:
-// install it with ImageCodec::install to load real images in logic-only runs.
+// SdlImageCodec: the ImageCodec on SDL2_image. Measures and decodes PNG, JPEG and TIFF to RGBA8
+// with straight alpha; encodes PNG with alpha. Needs no window or GL context: install it with
+// ImageCodec::install to load real images in logic-only runs.
 #pragma once
 
 #include <engine/Image.h>
@@ -14,6 +14,7 @@ public:
     SdlImageCodec(const SdlImageCodec&) = delete;
     SdlImageCodec& operator=(const SdlImageCodec&) = delete;
 
+    std::optional<ImageExtent> measure(std::span<const std::uint8_t> bytes) override;
     std::optional<Image> decode(std::span<const std::uint8_t> bytes) override;
     std::optional<std::vector<std::uint8_t>> encodePng(const Image& image) override;
 };

@@ -12,6 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#ifdef GAME_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace engine {
 namespace {
@@ -32,6 +39,26 @@ void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
+
+#ifdef GAME_SANITIZE
+// The GL driver, loaded with the context, is unloaded again when video quits, before the leak
+// checker runs at exit: its leftovers would then be reported from an unknown module, where no
+// suppression can name them. Every library loaded by now stays loaded to the end instead.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepLibrariesLoaded() {}
+#endif
 
 double seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -73,6 +100,7 @@ bool SdlPlatform::open(const SdlPlatformOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    keepLibrariesLoaded();
     // The loop paces itself: steps stay exactly one interval apart.
     SDL_GL_SetSwapInterval(0);
     renderer_ = createDeviceRenderer({options.offscreenFrames, options.clearColor});

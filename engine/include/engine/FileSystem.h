@@ -76,9 +76,14 @@ private:
 
 // Replaces the file at `path` with `bytes` so that a reader sees the old or the new content,
 // never a mix: writes a temporary file in the same folder, flushes it to disk, renames it over.
-// Returns false with a warning (full disk, read-only folder, ...); the old file is then untouched
-// and no temporary file is left behind.
+// Returns false with a warning (full disk, read-only folder, the file-size limit, ...); the old
+// file is then untouched and no temporary file is left behind.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Removes from `folder` the temporary files that writeFileAtomically leaves behind when a
+// process ends in the middle of a write, unless the process that wrote them still runs. Called
+// once at start on the writable folder. Returns how many were removed.
+int removeLeftoverTemporaries(const std::string& folder);
 
 // Told the path of every file writeFileAtomically wrote (the automation trace lists pictures
 // written). Returns the previous observer.

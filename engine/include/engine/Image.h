@@ -25,10 +25,19 @@ struct Image {
     Color4B at(int x, int y) const;
 };
 
+// An image's width and height in pixels.
+struct ImageExtent {
+    int width = 0;
+    int height = 0;
+};
+
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
-    // PNG or JPEG bytes to pixels; nullopt when the data is not a readable image.
+    // The extent an image's header claims, read without decoding any pixel; nullopt when the
+    // data is not an image of a format the codec reads.
+    virtual std::optional<ImageExtent> measure(std::span<const std::uint8_t> bytes) = 0;
+    // Image bytes to pixels; nullopt when the data is not a readable image.
     virtual std::optional<Image> decode(std::span<const std::uint8_t> bytes) = 0;
     // Pixels to PNG bytes (with alpha); nullopt on failure.
     virtual std::optional<std::vector<std::uint8_t>> encodePng(const Image& image) = 0;
@@ -37,6 +46,11 @@ public:
     static ImageCodec* current();
     static void install(std::unique_ptr<ImageCodec> codec);
 };
+
+// Decodes an image file's bytes with the installed codec for use as a texture. An image wider
+// or taller than the renderer's largest texture is refused from its header, before its pixels
+// take any memory. On failure `problem` says why, for the caller's warning naming the file.
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& problem);
 
 // Encodes the image as PNG with alpha and writes it at `path` atomically (see
 // writeFileAtomically). False with a warning naming the path when there is no codec, the image

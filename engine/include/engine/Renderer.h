@@ -76,9 +76,16 @@ struct RenderStats {
     double pixelsHidden = 0;
 };
 
+// The largest texture side every phone the game runs on can draw: what is assumed without a
+// graphics device.
+constexpr int kPortableMaxTextureSize = 4096;
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
+
+    // The widest and tallest texture the device can draw, in texels.
+    virtual int maxTextureSize() const { return kPortableMaxTextureSize; }
 
     // Around each frame's drawing of the scene: begin clears, end flushes the queue to the screen
     // and submits the frame's commands to the device.

@@ -125,12 +125,9 @@ EmbeddedImage decodeEmbeddedImage(std::string_view base64) {
     }
     const std::string_view format = formatOf(*bytes);
     if (format.empty()) return failed("textureImageData is not a PNG, JPEG or TIFF image");
-    ImageCodec* codec = ImageCodec::current();
-    if (codec == nullptr) return failed("no image codec is installed to decode textureImageData");
-    std::optional<Image> image = codec->decode(*bytes);
-    if (!image) {
-        return failed("the embedded " + std::string(format) + " image could not be decoded");
-    }
+    std::string problem;
+    std::optional<Image> image = decodeImage(*bytes, problem);
+    if (!image) return failed("the embedded " + std::string(format) + " image: " + problem);
     return {std::move(image), {}};
 }
 

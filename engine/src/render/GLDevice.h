@@ -22,6 +22,8 @@ public:
     // Forgets every texture (they allocate again on a later device) and frees their objects.
     void close();
     bool isOpen() const { return open_; }
+    // GL_MAX_TEXTURE_SIZE of the context the device was opened on.
+    int maxTextureSize() const { return maxSize_; }
 
     // Binds the texture to the current unit, uploading or allocating it first. False when it
     // cannot be drawn.

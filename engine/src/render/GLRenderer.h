@@ -7,6 +7,7 @@
 #include <engine/Renderer.h>
 #include <engine/Texture.h>
 
+#include "render/GLDevice.h"
 #include "render/GLProgram.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ public:
     std::optional<Image> readTarget(Texture& target) override;
     std::optional<Image> readFrame() override;
     RenderStats lastFrameStats() const override { return last_; }
+    int maxTextureSize() const override { return Device::instance().maxTextureSize(); }
 
 private:
     static constexpr int kNoClip = -1;

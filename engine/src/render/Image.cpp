@@ -1,8 +1,10 @@
 // Image helpers, the process-wide codec slot, and writing PNG files.
 #include <engine/Image.h>
 
+#include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
+#include <engine/Renderer.h>
 
 #include <cstddef>
 
@@ -34,6 +36,30 @@ Color4B Image::at(int x, int y) const {
 ImageCodec* ImageCodec::current() { return codecSlot().get(); }
 
 void ImageCodec::install(std::unique_ptr<ImageCodec> codec) { codecSlot() = std::move(codec); }
+
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& problem) {
+    ImageCodec* codec = ImageCodec::current();
+    if (!codec) {
+        problem = "cannot decode without an image codec";
+        return std::nullopt;
+    }
+    const std::optional<ImageExtent> extent = codec->measure(bytes);
+    if (!extent) {
+        problem = "not a readable image";
+        return std::nullopt;
+    }
+    const Renderer* renderer = Director::instance().renderer();
+    const int largest = renderer ? renderer->maxTextureSize() : kPortableMaxTextureSize;
+    if (extent->width > largest || extent->height > largest) {
+        problem = "an image of " + std::to_string(extent->width) + "x" +
+                  std::to_string(extent->height) + " is larger than the largest texture (" +
+                  std::to_string(largest) + "), not loaded";
+        return std::nullopt;
+    }
+    std::optional<Image> image = codec->decode(bytes);
+    if (!image) problem = "not a readable image";
+    return image;
+}
 
 bool savePng(const Image& image, const std::string& path) {
     ImageCodec* codec = ImageCodec::current();

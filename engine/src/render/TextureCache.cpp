@@ -1,8 +1,9 @@
 // Loading textures by file name through FileSystem and the image codec, with one warning per
-// unreadable name.
+// unreadable (or undrawably large) name.
 #include <engine/TextureCache.h>
 
 #include <engine/FileSystem.h>
+#include <engine/Image.h>
 #include <engine/Log.h>
 
 #include <optional>
@@ -32,12 +33,9 @@ Texture* TextureCache::get(std::string_view name) {
     const std::optional<std::vector<std::uint8_t>> bytes = files.readBytes(name);
     std::optional<Image> image;
     if (bytes) {
-        if (ImageCodec* codec = ImageCodec::current()) {
-            image = codec->decode(*bytes);
-            if (!image && !warned) logWarning("not a readable image: " + std::string(name));
-        } else if (!warned) {
-            logWarning("cannot decode " + std::string(name) + ": no image codec is installed");
-        }
+        std::string problem;
+        image = decodeImage(*bytes, problem);
+        if (!image && !warned) logWarning(problem + ": " + std::string(name));
     }
     if (!image) {
         failed_.insert_or_assign(std::string(name), bytes.has_value());

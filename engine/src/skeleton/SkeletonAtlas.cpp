@@ -223,10 +223,10 @@ namespace {
 Texture* loadPremultipliedPage(const std::string& file) {
     const std::optional<std::vector<std::uint8_t>> bytes = FileSystem::instance().readBytes(file);
     if (!bytes) return nullptr;
-    ImageCodec* codec = ImageCodec::current();
-    std::optional<Image> image = codec ? codec->decode(*bytes) : std::nullopt;
+    std::string problem;
+    std::optional<Image> image = decodeImage(*bytes, problem);
     if (!image) {
-        logWarning("not a readable image: " + file);
+        logWarning(problem + ": " + file);
         return nullptr;
     }
     pixels::unpremultiply(image->rgba);

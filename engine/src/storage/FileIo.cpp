@@ -5,15 +5,19 @@
 #include <engine/Log.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,15 +39,49 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return 0;
 }
 
+// Temporary files are named "<path>.tmp-<pid>-<n>": the process that writes, and its count.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // Creates a fresh temporary file beside `path`; returns its descriptor or -1 with errno set.
 int createTemporary(const std::string& path, std::string& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        temporary = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                    std::to_string(++counter);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// The process that wrote a temporary file named so; 0 when the name is not one of ours.
+pid_t writerOfTemporary(std::string_view name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+    const auto dash = tail.find('-');
+    if (dash == std::string_view::npos || dash + 1 == tail.size()) return 0;
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    };
+    if (!digits(tail.substr(dash + 1))) return 0;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + dash, pid);
+    return error == std::errc() && end == tail.data() + dash && pid > 0 ? pid : 0;
+}
+
+bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A write beyond the process's file-size limit raises SIGXFSZ, which by default ends the
+// process. Ignored, the write fails with EFBIG and is reported like a full disk. A handler that
+// someone installed is left alone.
+void failWritesBeyondTheSizeLimit() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+    const bool byDefault = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+    if (byDefault) ::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Makes the rename itself durable; a failure here loses nothing already written, so it is ignored.
@@ -127,6 +165,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         logWarning("cannot write a file without a path");
         return false;
     }
+    failWritesBeyondTheSizeLimit();
     std::string temporary;
     const int fd = createTemporary(path, temporary);
     if (fd < 0) {
@@ -145,6 +184,22 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     syncFolderOf(path);
     if (const auto& observer = writeObserver()) observer(path);
     return true;
+}
+
+int removeLeftoverTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = writerOfTemporary(name);
+        if (writer == 0 || writer == ::getpid() || isRunning(writer)) continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) {
+        logInfo("removed " + std::to_string(removed) + " unfinished temporary file(s) from " + folder);
+    }
+    return removed;
 }
 
 }  // namespace engine

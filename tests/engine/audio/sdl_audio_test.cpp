@@ -51,6 +51,7 @@ protected:
         audio_test::writeWav(folder_ / "short.wav", 0.05f);
         mp3Written_ = audio_test::writeMp3(folder_ / "tone.mp3", 0.5f);
         std::ofstream(folder_ / "corrupt.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunk";
+        std::ofstream(folder_ / "short.mp3", std::ios::binary) << "ID3\x04\0\0\0\0\x01\0";
     }
     static void TearDownTestSuite() { fs::remove_all(folder_); }
 
@@ -223,7 +224,7 @@ TEST_F(SdlAudioTest, VolumesAreClampedAndReachPlayingEffects) {
 }
 
 TEST_F(SdlAudioTest, MissingOrCorruptFileWarnsOnceAndPlaysNothing) {
-    for (const char* file : {"missing.wav", "corrupt.wav"}) {
+    for (const char* file : {"missing.wav", "corrupt.wav", "short.mp3"}) {
         SCOPED_TRACE(file);
         warnings_.clear();
         SdlAudio audio;
@@ -240,6 +241,25 @@ TEST_F(SdlAudioTest, MissingOrCorruptFileWarnsOnceAndPlaysNothing) {
         ASSERT_EQ(warnings_.size(), 1u);
         EXPECT_THAT(warnings_[0], HasSubstr(file));
     }
+}
+
+// Under the sanitizers this also shows that a failed load frees what it allocated.
+TEST_F(SdlAudioTest, SoundThatFailsToDecodeIsRememberedUntilUnloaded) {
+    const fs::path file = folder_ / "failing.mp3";
+    fs::copy_file(folder_ / "short.mp3", file, fs::copy_options::overwrite_existing);
+    SdlAudio audio;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(audio.playEffect("failing.mp3"), 0u);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_THAT(warnings_[0], HasSubstr("failing.mp3"));
+
+    // Not decoded again on later plays: a good file in its place is not looked at...
+    fs::copy_file(folder_ / "short.wav", file, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(audio.playEffect("failing.mp3"), 0u);
+    // ...until the game lets go of the name.
+    audio.unloadEffect("failing.mp3");
+    EXPECT_NE(audio.playEffect("failing.mp3"), 0u);
+    EXPECT_EQ(warnings_.size(), 1u);
+    fs::remove(file);
 }
 
 TEST_F(SdlAudioTest, UnloadedEffectStopsAndLoadsAgainOnNextPlay) {

@@ -5,6 +5,9 @@
 #include <engine/Image.h>
 #include <engine/Log.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,23 @@ inline engine::Image quadrants(int width, int height) {
         }
     }
     return image;
+}
+
+// A PNG of `image` whose header, with a valid checksum, claims `width` x `height` instead: a
+// decoder believing it allocates for that many pixels.
+inline std::string pngClaiming(const engine::Image& image, std::uint32_t width, std::uint32_t height) {
+    const auto png = engine::ImageCodec::current()->encodePng(image);
+    if (!png) return {};
+    std::string bytes(png->begin(), png->end());
+    const auto put = [&bytes](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    // The checksum covers the chunk's type and its 13 bytes of data.
+    const auto* header = reinterpret_cast<const Bytef*>(bytes.data() + 12);
+    put(29, static_cast<std::uint32_t>(crc32(0, header, 17)));
+    return bytes;
 }
 
 }  // namespace rendertest

@@ -48,6 +48,34 @@ TEST_F(SpriteLogic, MissingOrCorruptImageGivesEmptySpriteAndOneWarningPerName) {
     }
 }
 
+// Refused from the header alone: decoding it would take 14 GB.
+TEST_F(SpriteLogic, ImageClaimingHugeDimensionsIsMissingWithOneWarningNamingIt) {
+    assets.writeBytes("DressPanel.png", rendertest::pngClaiming(Image::filled(2, 2, {}), 60000, 60000));
+    rendertest::Warnings warnings;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Sprite::create("DressPanel.png")->texture(), nullptr);
+    ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
+    EXPECT_EQ(warnings.lines[0], "an image of 60000x60000 is larger than the largest texture (" +
+                                     std::to_string(kPortableMaxTextureSize) +
+                                     "), not loaded: DressPanel.png");
+}
+
+// The limit is the renderer's: what the device draws, not what the decoder manages.
+TEST(TextureLimit, ImagesBeyondTheRenderersLargestTextureAreRefused) {
+    struct SmallDevice final : harness::RecordingRenderer {
+        int maxTextureSize() const override { return 64; }
+    } device;
+    harness::AssetFolder assets;
+    harness::Harness h({.renderer = &device});
+    assets.writePng("Fits.png", Image::filled(64, 64, {1, 2, 3, 255}));
+    assets.writePng("Wide.png", Image::filled(65, 8, {1, 2, 3, 255}));
+    assets.writePng("Tall.png", Image::filled(8, 65, {1, 2, 3, 255}));
+    rendertest::Warnings warnings;
+    EXPECT_EQ(Sprite::create("Fits.png")->contentSize(), (Size{64, 64}));
+    EXPECT_EQ(Sprite::create("Wide.png")->texture(), nullptr);
+    EXPECT_EQ(Sprite::create("Tall.png")->texture(), nullptr);
+    EXPECT_EQ(warnings.mentioning("larger than the largest texture (64)"), 2) << warnings.joined();
+}
+
 TEST_F(SpriteLogic, FileThatAppearsAfterAMissIsLoaded) {
     rendertest::Warnings warnings;
     EXPECT_EQ(TextureCache::instance().get("Late.png"), nullptr);

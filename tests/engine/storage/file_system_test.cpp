@@ -5,6 +5,8 @@
 
 #include "StorageFixtures.h"
 
+#include <sys/wait.h>
+
 namespace engine {
 namespace {
 
@@ -210,6 +212,52 @@ TEST_P(WriteFileAtomicallyFailure, OldContentStaysAndNoTemporaryIsLeft) {
 INSTANTIATE_TEST_SUITE_P(Storage, WriteFileAtomicallyFailure,
                          ::testing::ValuesIn(storage_test::writeFailures()),
                          storage_test::failureName);
+
+// With SIGXFSZ left as the process starts, a write past the file-size limit would kill it.
+TEST(WriteFileAtomicallyDeathTest, FileSizeLimitFailsTheWriteAndTheGamePlaysOn) {
+    TempFolder temp;
+    temp.write("Kalvenor.png", "old");
+    const std::string target = temp.file("Kalvenor.png");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const bool written = writeFileAtomically(target, bytesOf(std::string(200 * 1024, 'p')));
+            std::exit(written ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "could not write .*Kalvenor.png: File too large");
+    EXPECT_EQ(temp.read("Kalvenor.png"), "old");
+    EXPECT_EQ(temp.list(), std::vector<std::string>{"Kalvenor.png"});
+}
+
+TEST(RemoveLeftoverTemporaries, RemovesOnlyThoseOfProcessesThatEnded) {
+    // A process that has ended: a child that exits at once.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string gone = std::to_string(ended);
+    const std::string mine = std::to_string(::getpid());
+
+    TempFolder temp;
+    const std::vector<std::string> kept = {
+        "Kalvenor.png", "Kalvenor.png.tmp-" + mine + "-2", "notes.tmp-", "notes.tmp-x-1",
+        "notes.tmp-" + gone + "-", "a.tmp-" + gone + "-1b"};
+    for (const std::string& name : kept) temp.write(name, "x");
+    temp.write("Kalvenor.png.tmp-" + gone + "-1", "half a picture");
+    temp.write("settings.xml.tmp-" + gone + "-12", "half the settings");
+    std::filesystem::create_directory(temp.file("folder.tmp-" + gone + "-3"));
+
+    EXPECT_EQ(removeLeftoverTemporaries(temp.path()), 2);
+    std::vector<std::string> expected = kept;
+    expected.push_back("folder.tmp-" + gone + "-3");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(temp.list(), expected);
+    EXPECT_EQ(removeLeftoverTemporaries(temp.file("absent")), 0);
+}
 
 TEST(WriteFileAtomically, MissingFolderOrFolderInTheWayIsReported) {
     TempFolder temp;

@@ -2,7 +2,9 @@
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
+#include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
+#include "dressup/MakeUp.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -42,6 +44,8 @@ const SceneCase kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene, {}},
     {"HaldiView", &HaldiView::createScene, {}},
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
+    {"MakeUp", &MakeUp::createScene, [] { seedSetItem(); }},
+    {"BoyDressup", &BoyDressup::createScene, [] { seedSetItem(); }},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {

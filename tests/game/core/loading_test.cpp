@@ -8,6 +8,7 @@
 #include <engine/ProgressTimer.h>
 #include <engine/Scene.h>
 #include <game/GameHarness.h>
+#include <harness/Recorders.h>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,22 @@ TEST_F(LoadingTest, SplashFillsTheLogoThenOpensTheHomeScreenWithoutAHop) {
     EXPECT_TRUE(game.bridgeCalls.empty()) << "the banner is not touched";
 }
 
+// The caption's longest text, outline and shadow included, fits between its start at x 300 and
+// the right edge of a 4:3 screen.
+TEST_F(LoadingTest, CaptionWithThreeDotsFitsA4by3Screen) {
+    game.wait(2.6);
+    NextScene(kLevelBook);
+    game.step();
+    Label* text = caption();
+    ASSERT_NE(text, nullptr);
+    game.wait(0.9);
+    ASSERT_EQ(text->string(), "Loading Ad...");
+    const Rect box = text->boundingBox();
+    EXPECT_GT(box.size.width, 400) << "drawn from the bundled font";
+    EXPECT_GE(box.origin.x, 299);
+    EXPECT_LE(box.origin.x + box.size.width, 1024 - 8) << "room for the last dot's outline";
+}
+
 TEST_F(LoadingTest, RoutingHopShowsTheCaptionForFourSeconds) {
     game.wait(2.6);  // past the splash
     game.bridgeCalls.clear();
@@ -117,12 +134,15 @@ TEST_F(LoadingTest, MehndiCodesChooseFootOrHand) {
     }
 }
 
-TEST_F(LoadingTest, UnknownCodeLeavesTheCaptionRunning) {
+TEST_F(LoadingTest, CodeWithoutASceneWarnsOnceAndOpensTheLevelBook) {
     game.wait(2.6);
+    gBuilt.clear();
+    harness::Warnings warnings;
     NextScene(77);
-    game.wait(10);
-    EXPECT_EQ(game.sceneName(), "Loading");
-    ASSERT_NE(caption(), nullptr);
+    game.wait(4.1);
+    EXPECT_EQ(gBuilt, std::vector<int>{kLevelBook}) << "not stranded on the loading scene";
+    EXPECT_EQ(warnings.lines, std::vector<std::string>{"no scene for level code 77: opening the level book"});
+    EXPECT_EQ(tempNext, kLevelBook);
 }
 
 TEST_F(LoadingTest, BackgroundPausesAndForegroundResumesMusic) {

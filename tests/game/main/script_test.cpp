@@ -1,8 +1,17 @@
-// Reading automation scripts: every command, names with spaces, and lines that cannot be read.
+// Reading automation scripts: every command, names with spaces, lines that cannot be read or
+// go beyond the bounds; and running long lines a frame at a time.
 #include "main/Script.h"
+#include "main/ScriptRunner.h"
 #include "main/Trace.h"
 
+#include <engine/EventListener.h>
+#include <engine/Layer.h>
+#include <engine/Scene.h>
+#include <harness/Harness.h>
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <cstdio>
 #include <fstream>
@@ -57,6 +66,84 @@ TEST(Script, UnreadableLinesAreReportedAndSkipped) {
         EXPECT_EQ(s.errors.size(), 1u);
         ASSERT_EQ(s.lines.size(), 1u) << "the rest of the script still runs";
         EXPECT_EQ(s.lines[0].number, 2);
+    }
+}
+
+TEST(Script, LinesBeyondTheBoundsAreRefusedWithTheirLineNumber) {
+    const struct {
+        const char* line;
+        const char* why;  // empty: accepted
+    } cases[] = {
+        {"drag 0 0 100 100 2147483647", "a drag takes 1 to 10000 steps"},
+        {"dragon Haldi Bowl.png 1 2 2147483647", "a drag takes 1 to 10000 steps"},
+        {"drag 0 0 100 100 10001", "a drag takes 1 to 10000 steps"},
+        {"wait 1e308", "a wait lasts 0 to 3600 seconds"},
+        {"wait 3600.5", "a wait lasts 0 to 3600 seconds"},
+        {"drag 0 0 100 100 10000", ""},
+        {"dragon Bowl.png 1 2 10000", ""},
+        {"wait 3600", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ParsedScript s = parseScript(std::string("tap 1 2\n") + c.line + "\n");
+        if (*c.why == '\0') {
+            EXPECT_TRUE(s.errors.empty());
+            EXPECT_EQ(s.lines.size(), 2u);
+            continue;
+        }
+        ASSERT_EQ(s.errors.size(), 1u);
+        EXPECT_EQ(s.errors[0], std::string("line 2: ") + c.why + ": \"" + c.line + "\"");
+        EXPECT_EQ(s.lines.size(), 1u);
+    }
+}
+
+// A layer that notes the touches reaching it.
+struct TouchLog {
+    std::vector<engine::TouchPhase> phases;
+    std::vector<float> xs;
+    engine::Scene* sceneNotingTouches() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Layer* layer = engine::Layer::create();
+        scene->addChild(layer);
+        auto* listener = engine::TouchListener::create();
+        auto note = [this](engine::TouchPhase phase) {
+            return [this, phase](engine::Touch* t, engine::Event*) {
+                phases.push_back(phase);
+                xs.push_back(t->location().x);
+            };
+        };
+        listener->onTouchBegan = [note](engine::Touch* t, engine::Event* e) {
+            note(engine::TouchPhase::Began)(t, e);
+            return true;
+        };
+        listener->onTouchMoved = note(engine::TouchPhase::Moved);
+        listener->onTouchEnded = note(engine::TouchPhase::Ended);
+        engine::Director::instance().eventDispatcher().addListener(listener, layer);
+        return scene;
+    }
+};
+
+// Lines made in code skip the parser's bounds: the runner still plays them frame by frame.
+TEST(ScriptRunner, RunsHugeDragsAndWaitsAFrameAtATime) {
+    harness::Harness h;
+    TouchLog log;
+    h.run(log.sceneNotingTouches());
+    const int huge = std::numeric_limits<int>::max();
+    ScriptRunner runner({{Drag{{100, 300}, {200, 300}, huge}, "drag", 1}},
+                        [](const std::string&, const std::string&) {});
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(runner.beforeFrame());
+        h.step();
+    }
+    using engine::TouchPhase;
+    EXPECT_EQ(log.phases, (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved}));
+    EXPECT_FLOAT_EQ(log.xs.front(), 100);
+    EXPECT_NEAR(log.xs.back(), 100, 0.01) << "the first steps of a long drag are tiny";
+
+    ScriptRunner waiting({{Wait{1e308}, "wait 1e308", 1}, {Quit{}, "quit", 2}},
+                         [](const std::string&, const std::string&) {});
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_TRUE(waiting.beforeFrame()) << "the wait is not skipped, frame " << frame;
     }
 }
 

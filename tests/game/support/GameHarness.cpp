@@ -7,6 +7,7 @@
 #include "main/Routes.h"
 #include "main/SceneName.h"
 #include "platform/JavaBridge.h"
+#include "platform/RewardRequests.h"
 
 #include <engine/AudioEngine.h>
 #include <engine/FileSystem.h>
@@ -41,6 +42,7 @@ GameHarness::GameHarness(GameOptions options)
       surface_(options.surface) {
     harness::installImageCodec();
     resetGameGlobals();
+    resetRewardRequests();
     engine::Random::shared().seed(options.seed);
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
