@@ -157,6 +157,7 @@ public:
     std::optional<Image> readTarget(Texture& target) override { return inner_.readTarget(target); }
     std::optional<Image> readFrame() override { return inner_.readFrame(); }
     RenderStats lastFrameStats() const override { return inner_.lastFrameStats(); }
+    int maxTextureSize() const override { return inner_.maxTextureSize(); }
 
     int runs = 0;
     int opaqueDraws = 0;  // quads drawn with blending off, over the whole play
