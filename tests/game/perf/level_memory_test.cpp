@@ -81,6 +81,9 @@ protected:
 };
 
 TEST_F(LevelMemory, RoundsOfLevelFiveStayFlat) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer keeps freed memory resident (its quarantine)";
+#endif
     if (!harness::graphicsRenderer()) GTEST_SKIP() << "no offscreen GL context here";
     game.launch();
     wait(kSplash);
