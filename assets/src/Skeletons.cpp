@@ -220,8 +220,9 @@ void swagatRig(Rig& rig) {
     b.shoulderR = shift(b.shoulderR);
     b.elbowL = shift(b.elbowL);
     b.handL = shift(b.handL);
-    b.elbowR = {b.shoulderR.x + 40, b.shoulderY - 110};
-    b.handR = {b.shoulderR.x - 20, b.shoulderY - 170};
+    // She holds the thali before her chest, above the ribbon across the gate.
+    b.elbowR = {b.shoulderR.x + 45, b.shoulderY - 100};
+    b.handR = {b.shoulderR.x - 15, b.shoulderY - 95};
     double r = b.headR;
     addPerson(rig, "", p, b, 5, [r, b](cairo_t* cr) {
         double cx = b.handR.x, cy = b.handR.y + r * 0.2;
@@ -267,10 +268,11 @@ void mandapRig(Rig& rig) {
                          garlandAt(bb.cx, by + 10, bb.waistY, art::hex(0xF0437A))});
     rig.parts.push_back({"23", "g_torso", gb.cx - 50, gb.waistY - 40, gb.cx + 50, gy + 24,
                          garlandAt(gb.cx, gy + 10, gb.waistY, art::kMarigold)});
-    rig.parts.push_back({"20", "b_torso", bb.cx - 30, by - 40, bb.cx + 30, by + 8, [bb, by](cairo_t* cr) {
-                             art::beadString(cr, bb.cx - 16, by + 2, bb.cx, by - 30, bb.cx + 16, by + 2, 2, 4,
+    // Mangalsutra: black beads to a gold pendant, long enough to show over the garland.
+    rig.parts.push_back({"20", "b_torso", bb.cx - 36, by - 58, bb.cx + 36, by + 8, [bb, by](cairo_t* cr) {
+                             art::beadString(cr, bb.cx - 24, by + 2, bb.cx, by - 44, bb.cx + 24, by + 2, 2.5, 5,
                                              art::hex(0x222222), 0.4);
-                             art::teardrop(cr, bb.cx, by - 26, 10, 8, -90);
+                             art::teardrop(cr, bb.cx, by - 40, 14, 11, -90);
                              art::fillOutline(cr, art::kGold, 1.2);
                          }});
     double hy = bb.headY + bb.headR;

@@ -10,8 +10,7 @@ void park(Node* hand) {
 }
 
 Action* flyHome(Node* icon, float seconds) {
-    return Sequence::create(MoveTo::create(seconds, icon->position()), Place::create(kOffStage),
-                            CallFunc::create([icon] { icon->setVisible(true); }));
+    return flyBack(icon, seconds, [icon] { icon->setVisible(true); });
 }
 
 bool isOnPanel(const Node* icon) {
@@ -21,4 +20,9 @@ bool isOnPanel(const Node* icon) {
 void pickUp(Node* icon, Node* hand, Vec2 at) {
     icon->setVisible(false);
     hand->setPosition(at);
+}
+
+Action* flyBack(Node* home, float seconds, std::function<void()> landed) {
+    return Sequence::create(MoveTo::create(seconds, home->position()), Place::create(kOffStage),
+                            CallFunc::create(std::move(landed)));
 }

@@ -6,6 +6,8 @@
 
 #include <engine/Geometry.h>
 
+#include <functional>
+
 namespace engine {
 class Action;
 class Node;
@@ -17,6 +19,8 @@ constexpr engine::Vec2 kOffStage{999999, 999999};
 void park(engine::Node* hand);
 // An action for `hand`: it moves onto `icon` over `seconds`, is parked, and the icon shows.
 engine::Action* flyHome(engine::Node* icon, float seconds);
+// An action for `hand`: it moves onto `home` over `seconds`, is parked, and then `landed` runs.
+engine::Action* flyBack(engine::Node* home, float seconds, std::function<void()> landed);
 
 // The tool is on its panel: neither held nor flying back. Scenes test this before a pick, along
 // with their own opacity states.

@@ -20,6 +20,7 @@
 #include <harness/Graphics.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace game_test {
@@ -89,6 +90,22 @@ Sprite* GameHarness::sprite(const std::string& file) const {
         return s && s->fileName() == file && shows(*s);
     });
     return all.empty() ? nullptr : static_cast<Sprite*>(all.back());
+}
+
+Sprite* GameHarness::spriteNear(const std::string& file, engine::Vec2 near) const {
+    Sprite* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Node* n : findAll([&file](Node& node) {
+             auto* s = dynamic_cast<Sprite*>(&node);
+             return s && s->fileName() == file;
+         })) {
+        const float d = n->position().distance(near);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<Sprite*>(n);
+        }
+    }
+    return best;
 }
 
 void GameHarness::tapSprite(const std::string& file) {
