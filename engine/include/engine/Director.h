@@ -119,7 +119,8 @@ private:
     void drawFrame();
     // Visits the running scene with its draws discarded and submits the render targets' work.
     void skipFrame();
-    // Frees the cached textures that no node draws once a scene switch (and its fade) is over.
+    // Frees the cached skeletons and textures that no node uses once a scene switch (and its
+    // fade) is over.
     void purgeTexturesAfterSwitch();
 
     Size frameSize_{1024, 768};

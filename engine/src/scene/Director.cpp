@@ -3,6 +3,7 @@
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+#include <engine/SkeletonCache.h>
 #include <engine/TextureCache.h>
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void Director::drawFrameIfSkipped() {
 void Director::purgeTexturesAfterSwitch() {
     if (!switched_) return;
     switched_ = false;
+    SkeletonCache::instance().purge();  // first: unused definitions let go of their atlas pages
     TextureCache::instance().purgeUnused();
 }
 
