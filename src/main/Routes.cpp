@@ -63,5 +63,6 @@ constexpr HandOver kHandOvers[] = {
 }  // namespace
 
 void installGameRoutes() { setRoutes(kRoutes); }
+
 std::span<const Route> gameRoutes() { return kRoutes; }
 std::span<const HandOver> gameHandOvers() { return kHandOvers; }

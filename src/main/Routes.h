@@ -15,5 +15,6 @@ struct HandOver {
 
 // Hands the table to the router.
 void installGameRoutes();
+// The table itself (the scene benchmark builds every scene in it, the monkey visits them).
 std::span<const Route> gameRoutes();
 std::span<const HandOver> gameHandOvers();
