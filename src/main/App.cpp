@@ -274,13 +274,10 @@ int runApp(const AppOptions& options) {
         monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
                : automation::ScriptRunner(std::move(lines), note);
     const bool paced = !platform->isHeadless() || options.realtime || !scripted;
-<<<<<<< HEAD
     std::signal(SIGINT, askToStop);
     std::signal(SIGTERM, askToStop);
-=======
     // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
     Director::instance().setDrawOnDemand(!paced);
->>>>>>> main
     platform->run({.paced = paced,
                    .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
                    .afterFrame = [&] {
