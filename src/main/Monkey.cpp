@@ -237,26 +237,36 @@ void Monkey::afterFrame() {
         }
     }
 
-    // A stretch of ignored input runs from the first input no listener was given to the last
-    // one before some listener is given one again; the monkey's own pauses after the last do not
-    // count. Nor does time in the background: no input reaches an app that is not shown.
+    // Time in the background does not count: no input reaches an app that is not shown.
     if (!director.isPaused()) foregroundTime_ += dt;
     const engine::EventDispatcher& events = director.eventDispatcher();
-    const std::uint64_t received = events.inputsReceived() - received_;
-    const std::uint64_t handled = events.inputsHandled() - handled_;
-    received_ = events.inputsReceived();
-    handled_ = events.inputsHandled();
-    if (handled > 0) {
+    const auto touches = events.touchCounts(), keys = events.keyCounts();
+    touches_.update(touches, foregroundTime_, now);
+    if (any_.update({touches.received + keys.received, touches.handled + keys.handled}, foregroundTime_, now)) {
         handledThisVisit_ = true;
-        ignoring_ = false;
-    } else if (received > 0) {
-        if (!ignoring_) firstIgnored_ = foregroundTime_;
-        ignoring_ = true;
-        if (foregroundTime_ - firstIgnored_ > longestGap_) {
-            longestGap_ = foregroundTime_ - firstIgnored_;
-            longestGapEnd_ = now;
+    }
+}
+
+// A stretch of ignored input runs from the first input no listener was given to the last one
+// before some listener is given one again: the monkey's own pauses after the last do not count.
+bool Monkey::InputWatch::update(engine::EventDispatcher::InputCounts now, double foregroundTime,
+                                double gameTime) {
+    const std::uint64_t received = now.received - seen.received;
+    const std::uint64_t handled = now.handled - seen.handled;
+    seen = now;
+    if (handled > 0) {
+        ignoring = false;
+        return true;
+    }
+    if (received > 0) {
+        if (!ignoring) firstIgnored = foregroundTime;
+        ignoring = true;
+        if (foregroundTime - firstIgnored > longest) {
+            longest = foregroundTime - firstIgnored;
+            longestEnd = gameTime;
         }
     }
+    return false;
 }
 
 int Monkey::targetsReached() const {
@@ -296,8 +306,10 @@ std::string Monkey::summary() const {
     return "monkey: seed " + std::to_string(seed_) + ", " + std::to_string(eventsSent_) +
            " events (and " + std::to_string(probes_) + " taps during hops); by scene: " + scenes + "; level-variants reached " +
            std::to_string(targetsReached()) + " of " + std::to_string(targets_.size()) + ", " +
-           std::to_string(unreachedTargets()) + " unreached; " + scenesLine() + "; longest input gap " +
-           seconds(longestGap_) + " s (ending at " + seconds(longestGapEnd_) + " s)";
+           std::to_string(unreachedTargets()) + " unreached; " + scenesLine() +
+           "; longest input gap " + seconds(touches_.longest) + " s (ending at " +
+           seconds(touches_.longestEnd) + " s); with Back keys " + seconds(any_.longest) +
+           " s (ending at " + seconds(any_.longestEnd) + " s)";
 }
 
 std::string Monkey::scenesLine() const {
@@ -324,8 +336,10 @@ void Monkey::recordSummary() const {
                     {"reached", static_cast<double>(targetsReached())},
                     {"targets", static_cast<double>(targets_.size())},
                     {"unreached", static_cast<double>(unreachedTargets())},
-                    {"longest-input-gap", longestGap_},
-                    {"gap-end", longestGapEnd_}});
+                    {"longest-input-gap", touches_.longest},
+                    {"gap-end", touches_.longestEnd},
+                    {"longest-gap-with-keys", any_.longest},
+                    {"gap-with-keys-end", any_.longestEnd}});
 }
 
 }  // namespace automation

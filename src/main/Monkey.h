@@ -5,13 +5,14 @@
 // seeded order that visits every scene once before any scene twice. It never answers the home
 // screen's exit dialog with "Yes" (it presses Back there instead). During loading hops it keeps
 // tapping, without spending events. It tallies the events spent on each scene, and times the
-// longest stretch of foreground game time in which every input was ignored (given to no
-// listener).
+// longest stretches of foreground game time in which every touch (and every touch and Back
+// key) was ignored, given to no listener.
 #pragma once
 
 #include "main/Routes.h"
 #include "main/Script.h"
 
+#include <engine/EventDispatcher.h>
 #include <engine/Geometry.h>
 #include <engine/Random.h>
 
@@ -53,7 +54,11 @@ public:
     void afterFrame();
 
     const std::map<std::string, MonkeyTally>& tally() const { return tally_; }
-    double longestInputGap() const { return longestGap_; }
+    // The longest stretch in which every touch was ignored; and every touch and Back key (the
+    // menus arm their Back key up to 2 s after they open, so a hop and then the level book
+    // ignore Back for 6.5 s, though a touch is taken all along).
+    double longestInputGap() const { return touches_.longest; }
+    double longestGapWithKeys() const { return any_.longest; }
     // Level-variants steered to whose scene never showed.
     int unreachedTargets() const;
     int targetCount() const { return static_cast<int>(targets_.size()); }
@@ -98,14 +103,19 @@ private:
     int eventsThisVisit_ = 0;
     bool handledThisVisit_ = false;
     int probes_ = 0;  // taps during hops, beside the events
-    // Input watch, in foreground game time.
-    std::uint64_t received_ = 0;
-    std::uint64_t handled_ = 0;
+    // The watch on one kind of input, in foreground game time.
+    struct InputWatch {
+        engine::EventDispatcher::InputCounts seen;
+        bool ignoring = false;
+        double firstIgnored = 0;
+        double longest = 0;
+        double longestEnd = 0;  // game time
+        // Takes the counts after a frame; true when some input was handled.
+        bool update(engine::EventDispatcher::InputCounts now, double foregroundTime, double gameTime);
+    };
     double foregroundTime_ = 0;
-    bool ignoring_ = false;
-    double firstIgnored_ = 0;
-    double longestGap_ = 0;
-    double longestGapEnd_ = 0;
+    InputWatch touches_;
+    InputWatch any_;
     double lastTime_ = 0;
 };
 

@@ -41,10 +41,14 @@ public:
     void keyPressed(KeyCode key, Node* root);
     void keyReleased(KeyCode key, Node* root);
 
-    // Touches begun and keys pressed or released so far, and how many of them some live listener
-    // was given: a soak compares the two to find stretches where the game ignores its input.
-    std::uint64_t inputsReceived() const { return received_; }
-    std::uint64_t inputsHandled() const { return handled_; }
+    // Touches begun (or keys pressed and released) so far, and how many of them some live
+    // listener was given: a soak compares the two to find stretches where the game ignores input.
+    struct InputCounts {
+        std::uint64_t received = 0;
+        std::uint64_t handled = 0;
+    };
+    InputCounts touchCounts() const { return touchCounts_; }
+    InputCounts keyCounts() const { return keyCounts_; }
 
     void clear();
 
@@ -63,8 +67,8 @@ private:
     std::vector<EventListener*> listeners_;  // retained; null once removed
     std::map<int, ActiveTouch> touches_;
     int dispatching_ = 0;
-    std::uint64_t received_ = 0;
-    std::uint64_t handled_ = 0;
+    InputCounts touchCounts_;
+    InputCounts keyCounts_;
 };
 
 }  // namespace engine

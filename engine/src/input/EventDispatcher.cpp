@@ -92,11 +92,11 @@ void EventDispatcher::touchBegan(int id, Vec2 viewLocation, Vec2 location, Node*
     ++dispatching_;
     Held held(listenersByPriority<TouchListener>(root));
     ActiveTouch active{std::make_unique<Touch>(id, viewLocation, location), {}};
-    ++received_;
+    ++touchCounts_.received;
     bool heard = false;
     for (TouchListener* l : held.list) {
         if (!isLive(l) || !l->onTouchBegan) continue;
-        if (!heard) ++handled_;
+        if (!heard) ++touchCounts_.handled;
         heard = true;
         Event event{l->node()};
         if (!l->onTouchBegan(active.touch.get(), &event)) continue;
@@ -187,11 +187,11 @@ void EventDispatcher::keyReleased(KeyCode key, Node* root) {
 void EventDispatcher::deliverKey(KeyCode key, Node* root, KeyHandler KeyboardListener::*handler) {
     ++dispatching_;
     Held held(listenersByPriority<KeyboardListener>(root));
-    ++received_;
+    ++keyCounts_.received;
     bool heard = false;
     for (KeyboardListener* l : held.list) {
         if (!isLive(l) || !(l->*handler)) continue;
-        if (!heard) ++handled_;
+        if (!heard) ++keyCounts_.handled;
         heard = true;
         Event event{l->node()};
         (l->*handler)(key, &event);
@@ -205,7 +205,7 @@ void EventDispatcher::clear() {
         for (auto* l : active.claimers) l->release();
     }
     touches_.clear();
-    received_ = handled_ = 0;
+    touchCounts_ = keyCounts_ = {};
     for (auto& l : listeners_) {
         if (l) {
             l->node_ = nullptr;

@@ -148,19 +148,21 @@ TEST(TouchLocation, LocationsMapIntoAScaledLayer) {
 // A touch or key counts as handled when some live listener is given it, claimed or not.
 TEST_F(TouchDispatchTest, CountsInputsReceivedAndHandled) {
     const EventDispatcher& events = Director::instance().eventDispatcher();
-    const auto received = events.inputsReceived();
-    const auto handled = events.inputsHandled();
+    const auto touches = events.touchCounts();
+    const auto keys = events.keyCounts();
     h.tap({10, 10});
     h.key(KeyCode::Back);
-    EXPECT_EQ(events.inputsReceived() - received, 3u) << "a touch begun, a key pressed and released";
-    EXPECT_EQ(events.inputsHandled() - handled, 0u);
+    EXPECT_EQ(events.touchCounts().received - touches.received, 1u);
+    EXPECT_EQ(events.keyCounts().received - keys.received, 2u) << "pressed and released";
+    EXPECT_EQ(events.touchCounts().handled - touches.handled, 0u);
+    EXPECT_EQ(events.keyCounts().handled - keys.handled, 0u);
     TouchListener* declining = listen("declining", 0, false);
     h.tap({10, 10});
-    EXPECT_EQ(events.inputsHandled() - handled, 1u);
+    EXPECT_EQ(events.touchCounts().handled - touches.handled, 1u);
     declining->setEnabled(false);
     h.tap({10, 10});
-    EXPECT_EQ(events.inputsReceived() - received, 5u);
-    EXPECT_EQ(events.inputsHandled() - handled, 1u) << "a disabled listener hears nothing";
+    EXPECT_EQ(events.touchCounts().received - touches.received, 3u);
+    EXPECT_EQ(events.touchCounts().handled - touches.handled, 1u) << "a disabled listener hears nothing";
 }
 
 TEST(KeyDispatch, BackKeyReachesKeyboardListenersOnRelease) {
