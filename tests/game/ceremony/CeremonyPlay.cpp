@@ -70,6 +70,11 @@ void decorate(GameHarness& game, int category, int item) {
     closeList(game);
 }
 
+void decorateMandap(GameHarness& game) {
+    for (int category = 21; category <= 24; ++category) decorate(game, category, 10);
+    game.wait(1);  // a second after the fourth category
+}
+
 // --- The wedding rites ---
 
 Skeleton* couple(const GameHarness& game) {

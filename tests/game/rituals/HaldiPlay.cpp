@@ -88,4 +88,15 @@ void chooseItem(game_test::GameHarness& game, int category, int item) {
     tapNode(game, thumbnail(game, item));
 }
 
+void playLevel(game_test::GameHarness& game) {
+    prepareBowl(game);
+    stirToHandOver(game);
+    game.wait(0.6);  // the tools slide in
+    paintAndWipe(game);
+    chooseItem(game, 4, 10);
+    chooseItem(game, 5, 10);
+    chooseItem(game, 6, 8);
+    game.wait(1.1);
+}
+
 }  // namespace haldi_test
