@@ -493,11 +493,13 @@ void drawRibbon(Canvas& c, int, const Args& n) {
         circle(cr, 512, 330, 20);
         fillOutline(cr, kGold, 3);
     } else {
-        band(0, 615, 0);
+        // Both halves run past the image's edges, so its edge columns (stretched to the edges
+        // of a wide screen) are the ribbon's face, not its outline.
+        band(-10, 615, 0);
         cairo_save(cr);
         cairo_translate(cr, 1024 + 635, 0);
         cairo_scale(cr, -1, 1);
-        band(635, 1024, 30);
+        band(625, 1024, 30);
         cairo_restore(cr);
         for (int i = 0; i < 5; ++i) sparkle(cr, 625, 300 + i * 14.0, 10, kGold);
     }

@@ -554,7 +554,7 @@ constexpr ImageEntry kImages[] = {
      "open ring box", "(871, 543)"},
     {"RFPring.png", kNone, kNone, kNone, F::RingFind, 96, 96, drawRingArt, 36, "gold ring",
      "(849, 570) in its box; at least 90 for a finger"},
-    {"RFPpopup.png", kNone, kNone, kNone, F::RingFind, 620, 460, drawRingArt, 37, "popup card",
+    {"RFPpopup.png", kNone, kNone, kNone, F::RingFind, 680, 500, drawRingArt, 37, "popup card",
      "(501, 397); caption at (494, 576), icons at y 380"},
     {"RFPboy.png", kNone, kNone, kNone, F::RingFind, 210, 230, drawRingArt, 38, "groom icon",
      "(351, 380); 0.28 in the result popup"},

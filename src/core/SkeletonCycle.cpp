@@ -23,7 +23,9 @@ void playCycle(Skeleton* skeleton, const SkeletonCycle& cycle, float period) {
     auto* queueRound = CallFunc::create([skeleton, &cycle] {
         // A round longer than the period would pile up without end: wait until the last began.
         if (skeleton->state().queued(kCycleTrack) != 0) return;
-        for (const char* name : cycle.round) skeleton->addAnimation(kCycleTrack, name, false);
+        for (const char* name : cycle.round) {
+            if (name) skeleton->addAnimation(kCycleTrack, name, false);
+        }
     });
     skeleton->runAction(
         Repeat::create(Sequence::create(DelayTime::create(period), queueRound), Repeat::kForever));

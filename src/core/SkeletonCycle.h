@@ -17,7 +17,7 @@ class Skeleton;
 struct SkeletonCycle {
     const char* first;
     const char* then;
-    std::array<const char*, 3> round;
+    std::array<const char*, 3> round;  // a shorter round leaves the last names null
 };
 constexpr SkeletonCycle kDholCycle{"idle", "animation 2", {"animation 2", "idle", "animation 2"}};
 constexpr float kDholPeriod = 1.34f;  // seconds

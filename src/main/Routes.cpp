@@ -4,6 +4,8 @@
 
 #include "ceremony/MandapDecoration.h"
 #include "ceremony/Vivah.h"
+#include "ceremony/BaratView.h"
+#include "ceremony/RingFind.h"
 #include "core/Router.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
@@ -26,6 +28,8 @@ constexpr Route kRoutes[] = {
     {9, &Vivah::createScene},
     {11, &Reception::createScene},
     {12, &PhotoShoot::createScene},
+    {8, &BaratView::createScene},
+    {10, &RingFind::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

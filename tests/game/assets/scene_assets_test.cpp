@@ -2,6 +2,8 @@
 #include "ceremony/MandapDecoration.h"
 #include "ceremony/Vivah.h"
 #include "ceremony/VivahPopup.h"
+#include "ceremony/BaratView.h"
+#include "ceremony/RingFind.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
@@ -56,6 +58,8 @@ const SceneCase kScenes[] = {
     {"VivahPopup", &VivahPopup::createScene, {}},
     {"Reception", &Reception::createScene, {}},
     {"PhotoShoot", &PhotoShoot::createScene, {}},
+    {"BaratView", &BaratView::createScene, {}},
+    {"RingFind", &RingFind::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
