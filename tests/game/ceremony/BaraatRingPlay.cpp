@@ -20,6 +20,32 @@ namespace {
 constexpr engine::Vec2 kLeftPage{340, 411}, kRightPage{703, 404};
 }  // namespace
 
+void playBaraat(game_test::GameHarness& game) {
+    for (engine::Vec2 at : {kPopper, kBasket, kAarti, kUmbrella, kBouquet}) game.tap(at);
+    game.press(kScissors);
+    game.move({800, 300});
+    game.move(kCutPoint);
+    game.release(kCutPoint);
+    game.wait(kLongestShow);
+}
+
+void playRingGame(game_test::GameHarness& game) {
+    for (int tool = 0; tool < 2; ++tool) game.drag(kTool[tool], kDrop[tool], 5);
+    game.wait(kPourShow);
+    game.drag(kTool[2], kDrop[2], 5);
+    game.wait(kToCloseUp);
+    game.drag(kJug, kOverBowl, 5);
+    game.wait(kMilkShow);
+    game.drag(kRing, kOverBowl, 5);
+    game.wait(kToChoice);
+    game.tap(kBrideIcon);
+    game.wait(kToTurn);
+    for (int turn = 0; turn < 3; ++turn) {
+        game.drag({435, 119}, {600, 60}, 20);
+        game.wait(kTurn + kResult);
+    }
+}
+
 void openFromLevelBook(game_test::GameHarness& game, int level) {
     isSplashScreen = false;
     SubNo = 1;

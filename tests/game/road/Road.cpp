@@ -1,7 +1,7 @@
 // The road's table of levels and its driver.
 #include "Road.h"
 
-#include "CeremonyPlay.h"
+#include "BaraatRingPlay.h"
 #include "DressupPlay.h"
 #include "HaldiPlay.h"
 
@@ -34,7 +34,9 @@ const std::vector<Level> kLevels = {
     {5,  "bride's dress",    "GirlDressup",      2.0,  dressup_test::dressBride},
     {6,  "groom's dress",    "BoyDressup",       2.0,  dressup_test::dressGroom},
     {7,  "mandap",           "MandapDecoration", 0.6,  ceremony_test::decorateMandap},
+    {8,  "baraat",           "BaratView",        0.1,  ceremony_test::playBaraat},
     {9,  "rites",            "Vivah",            0.6,  ceremony_test::performRites},
+    {10, "ring game",        "RingFind",         0.1,  ceremony_test::playRingGame},
     {11, "reception",        "Reception",        2.0,  dressup_test::dressStage},
     {12, "photo shoot",      "PhotoShoot",       2.0,  dressup_test::takePhotos},
 };
