@@ -21,8 +21,12 @@ constexpr engine::Vec2 kLeftPage{340, 411}, kRightPage{703, 404};
 }  // namespace
 
 void playBaraat(game_test::GameHarness& game) {
-    for (engine::Vec2 at : {kPopper, kBasket, kAarti, kUmbrella, kBouquet}) game.tap(at);
-    game.press(kScissors);
+    using game_test::leftPinned, game_test::rightPinned;
+    for (engine::Vec2 at : {leftPinned(kPopper), rightPinned(kBasket), leftPinned(kAarti),
+                            rightPinned(kUmbrella), leftPinned(kBouquet)}) {
+        game.tap(at);
+    }
+    game.press(rightPinned(kScissors));
     game.move({800, 300});
     game.move(kCutPoint);
     game.release(kCutPoint);
@@ -30,9 +34,10 @@ void playBaraat(game_test::GameHarness& game) {
 }
 
 void playRingGame(game_test::GameHarness& game) {
-    for (int tool = 0; tool < 2; ++tool) game.drag(kTool[tool], kDrop[tool], 5);
-    game.wait(kPourShow);
-    game.drag(kTool[2], kDrop[2], 5);
+    for (int tool = 0; tool < 3; ++tool) {
+        game.drag(game_test::leftPinned(kTool[tool]), kDrop[tool], 5);
+        if (tool == 1) game.wait(kPourShow);
+    }
     game.wait(kToCloseUp);
     game.drag(kJug, kOverBowl, 5);
     game.wait(kMilkShow);

@@ -88,9 +88,7 @@ bool showsSlot(const GameHarness& game, const char* slot) {
     return couple(game)->findSlot(slot)->color.a > 0;
 }
 
-Vec2 pinned(Vec2 at) {
-    return {at.x - iDiffX, at.y};
-}
+Vec2 pinned(Vec2 at) { return game_test::leftPinned(at); }
 
 void dropOn(GameHarness& game, Vec2 from, Vec2 target) {
     game.press(pinned(from));
