@@ -4,6 +4,7 @@
 #include "BaraatRingPlay.h"
 #include "DressupPlay.h"
 #include "HaldiPlay.h"
+#include "MehndiPlay.h"
 
 #include "core/Globals.h"
 
@@ -26,10 +27,15 @@ constexpr double kHopLimit = 6;    // the loading scene's 4 s, its interstitial,
 constexpr double kPageTurn = 0.35;
 constexpr int kLastLevel = 12;
 
+void footMehndi(GameHarness& game) { mehndi_test::playLevel(game, false); }
+void handMehndi(GameHarness& game) { mehndi_test::playLevel(game, true); }
+
 // clang-format off
 const std::vector<Level> kLevels = {
     // level  stage              scene             settle  moves
     {1,  "haldi",            "HaldiMaker",       0.5,  haldi_test::playLevel},
+    {2,  "foot mehndi",      "MehndiSelection",  0.1,  footMehndi},
+    {3,  "hand mehndi",      "MehndiSelection",  0.1,  handMehndi},
     {4,  "makeup",           "MakeUp",           3.1,  dressup_test::playMakeUp},
     {5,  "bride's dress",    "GirlDressup",      2.0,  dressup_test::dressBride},
     {6,  "groom's dress",    "BoyDressup",       2.0,  dressup_test::dressGroom},
