@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 constexpr double kMenuSettle = 1;  // the home screen's buttons slide in; menus arm their taps
 constexpr double kHopLimit = 6;    // the loading scene's 4 s, its interstitial, a button's pulse
-constexpr double kPageTurn = 0.35;
 constexpr int kLastLevel = 12;
 
 void footMehndi(GameHarness& game) { mehndi_test::playLevel(game, false); }
@@ -125,14 +124,6 @@ bool playLevel(GameHarness& game, int subLevel, const Level& level, int complete
     return true;
 }
 
-// In the level book: turns its pages forward until the level's picture shows.
-void turnTo(GameHarness& game, int subLevel, int level) {
-    for (int turn = 0; turn < kLastLevel / 2 && !game.sprite(pictureName(subLevel, level)); ++turn) {
-        game.tapSprite("LevelNext.png");
-        game.wait(kPageTurn);
-    }
-}
-
 }  // namespace
 
 const std::vector<Level>& levels() { return kLevels; }
@@ -158,7 +149,6 @@ std::vector<std::string> play(GameHarness& game, int subLevel, const Finished& f
     }
     int completed = 0;
     for (const Level& level : kLevels) {
-        turnTo(game, subLevel, level.level);
         if (!playLevel(game, subLevel, level, completed, finished, faults)) break;
         ++completed;
         game.wait(kMenuSettle);
