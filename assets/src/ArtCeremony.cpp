@@ -36,7 +36,9 @@ void mandapLayer(cairo_t* cr, int layer, int item) {
                 cairo_move_to(cr, X(10), 770);
                 cairo_line_to(cr, X(292), 770);
                 cairo_curve_to(cr, X(262), 680, X(226), 600, X(206), 560);
-                cairo_curve_to(cr, X(150), 570, X(60), 600, X(10), 650);
+                // Swept back up to the top corner: no straight edge where a wide screen shows
+                // past the image's side.
+                cairo_curve_to(cr, X(130), 590, X(40), 680, X(10), 770);
                 cairo_close_path(cr);
                 fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 560, lw);
                 for (int k = 1; k < 4; ++k) {
