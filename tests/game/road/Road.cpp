@@ -153,6 +153,10 @@ std::vector<std::string> play(GameHarness& game, int subLevel, const Finished& f
         ++completed;
         game.wait(kMenuSettle);
     }
+    if (celebrations(game) != completed) {
+        faults.add("the road celebrated " + std::to_string(celebrations(game)) + " times for " +
+                   std::to_string(completed) + " levels");
+    }
     return faults.all();
 }
 
