@@ -40,7 +40,9 @@ engine::Vec2 leftPinned(engine::Vec2 at) { return {at.x - iDiffX, at.y}; }
 engine::Vec2 rightPinned(engine::Vec2 at) { return {at.x + iDiffX, at.y}; }
 
 GameHarness::GameHarness(GameOptions options)
-    : harness::Harness({.surface = options.surface, .renderer = options.renderer}),
+    : harness::Harness({.surface = options.surface,
+                        .renderer = options.renderer,
+                        .drawOnDemand = options.drawOnDemand}),
       surface_(options.surface) {
     harness::installImageCodec();
     resetGameGlobals();
