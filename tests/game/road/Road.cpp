@@ -7,9 +7,12 @@
 #include "MehndiPlay.h"
 
 #include "core/Globals.h"
+#include "main/SceneName.h"
 
+#include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Sprite.h>
+#include <engine/TextureCache.h>
 #include <harness/Recorders.h>
 
 #include <algorithm>
@@ -71,8 +74,17 @@ public:
     Faults() {
         engine::FileSystem::instance().setMissObserver(
             [this](std::string_view name) { missing_.emplace(name); });
+        // Looked at when the next frame starts: the switch's frame has freed what nothing draws.
+        engine::Director::instance().setSceneObserver([this](engine::Scene* scene) {
+            engine::Director::instance().scheduler().schedule(
+                nullptr, "road textures",
+                [this, name = sceneLayerName(scene)](float) { findUnusedTextures(name); }, 0, 0);
+        });
     }
-    ~Faults() { engine::FileSystem::instance().setMissObserver(nullptr); }
+    ~Faults() {
+        engine::FileSystem::instance().setMissObserver(nullptr);
+        engine::Director::instance().setSceneObserver(nullptr);
+    }
     Faults(const Faults&) = delete;
     Faults& operator=(const Faults&) = delete;
 
@@ -81,13 +93,25 @@ public:
         std::vector<std::string> out = faults_;
         for (const auto& name : missing_) out.push_back("no folder holds \"" + name + "\"");
         for (const auto& line : warnings_.lines) out.push_back("warning: " + line);
+        for (const auto& texture : unused_) out.push_back("nothing draws " + texture);
         return out;
     }
 
 private:
+    void findUnusedTextures(const std::string& scene) {
+        const engine::TextureCache& cache = engine::TextureCache::instance();
+        for (const std::string& name : cache.fileNames()) {
+            const engine::Texture* texture = cache.find(name);
+            if (texture && texture->referenceCount() == 1) {
+                unused_.insert("\"" + name + "\" after the switch to " + scene);
+            }
+        }
+    }
+
     std::vector<std::string> faults_;
     std::set<std::string> missing_;
     harness::Warnings warnings_;
+    std::set<std::string> unused_;  // cached textures only the cache holds
 };
 
 // From the level book on the level's pair of pages: the level, played to its next button, and
