@@ -129,7 +129,7 @@ std::optional<ScriptLine> Monkey::nextLine() {
             push(Tap{at}, "tap " + describe(at));
             push(Wait{kLoadingWait}, "wait " + seconds(kLoadingWait));
         } else if (budget_ <= 0 && !targets_.empty() &&
-                   (handledThisVisit_ || eventsThisVisit_ >= perTarget_)) {
+                   ((acceptingTouches_ && eventsThisVisit_ > 0) || eventsThisVisit_ >= perTarget_)) {
             // Not before the scene has taken some input: two hops back to back would leave the
             // child eight seconds without a screen to touch.
             steer();
@@ -227,7 +227,6 @@ void Monkey::afterFrame() {
     if (running != lastScene_) {
         lastScene_ = running;
         eventsThisVisit_ = 0;
-        handledThisVisit_ = false;
         const std::string name = sceneLayerName(running);
         if (!name.empty()) ++tally_[name].visits;
         if (awaited_ && !name.empty() && name != kLoadingScene) {
@@ -238,35 +237,19 @@ void Monkey::afterFrame() {
     }
 
     // Time in the background does not count: no input reaches an app that is not shown.
-    if (!director.isPaused()) foregroundTime_ += dt;
     const engine::EventDispatcher& events = director.eventDispatcher();
-    const auto touches = events.touchCounts(), keys = events.keyCounts();
-    touches_.update(touches, foregroundTime_, now);
-    if (any_.update({touches.received + keys.received, touches.handled + keys.handled}, foregroundTime_, now)) {
-        handledThisVisit_ = true;
-    }
+    acceptingTouches_ = events.acceptsTouches(running);
+    const double foreground = director.isPaused() ? 0 : dt;
+    touches_.step(acceptingTouches_, foreground, now);
+    any_.step(acceptingTouches_ || events.acceptsKeys(running), foreground, now);
 }
 
-// A stretch of ignored input runs from the first input no listener was given to the last one
-// before some listener is given one again: the monkey's own pauses after the last do not count.
-bool Monkey::InputWatch::update(engine::EventDispatcher::InputCounts now, double foregroundTime,
-                                double gameTime) {
-    const std::uint64_t received = now.received - seen.received;
-    const std::uint64_t handled = now.handled - seen.handled;
-    seen = now;
-    if (handled > 0) {
-        ignoring = false;
-        return true;
+void Monkey::Stretch::step(bool accepting, double dt, double gameTime) {
+    current = accepting ? 0 : current + dt;
+    if (current > longest) {
+        longest = current;
+        longestEnd = gameTime;
     }
-    if (received > 0) {
-        if (!ignoring) firstIgnored = foregroundTime;
-        ignoring = true;
-        if (foregroundTime - firstIgnored > longest) {
-            longest = foregroundTime - firstIgnored;
-            longestEnd = gameTime;
-        }
-    }
-    return false;
 }
 
 int Monkey::targetsReached() const {
@@ -308,8 +291,7 @@ std::string Monkey::summary() const {
            std::to_string(targetsReached()) + " of " + std::to_string(targets_.size()) + ", " +
            std::to_string(unreachedTargets()) + " unreached; " + scenesLine() +
            "; longest input gap " + seconds(touches_.longest) + " s (ending at " +
-           seconds(touches_.longestEnd) + " s); with Back keys " + seconds(any_.longest) +
-           " s (ending at " + seconds(any_.longestEnd) + " s)";
+           seconds(touches_.longestEnd) + " s), " + seconds(any_.longest) + " s counting Back keys";
 }
 
 std::string Monkey::scenesLine() const {

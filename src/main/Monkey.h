@@ -5,14 +5,12 @@
 // seeded order that visits every scene once before any scene twice. It never answers the home
 // screen's exit dialog with "Yes" (it presses Back there instead). During loading hops it keeps
 // tapping, without spending events. It tallies the events spent on each scene, and times the
-// longest stretches of foreground game time in which every touch (and every touch and Back
-// key) was ignored, given to no listener.
+// longest stretch of foreground game time in which a touch would have reached no live listener.
 #pragma once
 
 #include "main/Routes.h"
 #include "main/Script.h"
 
-#include <engine/EventDispatcher.h>
 #include <engine/Geometry.h>
 #include <engine/Random.h>
 
@@ -54,9 +52,9 @@ public:
     void afterFrame();
 
     const std::map<std::string, MonkeyTally>& tally() const { return tally_; }
-    // The longest stretch in which every touch was ignored; and every touch and Back key (the
-    // menus arm their Back key up to 2 s after they open, so a hop and then the level book
-    // ignore Back for 6.5 s, though a touch is taken all along).
+    // The longest stretch in which no live listener would take a touch; and neither a touch nor
+    // a Back key (with Back alone it would be longer: the level book arms its Back key 2 s
+    // after it opens, a hop before it ignores everything).
     double longestInputGap() const { return touches_.longest; }
     double longestGapWithKeys() const { return any_.longest; }
     // Level-variants steered to whose scene never showed.
@@ -101,21 +99,17 @@ private:
     std::map<std::string, MonkeyTally> tally_;
     const engine::Scene* lastScene_ = nullptr;  // compared only, never used
     int eventsThisVisit_ = 0;
-    bool handledThisVisit_ = false;
+    bool acceptingTouches_ = false;  // this frame
     int probes_ = 0;  // taps during hops, beside the events
-    // The watch on one kind of input, in foreground game time.
-    struct InputWatch {
-        engine::EventDispatcher::InputCounts seen;
-        bool ignoring = false;
-        double firstIgnored = 0;
+    // A stretch of foreground game time in which input would be ignored.
+    struct Stretch {
+        double current = 0;
         double longest = 0;
         double longestEnd = 0;  // game time
-        // Takes the counts after a frame; true when some input was handled.
-        bool update(engine::EventDispatcher::InputCounts now, double foregroundTime, double gameTime);
+        void step(bool accepting, double dt, double gameTime);
     };
-    double foregroundTime_ = 0;
-    InputWatch touches_;
-    InputWatch any_;
+    Stretch touches_;
+    Stretch any_;
     double lastTime_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include <engine/EventListener.h>
 #include <engine/Touch.h>
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,14 +40,10 @@ public:
     void keyPressed(KeyCode key, Node* root);
     void keyReleased(KeyCode key, Node* root);
 
-    // Touches begun (or keys pressed and released) so far, and how many of them some live
-    // listener was given: a soak compares the two to find stretches where the game ignores input.
-    struct InputCounts {
-        std::uint64_t received = 0;
-        std::uint64_t handled = 0;
-    };
-    InputCounts touchCounts() const { return touchCounts_; }
-    InputCounts keyCounts() const { return keyCounts_; }
+    // Whether a touch (or a key) delivered now would reach some live listener under `root`: a
+    // soak times the stretches in which the game would ignore its input.
+    bool acceptsTouches(const Node* root) const;
+    bool acceptsKeys(const Node* root) const;
 
     void clear();
 
@@ -67,8 +62,6 @@ private:
     std::vector<EventListener*> listeners_;  // retained; null once removed
     std::map<int, ActiveTouch> touches_;
     int dispatching_ = 0;
-    InputCounts touchCounts_;
-    InputCounts keyCounts_;
 };
 
 }  // namespace engine

@@ -92,12 +92,8 @@ void EventDispatcher::touchBegan(int id, Vec2 viewLocation, Vec2 location, Node*
     ++dispatching_;
     Held held(listenersByPriority<TouchListener>(root));
     ActiveTouch active{std::make_unique<Touch>(id, viewLocation, location), {}};
-    ++touchCounts_.received;
-    bool heard = false;
     for (TouchListener* l : held.list) {
         if (!isLive(l) || !l->onTouchBegan) continue;
-        if (!heard) ++touchCounts_.handled;
-        heard = true;
         Event event{l->node()};
         if (!l->onTouchBegan(active.touch.get(), &event)) continue;
         l->retain();
@@ -187,12 +183,8 @@ void EventDispatcher::keyReleased(KeyCode key, Node* root) {
 void EventDispatcher::deliverKey(KeyCode key, Node* root, KeyHandler KeyboardListener::*handler) {
     ++dispatching_;
     Held held(listenersByPriority<KeyboardListener>(root));
-    ++keyCounts_.received;
-    bool heard = false;
     for (KeyboardListener* l : held.list) {
         if (!isLive(l) || !(l->*handler)) continue;
-        if (!heard) ++keyCounts_.handled;
-        heard = true;
         Event event{l->node()};
         (l->*handler)(key, &event);
     }
@@ -200,12 +192,32 @@ void EventDispatcher::deliverKey(KeyCode key, Node* root, KeyHandler KeyboardLis
     compact();
 }
 
+namespace {
+template <class L>
+bool anyLiveUnder(const std::vector<EventListener*>& listeners, const Node* root) {
+    for (const EventListener* l : listeners) {
+        if (!dynamic_cast<const L*>(l) || !isLive(l)) continue;
+        for (const Node* n = l->node(); n; n = n->parent()) {
+            if (n == root) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool EventDispatcher::acceptsTouches(const Node* root) const {
+    return root && anyLiveUnder<TouchListener>(listeners_, root);
+}
+
+bool EventDispatcher::acceptsKeys(const Node* root) const {
+    return root && anyLiveUnder<KeyboardListener>(listeners_, root);
+}
+
 void EventDispatcher::clear() {
     for (auto& [id, active] : touches_) {
         for (auto* l : active.claimers) l->release();
     }
     touches_.clear();
-    touchCounts_ = keyCounts_ = {};
     for (auto& l : listeners_) {
         if (l) {
             l->node_ = nullptr;

@@ -145,24 +145,16 @@ TEST(TouchLocation, LocationsMapIntoAScaledLayer) {
     EXPECT_NEAR(seen.y, 700, 0.1);
 }
 
-// A touch or key counts as handled when some live listener is given it, claimed or not.
-TEST_F(TouchDispatchTest, CountsInputsReceivedAndHandled) {
+// The scene accepts touches (or keys) while some live listener under it would get them.
+TEST_F(TouchDispatchTest, AcceptsInputWhileALiveListenerWouldGetIt) {
     const EventDispatcher& events = Director::instance().eventDispatcher();
-    const auto touches = events.touchCounts();
-    const auto keys = events.keyCounts();
-    h.tap({10, 10});
-    h.key(KeyCode::Back);
-    EXPECT_EQ(events.touchCounts().received - touches.received, 1u);
-    EXPECT_EQ(events.keyCounts().received - keys.received, 2u) << "pressed and released";
-    EXPECT_EQ(events.touchCounts().handled - touches.handled, 0u);
-    EXPECT_EQ(events.keyCounts().handled - keys.handled, 0u);
+    EXPECT_FALSE(events.acceptsTouches(scene));
     TouchListener* declining = listen("declining", 0, false);
-    h.tap({10, 10});
-    EXPECT_EQ(events.touchCounts().handled - touches.handled, 1u);
+    EXPECT_TRUE(events.acceptsTouches(scene)) << "claiming or not, it is given the touch";
+    EXPECT_FALSE(events.acceptsKeys(scene));
+    EXPECT_FALSE(events.acceptsTouches(Scene::create())) << "only listeners under the root count";
     declining->setEnabled(false);
-    h.tap({10, 10});
-    EXPECT_EQ(events.touchCounts().received - touches.received, 3u);
-    EXPECT_EQ(events.touchCounts().handled - touches.handled, 1u) << "a disabled listener hears nothing";
+    EXPECT_FALSE(events.acceptsTouches(scene));
 }
 
 TEST(KeyDispatch, BackKeyReachesKeyboardListenersOnRelease) {
