@@ -49,13 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     const engine::RefPtr<engine::ParticleSystem> system =
         engine::ParticleSystem::create({.file = "fuzz.plist"});
-    system->onEnter();
+    // Updated here rather than scheduled: nothing ticks the scheduler between runs.
     engine::NullRenderer renderer;
     for (const float dt : kSteps) {
         system->update(dt);
         system->draw(renderer, engine::AffineTransform::scaling(2, -1), engine::kOpaque);
     }
-    system->onExit();
     engine::ParticleSystem::purgeDefinitions();
     engine::AutoreleasePool::instance().drain();
     engine::TextureCache::instance().reset();
