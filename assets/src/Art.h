@@ -119,6 +119,7 @@ void drawPartyTool(Canvas&, int v, const Args& n);     // a = id
 void drawPhotoBackdrop(Canvas&, int v, const Args& n); // a = sub-level, b = 1, c = item
 void drawPhotoThumb(Canvas&, int v, const Args& n);    // a = sub-level (0 = pose), b = category, c = item
 void drawPhotoFloor(Canvas&, int v, const Args& n);
+void drawNoticeBox(Canvas&, int v, const Args& n);
 
 // Scene backgrounds (ArtBackgrounds.cpp); a = sub-level
 void drawHaldiMehndiBg(Canvas&, int v, const Args& n);

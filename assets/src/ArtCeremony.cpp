@@ -402,8 +402,11 @@ void drawPopupArt(Canvas& c, int v, const Args& n) {
             cairo_translate(cr, c.w(), 0);
             cairo_scale(cr, -1, 1);
         }
-        // Arm from the left edge, palm up at the right end.
-        roundRect(cr, -20, 70, 240, 80, 40);
+        // The hand in the middle of the image, the arm reaching back past the edge of the widest
+        // screen (the image is centred where the popup places it, so the palm stays put).
+        double reach = (c.w() - 380) / 2;
+        cairo_translate(cr, reach, 0);
+        roundRect(cr, -20 - reach, 70, 240 + reach, 80, 40);
         fillOutline(cr, groomHand ? hex(0xFFF1D6) : kSkin, 3);
         ellipse(cr, 270, 110, 100, 56);
         fillOutline(cr, kSkin, 3);
@@ -490,11 +493,13 @@ void drawRibbon(Canvas& c, int, const Args& n) {
         circle(cr, 512, 330, 20);
         fillOutline(cr, kGold, 3);
     } else {
-        band(0, 615, 0);
+        // Both halves run past the image's edges, so its edge columns (stretched to the edges
+        // of a wide screen) are the ribbon's face, not its outline.
+        band(-10, 615, 0);
         cairo_save(cr);
         cairo_translate(cr, 1024 + 635, 0);
         cairo_scale(cr, -1, 1);
-        band(635, 1024, 30);
+        band(625, 1024, 30);
         cairo_restore(cr);
         for (int i = 0; i < 5; ++i) sparkle(cr, 625, 300 + i * 14.0, 10, kGold);
     }

@@ -306,7 +306,7 @@ void drawHaldiMPanel(Canvas& c, int, const Args&) {
     fillGradient(cr, kWood.lighter(0.25), c.h(), kWood.darker(0.1), 0, 5);
     roundRect(cr, 22, 22, c.w() - 44, c.h() - 44, 28);
     strokeLine(cr, kGold, 3);
-    for (int i = 0; i < 3; ++i) mandala(cr, 143 + i * 287.0, 95, 50, kGold, kWood.lighter(0.35), 1.5, 2);
+    for (int i = 0; i < 3; ++i) mandala(cr, 143 + i * 287.0, c.h() / 2.0, 50, kGold, kWood.lighter(0.35), 1.5, 2);
 }
 
 void drawHaldiBowl(Canvas& c, int v, const Args&) {
@@ -427,9 +427,11 @@ void spoon(cairo_t* cr, double cx, double cy, double len, double lw) {
 
 void drawHaldiMTool(Canvas& c, int v, const Args&) {
     cairo_t* cr = c.cr();
-    if (v == 1) powderBowl(cr, 75, 90, 150, 3);
-    else if (v == 2) jug(cr, 75, 105, 200, hex(0x59B7E8), 3);
-    else spoon(cr, 40, 105, 205, 3);
+    // Each stays inside its image, and the spoon (turned -60 deg at 0.85 on the panel) clear of
+    // the screen's left edge.
+    if (v == 1) powderBowl(cr, 75, 90, 136, 3);
+    else if (v == 2) jug(cr, 75, 105, 140, hex(0x59B7E8), 3);
+    else spoon(cr, 40, 108, 150, 3);
 }
 
 void drawHaldiPour(Canvas& c, int v, const Args&) {
@@ -540,7 +542,23 @@ void drawHaldiTool(Canvas& c, int v, const Args& n) {
 
 void drawHaldiGirl(Canvas& c, int v, const Args&) {
     c.placeAt(v == 0 ? 495 : 509, v == 0 ? 362 : 348);
-    haldiBride(c.cr(), v == 1);
+    cairo_t* cr = c.cr();
+    if (v == 0) {
+        haldiBride(cr, false);
+        return;
+    }
+    // The pasted bride shows where the plain bride's copy is wiped away: she is kept inside the
+    // plain bride's outline (no paste may show around it before any painting).
+    cairo_push_group(cr);
+    haldiBride(cr, true);
+    cairo_pattern_t* pasted = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    haldiBride(cr, false);
+    cairo_pattern_t* outline = cairo_pop_group(cr);
+    cairo_set_source(cr, pasted);
+    cairo_mask(cr, outline);
+    cairo_pattern_destroy(outline);
+    cairo_pattern_destroy(pasted);
 }
 
 void drawHaldiEyeBlink(Canvas& c, int, const Args&) {
@@ -557,13 +575,16 @@ void drawHaldUse(Canvas& c, int, const Args& n) {
 
 void drawHaldThumb(Canvas& c, int, const Args& n) {
     static constexpr DesignRect kViews[3] = {{420, 300, 600, 690}, {415, 250, 605, 345}, {420, 40, 600, 130}};
-    card(c, n.a == 4 ? hex(0xF7931E) : n.a == 5 ? hex(0xEC5A8E) : hex(0x16A3A0));
+    // The list's rows are centred 15 right of its panel's middle: the card takes the image's left
+    // 106 pixels so that it sits inside the panel's frame.
+    constexpr double kCardWidth = 106;
+    cardOfWidth(c, n.a == 4 ? hex(0xF7931E) : n.a == 5 ? hex(0xEC5A8E) : hex(0x16A3A0), kCardWidth);
     DesignRect r = kViews[n.a - 4];
     double m = 12;
-    paintPlaced(c, "HaldiGirl.png", {}, 495, 362, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
+    paintPlaced(c, "HaldiGirl.png", {}, 495, 362, r, m, m, kCardWidth - 2 * m, c.h() - 2 * m);
     static constexpr Pt kCentres[3] = {{509, 411}, {509, 293}, {507, 82}};
     paintPlaced(c, "HaldUse%d%d.png", n, kCentres[n.a - 4].x, kCentres[n.a - 4].y, r, m, m,
-                c.w() - 2 * m, c.h() - 2 * m);
+                kCardWidth - 2 * m, c.h() - 2 * m);
 }
 
 }  // namespace art

@@ -8,16 +8,26 @@ namespace art {
 
 double lineWidth(const Canvas& c) { return std::clamp(std::min(c.w(), c.h()) / 45.0, 1.6, 5.0); }
 
-void card(Canvas& c, Rgb base, double radius, double inset) {
+namespace {
+// The card in the box (x, y, w, h) of the canvas.
+void cardIn(Canvas& c, Rgb base, double x, double y, double w, double h, double radius) {
     cairo_t* cr = c.cr();
     double lw = lineWidth(c);
-    const double e = lw + inset, w = c.w() - 2 * e, h = c.h() - 2 * e;
-    roundRect(cr, e, e, w, h, radius);
-    fillGradient(cr, base.lighter(0.55), c.h() - inset, base.lighter(0.2), inset, 0);
-    roundRect(cr, e, e, w, h, radius);
+    roundRect(cr, x + lw, y + lw, w - 2 * lw, h - 2 * lw, radius);
+    fillGradient(cr, base.lighter(0.55), y + h, base.lighter(0.2), y, 0);
+    roundRect(cr, x + lw, y + lw, w - 2 * lw, h - 2 * lw, radius);
     strokeLine(cr, base.darker(0.25), lw * 1.2);
-    roundRect(cr, e + lw * 2, e + lw * 2, w - 4 * lw, h - 4 * lw, radius * 0.8);
+    roundRect(cr, x + lw * 3, y + lw * 3, w - 6 * lw, h - 6 * lw, radius * 0.8);
     strokeLine(cr, kWhite, lw * 0.7, 0.7);
+}
+}  // namespace
+
+void card(Canvas& c, Rgb base, double radius, double inset) {
+    cardIn(c, base, inset, inset, c.w() - 2 * inset, c.h() - 2 * inset, radius);
+}
+
+void cardOfWidth(Canvas& c, Rgb base, double width, double radius) {
+    cardIn(c, base, 0, 0, width, c.h(), radius);
 }
 
 void roundButton(Canvas& c, Rgb base) {

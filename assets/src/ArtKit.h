@@ -16,6 +16,8 @@ double lineWidth(const Canvas& c);
 
 // A rounded card filling the canvas (thumbnails, buttons), or inset by `inset` pixels on every side.
 void card(Canvas& c, Rgb base, double radius = 18, double inset = 0);
+// The same card over the image's left `width` pixels only (the rest stays transparent).
+void cardOfWidth(Canvas& c, Rgb base, double width, double radius = 18);
 // A round button body with a soft highlight; the icon is drawn on top by the caller.
 void roundButton(Canvas& c, Rgb base);
 

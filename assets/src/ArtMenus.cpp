@@ -76,30 +76,40 @@ void drawHomeTitle(Canvas& c, int, const Args&) {
 
 void drawHomeFrame(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
+    // The band repeats every 64 units and the tile is a whole number of repeats, so tiles laid
+    // end to end show no seam; no outline runs down the tile's sides.
+    constexpr double kRepeat = 64;
+    const int repeats = static_cast<int>(c.w() / kRepeat);
     // Valance covering the top 152 rows (the home background stops at y 616).
     cairo_move_to(cr, 0, c.h());
     cairo_line_to(cr, c.w(), c.h());
     cairo_line_to(cr, c.w(), c.h() - 140);
-    for (int i = 16; i >= 0; --i) {
-        double x = i * 64.0;
+    for (int i = repeats - 1; i >= 0; --i) {
+        double x = i * kRepeat;
         cairo_curve_to(cr, x + 48, c.h() - 170, x + 16, c.h() - 170, x, c.h() - 140);
     }
     cairo_close_path(cr);
-    fillGradient(cr, hex(0xE8356F), c.h(), hex(0xB3134F), c.h() - 170, 3);
+    fillGradient(cr, hex(0xE8356F), c.h(), hex(0xB3134F), c.h() - 170, 0);
+    cairo_move_to(cr, c.w(), c.h() - 140);
+    for (int i = repeats - 1; i >= 0; --i) {
+        double x = i * kRepeat;
+        cairo_curve_to(cr, x + 48, c.h() - 170, x + 16, c.h() - 170, x, c.h() - 140);
+    }
+    strokeLine(cr, hex(0xE8356F).mix(hex(0xB3134F), 0.5).darker(0.42), 3, 0.9);
     cairo_rectangle(cr, 0, c.h() - 26, c.w(), 10);
     setColor(cr, kGold);
     cairo_fill(cr);
     // Everything stays above y 76 (design 613): the title sits right under the scallops and the
     // band scrolls across it, so nothing may hang lower.
-    for (int i = 0; i < 16; ++i) {
-        double x = 32 + i * 64.0;
+    for (int i = 0; i < repeats; ++i) {
+        double x = kRepeat / 2 + i * kRepeat;
         petalFlower(cr, x, c.h() - 56, 14, 6, kGold, kWhite, 1.5);
         int beads = 2 + i % 3;  // strings down the valance, ending above its scallop
         for (int k = 0; k < beads; ++k)
             marigold(cr, x, c.h() - 84 - k * 18, 9, k % 2 ? kHaldi : kMarigold, 1.2);
     }
-    for (int i = 0; i <= 16; ++i) {  // a small bell at every scallop point; the halves at the ends meet
-        double x = i * 64.0;
+    for (int i = 0; i <= repeats; ++i) {  // a small bell at every scallop point; the halves at the ends meet
+        double x = i * kRepeat;
         marigold(cr, x, 98, 8, kMarigold, 1.2);
         bell(cr, x, 85, 14, 1.5);
     }
@@ -279,7 +289,10 @@ void drawLevelThumb(Canvas& c, int, const Args& n) {
     roundRect(cr, 6, 6, 288, 318, 26);
     fillGradient(cr, t.skyTop, 324, t.skyBottom, 6, 0);
     glow(cr, 150, 190, 140, kWhite, 0.7);
+    // The book's ribbon hangs 50 units into the right page's picture, over x 116..154: figures
+    // keep their heads below y 270.
     double cx = 150, cy = 180;
+    constexpr double kFigureFoot = 62, kFigureHeight = 190;
     switch (n.b) {
         case 1:
             bowlOfHaldi(cr, cx + 60, 90, 120, lw);
@@ -290,16 +303,22 @@ void drawLevelThumb(Canvas& c, int, const Args& n) {
         case 4: {
             Person p = bride(t.primary, t.secondary);
             p.headwear = 0;
-            drawHead(cr, p, cx, cy + 10, 78, lw);
+            drawHead(cr, p, cx, cy - 22, 78, lw);
             roundRect(cr, cx + 70, 60, 26, 70, 8);
             fillOutline(cr, kRed, lw);
             break;
         }
-        case 5: drawFigure(cr, bride(t.primary, t.secondary), chibi(cx, 60, 230, -15, 15), lw); break;
-        case 6: drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(cx, 60, 230, -10, 10, true), lw); break;
+        case 5:
+            drawFigure(cr, bride(t.primary, t.secondary), chibi(cx, kFigureFoot, kFigureHeight, -15, 15), lw);
+            break;
+        case 6:
+            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
+                       chibi(cx, kFigureFoot, kFigureHeight, -10, 10, true), lw);
+            break;
         case 7: mandapSketch(cr, t, cx, cy, 230, lw); break;
         case 8: {
-            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary), chibi(cx - 40, 60, 210, 0, 30, true), lw);
+            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
+                       chibi(cx - 40, kFigureFoot, kFigureHeight, 0, 30, true), lw);
             ellipse(cr, cx + 70, 120, 40, 50);
             fillOutline(cr, t.accent, lw);
             for (int k = -1; k <= 1; k += 2) {

@@ -374,7 +374,8 @@ void drawRingArt(Canvas& c, int v, const Args& n) {
             fillGradient(cr, hex(0xFFF6DD), c.h(), hex(0xFFD98A), 0, 6);
             roundRect(cr, 26, 26, c.w() - 52, c.h() - 52, 28);
             strokeLine(cr, kGold.darker(0.1), 3);
-            garland(cr, 50, c.h() - 10, c.w() - 50, c.h() - 10, 30, 11, kMarigold, hex(0xE8356F), 1.6);
+            // A shallow garland: the caption sits just under the card's top edge.
+            garland(cr, 50, c.h() - 10, c.w() - 50, c.h() - 10, 14, 11, kMarigold, hex(0xE8356F), 1.6);
             break;
         case 38:
         case 39: {

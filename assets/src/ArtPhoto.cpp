@@ -355,4 +355,18 @@ void drawPhotoFloor(Canvas& c, int, const Args&) {
     }
 }
 
+// The pill behind the notice of a saved or shared picture: dark, so white text reads on any
+// scene, with a thin gold rim.
+void drawNoticeBox(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    const double r = c.h() / 2 - 4;
+    roundRect(cr, 4, 2, c.w() - 8, c.h() - 6, r);
+    setColor(cr, hex(0x000000), 0.25);
+    cairo_fill(cr);
+    roundRect(cr, 4, 6, c.w() - 8, c.h() - 10, r);
+    fillGradient(cr, hex(0x5A2A6E), c.h(), hex(0x3A1748), 0, 0);
+    roundRect(cr, 4, 6, c.w() - 8, c.h() - 10, r);
+    strokeLine(cr, kGold, 3);
+}
+
 }  // namespace art

@@ -615,7 +615,8 @@ void drawReceptionLayer(Canvas& c, int, const Args& n) {
         sofa(c.cr(), n.b);
 }
 
-void drawReceptionThumb(Canvas& c, int, const Args& n) {
+namespace {
+void receptionCard(Canvas& c, const Args& n) {
     if (n.a != 2) {
         // The sofa thumbnail shows the part of the frame that holds it.
         thumbnail(c, "RV%d%d.png", n, n.a == 3 ? Crop{160, 300, 790, 400} : Crop{}, colour(n.b));
@@ -627,6 +628,22 @@ void drawReceptionThumb(Canvas& c, int, const Args& n) {
     roundRect(c.cr(), m, m, c.w() - 2 * m, c.h() - 2 * m, 10);
     fillGradient(c.cr(), hex(0x3A2F6B), c.h() - m, hex(0x7A5C9E), m);
     paintImage(c, "RV%d%d.png", n, {180, 0, 660, 440}, m, m, c.w() - 2 * m, c.h() - 2 * m);
+}
+
+// The list's thumbnails are centred 86 units into the 148-wide panel, so the right 16 units of
+// the 130-wide cell lie by the panel's rim (the screen's edge): the card keeps left of them.
+constexpr int kReceptionCard = 114;
+}  // namespace
+
+void drawReceptionThumb(Canvas& c, int, const Args& n) {
+    Canvas inner(kReceptionCard, kReceptionCard);
+    receptionCard(inner, n);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, inner.surface(), 0, (c.h() - kReceptionCard) / 2);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace art

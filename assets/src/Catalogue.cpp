@@ -35,10 +35,11 @@ constexpr ImageEntry kImages[] = {
     // --- Home screen
     {"HomeTitle.png", kNone, kNone, kNone, F::MainScreen, 620, 230, drawHomeTitle, 0,
      "game title on a festive banner", "title at (543, 541) between the band and the mandap"},
-    {"HomeFrame.png", kNone, kNone, kNone, F::MainScreen, 1024, 232, drawHomeFrame, 0,
+    {"HomeFrame.png", kNone, kNone, kNone, F::MainScreen, 1536, 232, drawHomeFrame, 0,
      "toran band: a valance with hanging marigold strings and bells",
      "band tiles at y 653: 232 high covers 537..768, the top the background (at y 232) leaves "
-     "open; 1024 wide so three tiles cover 1664 units"},
+     "open; 1536 wide (24 repeats of 64) so tile A alone, right edge at 1055, covers a 21:9 "
+     "screen's left edge (-384) from the first frame"},
     {"HomePlay.png", kNone, kNone, kNone, F::MainScreen, 190, 190, drawHomePlay, 0,
      "big play button", "play at (731, 218)"},
     {"HomePlayBack.png", kNone, kNone, kNone, F::MainScreen, 270, 270, drawHomePlayBack, 0,
@@ -192,8 +193,8 @@ constexpr ImageEntry kImages[] = {
      "haldi 4: palace hall in lavender and gold", kFullScreen},
     {"HaldiBgItem%d.png", One(42), kNone, kNone, F::HaldiView, 900, 106, drawHaldiBgItem, 42,
      "haldi 4: diya row and rangoli", "(512, 53) at the bottom edge"},
-    {"HaldiMPanel.png", kNone, kNone, kNone, F::HaldiView, 860, 190, drawHaldiMPanel, 0,
-     "wooden tool tray", "rotated 90 deg, x scale 0.7 at (80, 340): 602 tall, holds tools at 160..520"},
+    {"HaldiMPanel.png", kNone, kNone, kNone, F::HaldiView, 860, 150, drawHaldiMPanel, 0,
+     "wooden tool tray", "rotated 90 deg, x scale 0.7 at (80, 340): 602 tall, x 5..155, holds tools at 160..520"},
     {"HaldiMBowlDown.png", kNone, kNone, kNone, F::HaldiView, 480, 330, drawHaldiBowl, 0,
      "brass bowl, back half and inside", "bowl at (512, 384); drop point (512, 500) at its mouth"},
     {"HaldiMBowlUp.png", kNone, kNone, kNone, F::HaldiView, 480, 330, drawHaldiBowl, 1,
@@ -248,7 +249,7 @@ constexpr ImageEntry kImages[] = {
     {"HaldUse%d%d.png", R(6, 6), kItems, kNone, F::HaldiView, 260, 90, drawHaldUse, 0,
      "flower anklets", "(507, 82); sparkles at (463, 85), (555, 85)"},
     {"HaldThumb%d%d.png", R(4, 6), kItems, kNone, F::HaldiView, 130, 130, drawHaldThumb, 0,
-     "thumbnail showing the item", "rows 155 apart in a 148-wide list"},
+     "thumbnail showing the item", "rows 155 apart in a 148-wide list; the card in the left 106 px"},
 
     // --- Mehndi selection, application and ornaments
     {"HMHand.png", kNone, kNone, kNone, F::MehndiView, 580, 660, drawLimb, 1,
@@ -452,8 +453,8 @@ constexpr ImageEntry kImages[] = {
      "hanging garlands and lanterns", "(527, 601) along the top; burst at (530, 646)"},
     {"Mandap%d%d.png", One(4), kItems, kNone, F::MandapView, 1024, 300, drawMandapLayer, 4,
      "flower stands at both sides and floor flowers", "(543, 225); bursts at (142, 174), (938, 174)"},
-    {"MandapThumb%d%d.png", R(1, 4), kItems, kNone, F::MandapView, 130, 130, drawMandapThumb, 0,
-     "thumbnail of the mandap piece", "rows 140 apart in the 160-wide list"},
+    {"MandapThumb%d%d.png", R(1, 4), kItems, kNone, F::MandapView, 110, 110, drawMandapThumb, 0,
+     "thumbnail of the mandap piece", "rows 140 apart; centred 60 from the list panel's left edge"},
     {"MandapTool%d.png", R(1, 4), kNone, kNone, F::MandapView, 110, 110, drawMandapTool, 0,
      "category buttons: backdrop, mandap, garlands, flower stands", "(61, 536 / 396 / 265 / 130)"},
     {"MandapPanel%d.png", kSub, kNone, kNone, F::MandapView, 160, 630, drawMandapPanel, 0,
@@ -492,10 +493,10 @@ constexpr ImageEntry kImages[] = {
      "dotted guide and maang tikka over the paint layer", "(520, 536) along the parting"},
     {"VPbg.png", kNone, kNone, kNone, F::Vivah, 760, 520, drawPopupArt, 1,
      "framed scene of the hand ritual", "(584, 339) right of the popup panel"},
-    {"VPhand1.png", kNone, kNone, kNone, F::Vivah, 380, 230, drawPopupArt, 2,
-     "bride's hand from the left, palm up", "(276, 273); palm under the targets at (430, 329)"},
-    {"VPhand2.png", kNone, kNone, kNone, F::Vivah, 380, 230, drawPopupArt, 3,
-     "groom's hand from the right, palm up", "(889, 294); palm under the targets at (768, 320)"},
+    {"VPhand1.png", kNone, kNone, kNone, F::Vivah, 1220, 230, drawPopupArt, 2,
+     "bride's hand from the left, palm up", "(276, 273); palm under the targets at (430, 329); arm to x -344"},
+    {"VPhand2.png", kNone, kNone, kNone, F::Vivah, 1220, 230, drawPopupArt, 3,
+     "groom's hand from the right, palm up", "(889, 294); palm under the targets at (768, 320); arm to x 1499"},
     {"VPtool%d.png", R(1, 4), kNone, kNone, F::Vivah, 110, 110, drawPopupArt, 10,
      "popup tools: betel leaf, rice, petals, coin", "drag copy 50 above the finger; tools 110..165 apart"},
     {"VPuse%d.png", R(1, 4), kNone, kNone, F::Vivah, 120, 100, drawPopupArt, 20,
@@ -553,7 +554,7 @@ constexpr ImageEntry kImages[] = {
      "open ring box", "(871, 543)"},
     {"RFPring.png", kNone, kNone, kNone, F::RingFind, 96, 96, drawRingArt, 36, "gold ring",
      "(849, 570) in its box; at least 90 for a finger"},
-    {"RFPpopup.png", kNone, kNone, kNone, F::RingFind, 620, 460, drawRingArt, 37, "popup card",
+    {"RFPpopup.png", kNone, kNone, kNone, F::RingFind, 680, 500, drawRingArt, 37, "popup card",
      "(501, 397); caption at (494, 576), icons at y 380"},
     {"RFPboy.png", kNone, kNone, kNone, F::RingFind, 210, 230, drawRingArt, 38, "groom icon",
      "(351, 380); 0.28 in the result popup"},
@@ -584,7 +585,8 @@ constexpr ImageEntry kImages[] = {
     {"RV%d%d.png", One(3), kItems, kNone, F::Reception, 1024, 768, drawReceptionLayer, 0,
      "couple's sofa and flower stands", "(512, 384), full frame; couple stands at (555, 174)"},
     {"RVthumb%d%d.png", R(1, 3), kItems, kNone, F::Reception, 130, 130, drawReceptionThumb, 0,
-     "thumbnail of the stage piece", "rows 150 apart, moved down up to 40, 148-wide list"},
+     "thumbnail of the stage piece, its card in the left 114 of the cell",
+     "rows 150 apart, moved down up to 40; centred 86 into the 148-wide panel at the edge"},
     {"RVtool%d.png", R(1, 3), kNone, kNone, F::Reception, 110, 110, drawPartyTool, 0,
      "category buttons: backdrop, lights, sofa", "(61, 525), (60, 375), (56, 228)"},
 
@@ -605,6 +607,9 @@ constexpr ImageEntry kImages[] = {
      "camera button", "100 right of the share button"},
     {"PSflash.jpg", kNone, kNone, kNone, F::PhotoShoot, kBgW, kBgH, drawFlash, 0, "white flash",
      kFullScreen},
+    {"NoticeBox.png", kNone, kNone, kNone, F::Common, 640, 100, drawNoticeBox, 0,
+     "dark pill behind the notice of a saved or shared picture",
+     "(512, 610) scaled (iSx, iSy): up to two lines of 30-pixel text, 590 wide"},
 };
 
 }  // namespace

@@ -137,13 +137,21 @@ void dholRig(Rig& rig, int v) {
     const Rgb outfits[3] = {art::hex(0xF7931E), art::hex(0x2E9E5B), art::hex(0x2F7BD8)};
     Person p = art::groom(outfits[v], art::hex(0xE53945));
     p.bottom = art::hex(0xFFF4DC);
-    Build b = art::chibi(0, -150, 300, 0, 0, true);
+    // The home screen's drummers (1 and 3) stand raised and a little to the left of their root,
+    // over the play button's top (y 304) and clear of the right button column at 4:3.
+    const bool onHomeScreen = v != 1;
+    Build b = onHomeScreen ? art::chibi(-12, 20, 250, 0, 0, true) : art::chibi(0, -150, 300, 0, 0, true);
     // Hands at the two drum heads, ready to strike.
     art::aimArm(b, true, -20, 30);
     art::aimArm(b, false, 20, 30);
     addPerson(rig, "", p, b, 3);
     // The dhol hangs across the waist on a strap over the shoulder.
-    Part drum{"dhol", "torso", -66, -72, 66, 40, [](cairo_t* cr) {
+    // Drawn about a point 32 above the waist at the 300-high build, moved and scaled with the build.
+    const double u = b.headR / 50, wx = b.cx, wy = b.waistY + 32 * u;
+    Part drum{"dhol", "torso", wx - 66 * u, wy - 72 * u, wx + 66 * u, wy + 40 * u, [wx, wy, u](cairo_t* cr) {
+                  cairo_save(cr);
+                  cairo_translate(cr, wx, wy);
+                  cairo_scale(cr, u, u);
                   cairo_move_to(cr, -44, -20);
                   cairo_line_to(cr, 22, 36);
                   art::strokeLine(cr, art::hex(0x7B3F1D), 6);
@@ -164,6 +172,7 @@ void dholRig(Rig& rig, int v) {
                       art::ellipse(cr, s * 52, -30, 11, 34);
                       art::strokeLine(cr, art::kGold.darker(0.1), 2);
                   }
+                  cairo_restore(cr);
               }};
     // Drumsticks: a curved dagga in the right hand, a thin cane in the left.
     Part dagga{"dagga", "armR", b.handR.x - 30, b.handR.y - 12, b.handR.x + 14, b.handR.y + 56,
@@ -211,8 +220,9 @@ void swagatRig(Rig& rig) {
     b.shoulderR = shift(b.shoulderR);
     b.elbowL = shift(b.elbowL);
     b.handL = shift(b.handL);
-    b.elbowR = {b.shoulderR.x + 40, b.shoulderY - 110};
-    b.handR = {b.shoulderR.x - 20, b.shoulderY - 170};
+    // She holds the thali before her chest, above the ribbon across the gate.
+    b.elbowR = {b.shoulderR.x + 45, b.shoulderY - 100};
+    b.handR = {b.shoulderR.x - 15, b.shoulderY - 95};
     double r = b.headR;
     addPerson(rig, "", p, b, 5, [r, b](cairo_t* cr) {
         double cx = b.handR.x, cy = b.handR.y + r * 0.2;
@@ -258,10 +268,11 @@ void mandapRig(Rig& rig) {
                          garlandAt(bb.cx, by + 10, bb.waistY, art::hex(0xF0437A))});
     rig.parts.push_back({"23", "g_torso", gb.cx - 50, gb.waistY - 40, gb.cx + 50, gy + 24,
                          garlandAt(gb.cx, gy + 10, gb.waistY, art::kMarigold)});
-    rig.parts.push_back({"20", "b_torso", bb.cx - 30, by - 40, bb.cx + 30, by + 8, [bb, by](cairo_t* cr) {
-                             art::beadString(cr, bb.cx - 16, by + 2, bb.cx, by - 30, bb.cx + 16, by + 2, 2, 4,
+    // Mangalsutra: black beads to a gold pendant, long enough to show over the garland.
+    rig.parts.push_back({"20", "b_torso", bb.cx - 36, by - 58, bb.cx + 36, by + 8, [bb, by](cairo_t* cr) {
+                             art::beadString(cr, bb.cx - 24, by + 2, bb.cx, by - 44, bb.cx + 24, by + 2, 2.5, 5,
                                              art::hex(0x222222), 0.4);
-                             art::teardrop(cr, bb.cx, by - 26, 10, 8, -90);
+                             art::teardrop(cr, bb.cx, by - 40, 14, 11, -90);
                              art::fillOutline(cr, art::kGold, 1.2);
                          }});
     double hy = bb.headY + bb.headR;

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Loading.h"
+#include "core/Notice.h"
 #include "core/ScreenMetrics.h"
 
 #include <engine/AudioEngine.h>
@@ -47,6 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
     for (const char* folder : kAssetFolders) engine::FileSystem::instance().addSearchPath(folder);
     seedSetItem();
     isHandMehndi = false;
+    watchHostNotices();
     director.runWithScene(Loading::createScene());
     return true;
 }

@@ -18,11 +18,20 @@ void addParticles(Node* scene, const char* file, Vec2 at, int z) {
     particles->setPosition(at);
     scene->addChild(particles, z);
 }
+
+void addSparkles(Node* scene, std::initializer_list<Vec2> points) {
+    for (Vec2 at : points) addParticles(scene, "toolCompletemakeup.plist", at, kSparkleZ);
+}
 }  // namespace
 
 void sparkleAndPraise(Node* scene, std::initializer_list<Vec2> points) {
-    for (Vec2 at : points) addParticles(scene, "toolCompletemakeup.plist", at, kSparkleZ);
+    addSparkles(scene, points);
     appriciation();
+    particleSound();
+}
+
+void sparkle(Node* scene, std::initializer_list<Vec2> points) {
+    addSparkles(scene, points);
     particleSound();
 }
 

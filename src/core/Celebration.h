@@ -15,5 +15,7 @@ class CommonClass;
 // A "toolCompletemakeup.plist" sparkle at each point (above everything, removed when finished),
 // then a praise voice and a particle chime.
 void sparkleAndPraise(engine::Node* scene, std::initializer_list<engine::Vec2> points);
+// The same sparkles and chime without the praise voice (the rites' steps).
+void sparkle(engine::Node* scene, std::initializer_list<engine::Vec2> points);
 // "Level_Complete_Done.mp3", the two flower bursts at the window centre, then ViewComplete.
 void playCompletion(engine::Node* scene, CommonClass* hud);

@@ -52,7 +52,7 @@ bool CommonClass::init() {
 }
 
 void CommonClass::update(float) {
-    if (Node* scene = parent()) scene->setScale(iSx, iSy);
+    if (Node* scene = parent(); scene && scalesParent) scene->setScale(iSx, iSy);
     if (iSy != 1.0f) unscheduleUpdate();
 }
 

@@ -26,6 +26,8 @@ public:
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* shareButton = nullptr;
     engine::Sprite* hintHand = nullptr;
+    // Off for an overlay inside a layer that is itself scaled to the screen (a popup's).
+    bool scalesParent = true;
 
 private:
     bool touchDown(engine::Vec2 p) override;

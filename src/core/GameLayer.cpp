@@ -41,6 +41,9 @@ void GameLayer::listenForTouches() {
         lastTouch = toLayer(*t);
         touchUp(lastTouch);
     };
+    // A touch taken away (the window loses focus mid-drag) ends like a release, so nothing held
+    // stays stuck to a finger that is gone.
+    touchListener->onTouchCancelled = touchListener->onTouchEnded;
     Director::instance().eventDispatcher().addListener(touchListener, this);
 }
 

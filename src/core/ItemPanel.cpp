@@ -5,7 +5,6 @@
 #include "core/GameLayer.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
-#include "platform/demoClass.h"
 
 #include <engine/Actions.h>
 #include <engine/ScrollView.h>
@@ -172,15 +171,15 @@ void ItemPanel::itemTapped(Button& thumb) {
 
 void ItemPanel::askForVideo() {
     buttonSound();
-    if (!options_.scene->isScheduled(kRewardPoll)) {
+    reward_.ask();
+    if (reward_.isWaiting() && !options_.scene->isScheduled(kRewardPoll)) {
         options_.scene->schedule([this](float) { pollReward(); }, kRewardPoll);
     }
-    demoClass::ShowRewardVideo("rewardAd");
 }
 
-// The reward goes to the category on show when it arrives, whichever item asked for it.
+// The panel's reward goes to the category on show when it arrives, whichever item asked for it.
 void ItemPanel::pollReward() {
-    if (!isReward.exchange(false)) return;
+    if (!reward_.collect()) return;
     isMyLock[ViewNo * 100 + category_] = true;
     for (int item = 1; item <= kItemsPerCategory; ++item) open_[lockIndex(category_, item)] = true;
     showBadges();

@@ -11,6 +11,8 @@
 #include <engine/Button.h>
 #include <engine/Geometry.h>
 
+#include "platform/RewardRequests.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -150,4 +152,5 @@ private:
     std::vector<bool> open_;  // by category * 100 + item
     std::array<bool, 100> done_{};
     bool celebrationArmed_ = false;
+    RewardRequester reward_;  // the videos this panel asked for
 };

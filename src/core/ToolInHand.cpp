@@ -1,4 +1,4 @@
-// The fly-back of a tool in hand.
+// Picking up a tool in hand and its fly-back.
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -10,6 +10,19 @@ void park(Node* hand) {
 }
 
 Action* flyHome(Node* icon, float seconds) {
-    return Sequence::create(MoveTo::create(seconds, icon->position()), Place::create(kOffStage),
-                            CallFunc::create([icon] { icon->setVisible(true); }));
+    return flyBack(icon, seconds, [icon] { icon->setVisible(true); });
+}
+
+bool isOnPanel(const Node* icon) {
+    return icon->isVisible();
+}
+
+void pickUp(Node* icon, Node* hand, Vec2 at) {
+    icon->setVisible(false);
+    hand->setPosition(at);
+}
+
+Action* flyBack(Node* home, float seconds, std::function<void()> landed) {
+    return Sequence::create(MoveTo::create(seconds, home->position()), Place::create(kOffStage),
+                            CallFunc::create(std::move(landed)));
 }

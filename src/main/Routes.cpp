@@ -2,10 +2,16 @@
 // loading scene showing.
 #include "main/Routes.h"
 
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
+#include "ceremony/BaratView.h"
+#include "ceremony/RingFind.h"
 #include "core/Router.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -18,6 +24,12 @@ constexpr Route kRoutes[] = {
     {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
     {6, &BoyDressup::createScene},
+    {7, &MandapDecoration::createScene},
+    {9, &Vivah::createScene},
+    {11, &Reception::createScene},
+    {12, &PhotoShoot::createScene},
+    {8, &BaratView::createScene},
+    {10, &RingFind::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };

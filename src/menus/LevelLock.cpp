@@ -1,7 +1,7 @@
 // Level locks in the persistent store, and the one level waiting for its video.
 #include "menus/LevelLock.h"
 
-#include "core/Globals.h"
+#include "platform/RewardRequests.h"
 
 #include <engine/Settings.h>
 
@@ -12,6 +12,11 @@
 namespace {
 constexpr std::array kLockableLevels = {3, 9, 13};
 int gAwaitedLevel = 0;  // 0: no video was asked for a level
+
+RewardRequester& bookRequester() {
+    static RewardRequester requester;
+    return requester;
+}
 }  // namespace
 
 std::string levelLockKey(int level) {
@@ -24,7 +29,8 @@ bool isLevelLocked(int level) {
 }
 
 void awaitReward(int level) {
-    gAwaitedLevel = level;
+    bookRequester().ask();
+    if (bookRequester().isWaiting()) gAwaitedLevel = level;
 }
 
 bool isAwaitingReward() {
@@ -32,7 +38,7 @@ bool isAwaitingReward() {
 }
 
 int grantAwaitedReward() {
-    if (gAwaitedLevel == 0 || !isReward.exchange(false)) return 0;
+    if (gAwaitedLevel == 0 || !bookRequester().collect()) return 0;
     const int level = std::exchange(gAwaitedLevel, 0);
     // A failed write still lifts the lock for the rest of the run (the store keeps the value).
     engine::Settings::shared().setBool(levelLockKey(level), false);

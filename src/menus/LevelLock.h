@@ -11,11 +11,12 @@ std::string levelLockKey(int level);
 // The level is one that can lock and its key holds true.
 bool isLevelLocked(int level);
 
-// The rewarded video asked for now is for this level (replacing any earlier request).
+// Shows a rewarded video for this level's lock (replacing any earlier level asked for). When a
+// video could play, the level waits for its reward.
 void awaitReward(int level);
 bool isAwaitingReward();
-// Consumes an earned reward (isReward) for the awaited level and clears that level's key.
-// Returns the level unlocked, or 0 when no reward was pending for a level.
+// Collects the reward earned for the level book's video and clears the awaited level's key.
+// Returns the level unlocked, or 0 when no reward came for the book.
 int grantAwaitedReward();
 // Forgets the awaited level: a new process's state (between tests).
 void resetLevelLocks();

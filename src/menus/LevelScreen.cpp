@@ -8,7 +8,6 @@
 #include "menus/LevelLock.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEffects.h"
-#include "platform/demoClass.h"
 
 #include <engine/Actions.h>
 #include <engine/Animation.h>
@@ -259,10 +258,7 @@ void LevelScreen::showLockNotice(int level) {
     AlertPopup* notice = AlertPopup::create();
     addChild(notice, kNoticeZ, kPopupTag);
     notice->createAlert(kLockText);
-    notice->onYes = [level] {
-        awaitReward(level);
-        demoClass::ShowRewardVideo("rewardAd");
-    };
+    notice->onYes = [level] { awaitReward(level); };
 }
 
 void LevelScreen::watchReward() {

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Router.h"
+#include "core/SkeletonCycle.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEffects.h"
 #include "platform/demoClass.h"
@@ -67,39 +68,12 @@ constexpr float kPlayShrinkTime = 0.3f, kPlayShrunk = 0.9f, kPlayGrowTime = 0.6f
 constexpr float kFireFrame = 0.1f;
 constexpr int kFireFrames = 25;
 
-// The drummers and the couple repeat a round of animations on one track, queued after each other.
-struct SkeletonCycle {
-    const char* first;
-    const char* then;
-    std::array<const char*, 3> round;
-};
-constexpr int kCycleTrack = 1;
-constexpr float kDholPeriod = 1.34f;
-constexpr SkeletonCycle kDholCycle{"idle", "animation 2", {"animation 2", "idle", "animation 2"}};
-constexpr SkeletonCycle kMandapCycle{"animation", "eb", {"animation", "eb", "animation"}};
 constexpr float kDholScale = 0.7f;
+// The drummers stand raised over the play button, in front of the mandap's side drapes.
+constexpr int kDrummerZ = 1;
 
 constexpr float kBandStep = 3;       // units per frame
 constexpr float kBandAttach = 1074;  // plus iDiffX: a tile left of this takes the next behind it
-
-void playCycle(Skeleton* skeleton, const SkeletonCycle& cycle, float period) {
-    skeleton->setAnimation(kCycleTrack, cycle.first, false);
-    skeleton->addAnimation(kCycleTrack, cycle.then, false);
-    auto* queueRound = CallFunc::create([skeleton, &cycle] {
-        // A round longer than the period would pile up without end: wait until the last began.
-        if (skeleton->state().queued(kCycleTrack) != 0) return;
-        for (const char* name : cycle.round) skeleton->addAnimation(kCycleTrack, name, false);
-    });
-    skeleton->runAction(
-        Repeat::create(Sequence::create(DelayTime::create(period), queueRound), Repeat::kForever));
-}
-
-Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 at) {
-    Skeleton* skeleton = Skeleton::create({.json = name + ".json", .atlas = name + ".atlas"});
-    skeleton->setPosition(at);
-    parent->addChild(skeleton);
-    return skeleton;
-}
 
 Animate* fireFrames() {
     std::vector<std::string> files;
@@ -165,9 +139,9 @@ bool MainScreen::init() {
 void MainScreen::createBody() {
     const bool wide = iDiffX > kWideScreen;
     addRows<MainScreen>(this, this, kBackdrop);
-    leftDhol = addSkeleton(this, "dhol1", {20, 269});
+    leftDhol = addSkeleton(this, "dhol1", {20, 269}, kDrummerZ);
     leftDhol->setScale(wide ? kDholScale : 0);
-    rightDhol = addSkeleton(this, "dhol3", {wide ? 975.0f : 875.0f, 299});
+    rightDhol = addSkeleton(this, "dhol3", {wide ? 975.0f : 875.0f, 299}, kDrummerZ);
     rightDhol->setScale(kDholScale);
     playCycle(leftDhol, kDholCycle, kDholPeriod);
     playCycle(rightDhol, kDholCycle, kDholPeriod);
@@ -178,7 +152,7 @@ void MainScreen::createBody() {
     addRows<MainScreen>(this, mandapLayer, kMandapPieces);
     if (wide) mandapBackdrop->setPositionX(536);  // stays put on screen as the layer moves right
     Skeleton* couple = addSkeleton(mandapLayer, "mandap", {532, 102});
-    playCycle(couple, kMandapCycle, 2 * getAnimationDuration(couple, kMandapCycle.first));
+    playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
     addRows<MainScreen>(this, mandapLayer, kHavan);
     havanFire->runAction(RepeatForever::create(fireFrames()));
 }

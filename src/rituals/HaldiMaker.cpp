@@ -165,7 +165,7 @@ bool HaldiMaker::touchDown(Vec2 p) {
     for (int n = 1; n <= 3; ++n) {
         const Sprite* panel = tool(n).panel;
         if (panel->boundingBox().containsPoint(p) && panel->opacity() == kPickable &&
-            currentTool == 0 && panel->numberOfRunningActions() == 0 && panel->isVisible()) {
+            currentTool == 0 && panel->numberOfRunningActions() == 0 && isOnPanel(panel)) {
             pickTool(n, p);
             break;
         }
@@ -179,8 +179,7 @@ void HaldiMaker::pickTool(int number, Vec2 p) {
     tapSound();
     SimpleEffect(t.panel);
     currentTool = number;
-    t.panel->setVisible(false);
-    t.copy->setPosition(p);
+    pickUp(t.panel, t.copy, p);
 }
 
 void HaldiMaker::touchMove(Vec2 p) {

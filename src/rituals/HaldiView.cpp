@@ -185,7 +185,8 @@ bool HaldiView::touchDown(Vec2 p) {
     }
     for (int number : {kSpreader, kTowel}) {
         const Sprite* icon = this->*kBrushes[number - 1].icon;
-        if (icon->boundingBox().containsPoint(p) && icon->opacity() == kPickable) {
+        if (icon->boundingBox().containsPoint(p) && icon->opacity() == kPickable &&
+            isOnPanel(icon)) {
             pickBrush(number, p);
             break;
         }
@@ -198,8 +199,7 @@ void HaldiView::pickBrush(int number, Vec2 p) {
     tapSound();
     SimpleEffect(this->*b.icon);
     mode = number;
-    (this->*b.icon)->setVisible(false);
-    (this->*b.hand)->setPosition(p);
+    pickUp(this->*b.icon, this->*b.hand, p);
 }
 
 void HaldiView::touchMove(Vec2 p) {

@@ -1,10 +1,17 @@
 // Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
+#include "ceremony/VivahPopup.h"
+#include "ceremony/BaratView.h"
+#include "ceremony/RingFind.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
@@ -46,6 +53,13 @@ const SceneCase kScenes[] = {
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
     {"MakeUp", &MakeUp::createScene, [] { seedSetItem(); }},
     {"BoyDressup", &BoyDressup::createScene, [] { seedSetItem(); }},
+    {"MandapDecoration", &MandapDecoration::createScene, [] { seedSetItem(); }},
+    {"Vivah", &Vivah::createScene, [] { seedSetItem(); }},
+    {"VivahPopup", &VivahPopup::createScene, {}},
+    {"Reception", &Reception::createScene, {}},
+    {"PhotoShoot", &PhotoShoot::createScene, {}},
+    {"BaratView", &BaratView::createScene, {}},
+    {"RingFind", &RingFind::createScene, {}},
 };
 
 TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {

@@ -71,6 +71,22 @@ TEST_F(LoadingTest, SplashFillsTheLogoThenOpensTheHomeScreenWithoutAHop) {
     EXPECT_TRUE(game.bridgeCalls.empty()) << "the banner is not touched";
 }
 
+// The caption's longest text, outline and shadow included, fits between its start at x 300 and
+// the right edge of a 4:3 screen.
+TEST_F(LoadingTest, CaptionWithThreeDotsFitsA4by3Screen) {
+    game.wait(2.6);
+    NextScene(kLevelBook);
+    game.step();
+    Label* text = caption();
+    ASSERT_NE(text, nullptr);
+    game.wait(0.9);
+    ASSERT_EQ(text->string(), "Loading Ad...");
+    const Rect box = text->boundingBox();
+    EXPECT_GT(box.size.width, 400) << "drawn from the bundled font";
+    EXPECT_GE(box.origin.x, 299);
+    EXPECT_LE(box.origin.x + box.size.width, 1024 - 8) << "room for the last dot's outline";
+}
+
 TEST_F(LoadingTest, RoutingHopShowsTheCaptionForFourSeconds) {
     game.wait(2.6);  // past the splash
     game.bridgeCalls.clear();

@@ -1,13 +1,16 @@
 // The item panel's options for the other scenes of its family, on a bare scene: categories
-// without locks, a reward left pending, a tap filter ahead of the lock test, a scene's own
+// without locks, rewards routed to their requests, a tap filter ahead of the lock test, a scene's own
 // category switch, the celebration's delay and its scene step, and the popup guard.
 #include "core/CommonClass.h"
 #include "core/GameLayer.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/ItemPanel.h"
+#include "menus/LevelLock.h"
+#include "platform/demoClass.h"
 
 #include <engine/ScrollView.h>
+#include <engine/Settings.h>
 #include <engine/Sprite.h>
 #include <game/GameHarness.h>
 
@@ -107,13 +110,19 @@ protected:
     PanelScene* scene = nullptr;
 };
 
-TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndAPendingRewardWaitsForALockedTap) {
+TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndARewardLeftByNobodyUnlocksNothing) {
     open();
-    isReward = true;  // left by another scene
+    isReward = true;  // earned while nobody waited for it
+    isRewardAd = true;
     game.wait(0.5);
     EXPECT_EQ(badgeScale(9), 1.0f) << "nothing watches for rewards before a locked tap";
 
     game.tapSprite(thumb(1, 9));
+    game.wait(0.5);
+    EXPECT_FALSE(isMyLock[ViewNo * 100 + 1]) << "the stale reward was not this panel's";
+    EXPECT_EQ(badgeScale(9), 1.0f);
+
+    checkReward(4);  // the video it asked for
     game.step();
     EXPECT_FALSE(isReward);
     EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
@@ -123,6 +132,42 @@ TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndAPendingRewardWaitsForALocked
     game.tapSprite("MVtool2.png");
     game.wait(kSwitched);
     for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeScale(item), 0.0f) << item;
+}
+
+TEST_F(ItemPanelTest, NoVideoReadyMeansNoRequestAndNoUnlock) {
+    open();
+    game.tapSprite(thumb(1, 9));
+    EXPECT_EQ(game.services->messageBoxes().size(), 1u);
+    checkReward(4);  // not for this panel: no video played
+    game.wait(0.5);
+    EXPECT_FALSE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_TRUE(isReward) << "left for whoever asked";
+}
+
+// The level book asks for a video to lift a lock, then, before that reward arrives, an item
+// panel asks for one: each reward goes to its own request, in the order they were asked.
+TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
+    Settings::shared().setBool(levelLockKey(3), true);
+    isRewardAd = true;
+    awaitReward(3);  // the lock notice's "Yes"
+    open();
+    game.tapSprite(thumb(1, 9));
+    EXPECT_EQ(std::count_if(game.bridgeCalls.begin(), game.bridgeCalls.end(),
+                            [](const auto& c) { return c.method == "showRewardedAd"; }),
+              2);
+
+    checkReward(4);  // the level's video
+    game.wait(0.5);
+    EXPECT_EQ(badgeScale(9), 1.0f) << "the level's reward is not the panel's";
+    EXPECT_FALSE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_EQ(grantAwaitedReward(), 3);
+    EXPECT_FALSE(isLevelLocked(3));
+
+    checkReward(4);  // the panel's video
+    game.step();
+    EXPECT_EQ(badgeScale(9), 0.0f);
+    EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_EQ(grantAwaitedReward(), 0) << "the book asked for one reward";
 }
 
 TEST_F(ItemPanelTest, TapFilterRunsAheadOfTheLockTest) {

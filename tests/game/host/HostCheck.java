@@ -1,5 +1,6 @@
 // Checks the desktop host's picture calls against temporary folders: saving copies under unique
-// names, names that are not bare file names are refused, sharing starts the opener.
+// names, names that are not bare file names are refused, sharing keeps a copy and starts the
+// opener on it. No game library is loaded: the notices go to the log.
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -48,8 +49,9 @@ public final class HostCheck {
         host.getMethod("ShareTo", String.class).invoke(null, "Kalvenor.png");
         for (int i = 0; i < 50 && !Files.exists(shared); ++i) Thread.sleep(100);
         check(Files.exists(shared), "the opener was started");
-        check(Files.readString(shared).trim().equals(writable.resolve("Kalvenor.png").toString()),
-              "the opener got the path as one argument");
+        check(Files.exists(pictures.resolve("Kalvenor-3.png")), "sharing keeps a copy too");
+        check(Files.readString(shared).trim().equals(pictures.resolve("Kalvenor-3.png").toString()),
+              "the opener got the copy's path as one argument");
 
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);

@@ -248,7 +248,10 @@ TEST_F(LevelScreenTest, EarnedRewardLiftsTheLock) {
     for (const Arrives when :
          {Arrives::DuringTheHop, Arrives::InTheBook, Arrives::InABookShrunkByTheBanner}) {
         SCOPED_TRACE(static_cast<int>(when));
-        openBook(3, 1, [] { lockLevel(3, true); });
+        openBook(3, 1, [] {
+            lockLevel(3, true);
+            isRewardAd = true;
+        });
         openLeftPageAndSayYes();
         if (when == Arrives::DuringTheHop) checkReward(4);
         if (when == Arrives::InABookShrunkByTheBanner) checkReward(1);

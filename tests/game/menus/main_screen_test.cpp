@@ -134,20 +134,19 @@ TEST_F(MainScreenTest, HavanFireBurnsThroughItsFrames) {
     EXPECT_NEAR(halo->rotation() - turned, 90, 1);
 }
 
+// From the first frame on, at every shape from 4:3 to 21:9.
 TEST_F(MainScreenTest, BandScrollsWithoutAGap) {
-    for (const Size surface : {k4by3, kWide}) {
+    for (const Size surface : {k4by3, Size{1280, 720}, kWide, Size{2520, 1080}}) {
         SCOPED_TRACE(surface.width);
         openHome(surface);
         const auto tiles = bandTiles();
         ASSERT_EQ(tiles.size(), 3u);
         const float firstX = tiles[0]->position().x;
-        game->step();
+        game->step();  // the first frame's update comes before its drawing
         EXPECT_FLOAT_EQ(tiles[0]->position().x, firstX - 3) << "3 units a frame";
-        game->wait(3);  // the band has reached the left edge
         std::set<const Sprite*> used;
-        for (int frame = 0; frame < 1200; frame += 7) {
-            game->step(7);
-            // The tiles' spans ([x - 1024, x], x the right edge) cover the visible width.
+        for (int frame = 1; frame < 1500; frame += 7) {
+            // The tiles' spans ([x - width, x], x the right edge) cover the visible width.
             std::vector<std::pair<float, float>> spans;
             for (const Sprite* t : tiles) {
                 spans.emplace_back(t->position().x - t->contentSize().width, t->position().x);
@@ -159,6 +158,7 @@ TEST_F(MainScreenTest, BandScrollsWithoutAGap) {
                 if (from <= covered + 0.01f) covered = std::max(covered, to);
             }
             ASSERT_GE(covered, 1024 + iDiffX) << "gap in the band at frame " << frame;
+            game->step(7);
         }
         EXPECT_EQ(used.size(), 3u) << "every tile takes its turn";
     }

@@ -5,7 +5,6 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace haldi_test {
 
@@ -21,19 +20,7 @@ const Vec2 kDummyPoints[26] = {
 };
 
 Sprite* spriteNear(const game_test::GameHarness& game, const std::string& file, Vec2 near) {
-    Sprite* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Node* n : game.findAll([&file](Node& node) {
-             auto* s = dynamic_cast<Sprite*>(&node);
-             return s && s->fileName() == file;
-         })) {
-        const float d = n->position().distance(near);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<Sprite*>(n);
-        }
-    }
-    return best;
+    return game.spriteNear(file, near);
 }
 
 int timesPlayed(const game_test::GameHarness& game, const std::string& effect) {

@@ -123,6 +123,29 @@ TEST_F(HaldiViewTest, DimmedToolsAreNotPicked) {
     EXPECT_TRUE(spreaderIcon()->isVisible());
 }
 
+TEST_F(HaldiViewTest, AToolFlyingBackIsPickedOnlyOnceHome) {
+    game.press(kSpreaderIcon);
+    paintOver(game, kPoints.first(3), kSpreaderStamp);
+    game.release(kPoints[2] - kSpreaderStamp);
+    game.wait(0.1);  // mid fly-back
+    Sprite* hand = game.sprite("HaldiTool12.png");
+    ASSERT_NE(hand, nullptr);
+    const int taps = timesPlayed(game, "tap button.mp3");
+    game.press(kSpreaderIcon);
+    game.move(kSpreaderIcon + Vec2{-40, 0});
+    EXPECT_EQ(timesPlayed(game, "tap button.mp3"), taps) << "not picked while flying back";
+    game.release(kSpreaderIcon + Vec2{-40, 0});
+    game.wait(0.3);
+    EXPECT_TRUE(spreaderIcon()->isVisible());
+    EXPECT_GT(hand->position().x, 10000) << "the hand waits off-screen once home";
+
+    game.press(kSpreaderIcon);
+    EXPECT_EQ(timesPlayed(game, "tap button.mp3"), taps + 1);
+    EXPECT_FALSE(spreaderIcon()->isVisible());
+    game.move(kSpreaderIcon + Vec2{-40, 0});
+    EXPECT_LT(hand->position().x, 1024) << "the tool stays in the hand";
+}
+
 TEST(HaldiViewWide, PanelsKeepToTheScreenEdges) {
     constexpr engine::Size kWide{2340, 1080};
     GameHarness game({.surface = kWide});

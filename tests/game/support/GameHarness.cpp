@@ -7,6 +7,7 @@
 #include "main/Routes.h"
 #include "main/SceneName.h"
 #include "platform/JavaBridge.h"
+#include "platform/RewardRequests.h"
 
 #include <engine/AudioEngine.h>
 #include <engine/FileSystem.h>
@@ -19,6 +20,7 @@
 #include <harness/Graphics.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace game_test {
@@ -39,6 +41,7 @@ GameHarness::GameHarness(GameOptions options)
       surface_(options.surface) {
     harness::installImageCodec();
     resetGameGlobals();
+    resetRewardRequests();
     engine::Random::shared().seed(options.seed);
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
@@ -85,6 +88,22 @@ Sprite* GameHarness::sprite(const std::string& file) const {
         return s && s->fileName() == file && shows(*s);
     });
     return all.empty() ? nullptr : static_cast<Sprite*>(all.back());
+}
+
+Sprite* GameHarness::spriteNear(const std::string& file, engine::Vec2 near) const {
+    Sprite* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Node* n : findAll([&file](Node& node) {
+             auto* s = dynamic_cast<Sprite*>(&node);
+             return s && s->fileName() == file;
+         })) {
+        const float d = n->position().distance(near);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<Sprite*>(n);
+        }
+    }
+    return best;
 }
 
 void GameHarness::tapSprite(const std::string& file) {

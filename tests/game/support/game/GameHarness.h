@@ -44,6 +44,9 @@ public:
     engine::Sprite* sprite(const std::string& file) const;
     // Taps the centre of that sprite.
     void tapSprite(const std::string& file);
+    // The sprite of the image, shown or not, whose position (in its parent) is nearest to
+    // `near`: for images a scene uses more than once.
+    engine::Sprite* spriteNear(const std::string& file, engine::Vec2 near) const;
 
     engine::RecordingAudio audio;
     engine::RecordingServices* services = nullptr;

@@ -1,0 +1,377 @@
+// The baraat: its layout, the six tool shows, the ribbon cut and the completion check.
+#include "ceremony/BaratView.h"
+
+#include "core/Celebration.h"
+#include "core/CommonClass.h"
+#include "core/Globals.h"
+#include "core/Helpers.h"
+#include "core/SkeletonCycle.h"
+#include "core/ToolInHand.h"
+
+#include <engine/Actions.h>
+#include <engine/Animation.h>
+#include <engine/AudioEngine.h>
+#include <engine/Director.h>
+#include <engine/Layer.h>
+#include <engine/ParticleSystem.h>
+#include <engine/Random.h>
+#include <engine/Skeleton.h>
+#include <engine/Sprite.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+constexpr int kHudZ = 1000;
+constexpr int kParticlesZ = 10;
+constexpr int kHintZ = 100;
+constexpr Opacity kUnused = 255;
+constexpr Opacity kUsed = 150;
+constexpr Opacity kCelebrated = 254;  // the background's mark: the completion has played
+
+constexpr float kMusicVolume = 1;
+constexpr const char* kToolDone = "ToolDone";
+constexpr float kPartyCheck = 5, kPetalsCheck = 2;  // seconds until a tap show is checked
+
+// The drummers: the same round as on the home screen, larger.
+struct Drummer {
+    const char* skeleton;
+    Vec2 at;
+};
+constexpr Drummer kDrummers[] = {{"dhol2", {100, 440}}, {"dhol3", {925, 440}}};
+constexpr float kDholScale = 1.15f;
+
+// The bride's mother waits unseen until she takes the aarti.
+constexpr float kWelcomePeriod = 2.66f;
+constexpr SkeletonCycle kWelcomeCycle{"Idle", "Tap", {"Idle", "Tap"}};
+
+// The procession: a layer shrunk to 0.75 about the screen centre, then lowered.
+constexpr Vec2 kProcessionAt{131, -209};
+constexpr float kProcessionScale = 0.75f;
+constexpr Vec2 kShadowAt{399.48f, 189.65f};
+constexpr Vec2 kWelcomeAt{384, 66};
+struct Guest {
+    Vec2 body;
+    Vec2 eyes;
+};
+// clang-format off
+constexpr Guest kGuests[] = {
+    // body                  eyes
+    {{31.14f, 556.84f},  {34, 860}},
+    {{699.21f, 548.77f}, {683.34f, 851.3f}},
+    {{200.19f, 558.85f}, {197, 859}},
+    {{487.81f, 558.85f}, {500, 862}},
+    {{389.4f, 548.76f},  {377.02f, 881.59f}},
+};
+// clang-format on
+constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
+// Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
+constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
+constexpr float kBlinkTime = 0.2f;
+
+// The scissors cut when their box covers this point on the ribbon.
+constexpr Vec2 kCutPoint{625, 317};
+constexpr float kCutLock = 3;
+constexpr float kScissorsFrame = 0.3f;
+constexpr const char* kScissorsFrames[] = {
+    "BaratTool42.png", "BaratTool43.png", "BaratTool42.png", "BaratTool41.png",
+    "BaratTool42.png", "BaratTool43.png", "BaratTool42.png", "BaratTool41.png",
+};
+constexpr float kSnipAt[] = {0.3f, 0.9f};  // each after the one before
+constexpr float kRibbonFalls = 1.8f, kRibbonFade = 1;
+constexpr float kFlyBack = 0.25f;
+constexpr Vec2 kRibbonHintAt{610, 339};
+
+// The shows (seconds, design units).
+constexpr float kArrive = 1;
+constexpr float kAartiPause = 0.3f, kAartiLower = 0.3f, kAartiHold = 0.5f, kAartiGlowAt = 1.15f;
+constexpr Vec2 kAartiDip{0, -14};
+constexpr float kSwingPause = 0.3f, kSwingTime = 0.3f, kSwingAngle = 45, kSwingRest = 1;
+constexpr int kSwings = 3, kCircles = 3;
+constexpr Vec2 kCircleStart{464, 521}, kCircleFar{584, 521};
+constexpr float kHop = 0.6f, kHopHeight = -30, kCircleStep = 0.3f;
+constexpr Vec2 kCirclePath[] = {{449, 588}, {544, 645}, {609, 551}, {544, 489}, {464, 521}};
+
+void widen(Sprite* ribbon) {
+    const Size size = ribbon->contentSize();
+    ribbon->setTextureRect({{-iDiffX, 0}, {size.width + 2 * iDiffX, size.height}});
+}
+}  // namespace
+
+// clang-format off
+const SpriteRow<BaratView> BaratView::kTools[] = {
+    // member                    image               position     z  opacity  pin
+    {nullptr,                    "HaldiPanel.png",   {75, 300},   0, kOpaque, Pin::Left},
+    {&BaratView::rightPanel,     "HaldiPanel.png",   {949, 300},  0, kOpaque, Pin::Right},
+    {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kUnused, Pin::Left},
+    {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kUnused, Pin::Right},
+    {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kUnused, Pin::Right},
+    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kUnused, Pin::Right},
+    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kUnused},
+    {&BaratView::aarti,          "BaratTool6.png",   {57, 267},   0, kUnused, Pin::Left},
+    {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kUnused, Pin::Left},
+};
+
+// Where each prop arrives; all but the glow wait one window width further right.
+const SpriteRow<BaratView> BaratView::kProps[] = {
+    // member                      image              position    z  opacity  pin        rotation
+    {&BaratView::aartiGlow,        "BaratTool61.png", {542, 650}},
+    {&BaratView::aartiThali,       "BaratTool62.png", {568, 586}},
+    {&BaratView::circlingBouquet,  "BaratTool51.png", {466, 521}},
+    {&BaratView::swingingUmbrella, "BaratTool2.png",  {654, 715}, 0, kOpaque, Pin::None, -30},
+};
+
+const BaratView::ToolUse BaratView::kToolUses[] = {
+    {&BaratView::popper,      &BaratView::popParty},
+    {&BaratView::scissors,    &BaratView::pickScissors},
+    {&BaratView::petalBasket, &BaratView::throwPetals},
+    {&BaratView::aarti,       &BaratView::bringAarti},
+    {&BaratView::umbrella,    &BaratView::swingUmbrella},
+    {&BaratView::bouquet,     &BaratView::circleBouquet},
+};
+// clang-format on
+
+bool BaratView::init() {
+    if (!GameLayer::init()) return false;
+    playSceneMusic("baratView.mp3");
+    // Full volume, unless the player turned the sound off on the home screen.
+    if (isSound) AudioEngine::current().setBackgroundMusicVolume(kMusicVolume);
+    hud = CommonClass::create();
+    addChild(hud, kHudZ);
+
+    const Size window = Director::instance().visibleSize();
+    background = Sprite::create("MandapBG" + std::to_string(SubNo) + ".jpg");
+    background->setPosition(window.width / 2, window.height / 2);
+    background->setScale(bgS, 1);
+    addChild(background);
+    addDrummers();
+    addProcession();
+    startBlinking();
+
+    ribbon = createSprite(this, "BaratRibbon1.png", {512, 384});
+    widen(ribbon);
+    addTools();
+    addParticles();
+    addRibbonHint();
+
+    listenForTouches();
+    startFrameUpdates(Scaling::Always);
+    return true;
+}
+
+void BaratView::addDrummers() {
+    for (const Drummer& d : kDrummers) {
+        Skeleton* drummer = addSkeleton(this, d.skeleton, d.at);
+        drummer->setScale(kDholScale);
+        playCycle(drummer, kDholCycle, kDholPeriod);
+    }
+}
+
+void BaratView::addProcession() {
+    Layer* procession = Layer::create();
+    procession->setPosition(kProcessionAt);
+    procession->setScale(kProcessionScale);
+    addChild(procession);
+
+    createSprite(procession, "BaratShadow.png", kShadowAt);
+    for (std::size_t i = 0; i < std::size(kGuests); ++i) {
+        const std::string n = std::to_string(i + 1);
+        guests[i] = createSprite(procession, "BaratChar" + n + ".png", kGuests[i].body);
+        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", kGuests[i].eyes);
+    }
+
+    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
+    playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
+    welcome->setOpacity(kHidden);
+}
+
+void BaratView::startBlinking() {
+    constexpr double kMaxRandom = std::numeric_limits<std::uint32_t>::max();
+    for (Sprite* eye : eyes) {
+        const auto wait =
+            static_cast<float>(Random::shared().next() / kMaxRandom * kBlinkSpread + kBlinkMin);
+        eye->setVisible(false);
+        eye->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(wait), Blink::create(kBlinkTime, 1))));
+    }
+}
+
+void BaratView::addTools() {
+    addRows<BaratView>(this, this, kTools);
+    rightPanel->setFlippedX(true);
+    addRows<BaratView>(this, this, kProps);
+    aartiGlow->setVisible(false);
+    const float width = Director::instance().visibleSize().width;
+    for (Sprite* prop : {aartiThali, circlingBouquet, swingingUmbrella}) {
+        prop->setPositionX(prop->position().x + width);
+    }
+}
+
+void BaratView::addParticles() {
+    auto add = [this](const char* file) {
+        auto* system = ParticleSystem::create({.file = file});
+        system->setPosition(512, 384);
+        addChild(system, kParticlesZ);
+        system->stopSystem();
+        return system;
+    };
+    petals = add("FlowerParticle.plist");
+    party = {add("PartyParticle1.plist"), add("PartyParticle2.plist"), add("PartyParticle3.plist")};
+}
+
+void BaratView::addRibbonHint() {
+    ribbonHint = Sprite::create("commonHint.png");
+    ribbonHint->setScale(0);
+    ribbonHint->setPosition(kRibbonHintAt);
+    addChild(ribbonHint, kHintZ);
+    ribbonHint->runAction(
+        RepeatForever::create(Sequence::create(FadeIn::create(0.15f), DelayTime::create(0.7f),
+                                               FadeOut::create(0), DelayTime::create(0.2f))));
+}
+
+bool BaratView::touchDown(Vec2 p) {
+    for (const ToolUse& use : kToolUses) {
+        Sprite* tool = this->*use.tool;
+        // A tool flying back to the panel is hidden until it lands.
+        if (tool->isVisible() && tool->opacity() == kUnused &&
+            tool->boundingBox().containsPoint(p)) {
+            (this->*use.use)(p);
+            break;
+        }
+    }
+    return true;
+}
+
+void BaratView::spend(Sprite* tool) {
+    tapSound();
+    SimpleEffect(tool);
+    tool->setOpacity(kUsed);
+}
+
+void BaratView::scheduleToolDone(float seconds) {
+    unschedule(kToolDone);
+    scheduleOnce([this](float) { ToolDone(); }, seconds, kToolDone);
+}
+
+void BaratView::showEnded() {
+    unschedule(kToolDone);
+    ToolDone();
+}
+
+void BaratView::popParty(Vec2) {
+    spend(popper);
+    playSound("FlowerDone.mp3");
+    for (ParticleSystem* system : party) system->resetSystem();
+    scheduleToolDone(kPartyCheck);
+}
+
+void BaratView::throwPetals(Vec2) {
+    spend(petalBasket);
+    playSound("FlowerDone.mp3");
+    petals->resetSystem();
+    scheduleToolDone(kPetalsCheck);
+}
+
+void BaratView::bringAarti(Vec2) {
+    spend(aarti);
+    const float width = Director::instance().visibleSize().width;
+    aartiThali->runAction(Sequence::create(
+        MoveBy::create(kArrive, {-width, 0}), DelayTime::create(kAartiPause),
+        MoveBy::create(kAartiLower, kAartiDip), DelayTime::create(kAartiHold),
+        CallFunc::create([this] { handOverAarti(); }), MoveBy::create(kArrive, {width, 0})));
+    aartiGlow->runAction(Sequence::create(DelayTime::create(kAartiGlowAt), Show::create()));
+}
+
+// The bride's mother takes the thali and stands where the guest stood.
+void BaratView::handOverAarti() {
+    welcome->setOpacity(kOpaque);
+    guests[kWelcomedGuest]->setOpacity(kHidden);
+    eyes[kWelcomedGuest]->stopAllActions();  // the guest's eyelids would blink over her
+    eyes[kWelcomedGuest]->setVisible(false);
+    aartiGlow->setOpacity(kHidden);
+    showEnded();
+}
+
+void BaratView::swingUmbrella(Vec2) {
+    spend(umbrella);
+    const float width = Director::instance().visibleSize().width;
+    auto* swing = Sequence::create(RotateBy::create(kSwingTime, -kSwingAngle),
+                                   RotateBy::create(kSwingTime, kSwingAngle));
+    swingingUmbrella->runAction(Sequence::create(
+        MoveBy::create(kArrive, {-width, 0}), DelayTime::create(kSwingPause),
+        Repeat::create(swing, kSwings), DelayTime::create(kSwingRest),
+        MoveBy::create(kArrive, {width, 0}), CallFunc::create([this] { showEnded(); })));
+}
+
+void BaratView::circleBouquet(Vec2) {
+    spend(bouquet);
+    const float width = Director::instance().visibleSize().width;
+    auto step = [](int i) { return MoveTo::create(kCircleStep, kCirclePath[i]); };
+    auto* circle = Sequence::create(Place::create(kCircleStart),
+                                    JumpTo::create(kHop, kCircleFar, kHopHeight, 1),
+                                    JumpTo::create(kHop, kCircleStart, kHopHeight, 1), step(0),
+                                    step(1), step(2), step(3), step(4));
+    circlingBouquet->runAction(Sequence::create(
+        MoveBy::create(kArrive, {-width, 0}), Repeat::create(circle, kCircles),
+        MoveBy::create(kArrive, {width, 0}), CallFunc::create([this] { showEnded(); })));
+}
+
+void BaratView::pickScissors(Vec2 p) {
+    tapSound();
+    scissors->setVisible(false);
+    scissorsInHand->setPosition(p);
+    ribbonHint->setScale(1);
+    dragState = kHoldingScissors;
+}
+
+void BaratView::touchMove(Vec2 p) {
+    if (dragState != kHoldingScissors) return;
+    scissorsInHand->setPosition(p);
+    if (scissorsInHand->boundingBox().containsPoint(kCutPoint)) cutRibbon();
+}
+
+void BaratView::cutRibbon() {
+    ribbonHint->setScale(0);
+    dragState = 0;
+    scissorsInHand->setPosition(kCutPoint);
+    scissors->setOpacity(kUsed);
+    touchStop(kCutLock);
+
+    runAction(Sequence::create(
+        DelayTime::create(kSnipAt[0]), CallFunc::create([] { playSound("scissor.mp3"); }),
+        DelayTime::create(kSnipAt[1]), CallFunc::create([] { playSound("scissor.mp3"); })));
+    ribbon->runAction(Sequence::create(DelayTime::create(kRibbonFalls), CallFunc::create([this] {
+                                           ribbon->setTexture("BaratRibbon2.png");
+                                           widen(ribbon);
+                                       }),
+                                       DelayTime::create(0.2f), FadeOut::create(kRibbonFade)));
+    std::vector<std::string> frames(std::begin(kScissorsFrames), std::end(kScissorsFrames));
+    scissorsInHand->runAction(
+        Sequence::create(Animate::create(Animation::create(std::move(frames), kScissorsFrame)),
+                         flyHome(scissors, kFlyBack), CallFunc::create([this] {
+                             scissorsInHand->setOpacity(kUsed);
+                             showEnded();
+                         })));
+}
+
+void BaratView::touchUp(Vec2) {
+    if (dragState != kHoldingScissors) return;
+    ribbonHint->setScale(0);
+    dragState = 0;
+    scissorsInHand->runAction(flyHome(scissors, kFlyBack));
+}
+
+void BaratView::ToolDone() {
+    for (const Sprite* tool :
+         {popper, umbrella, petalBasket, scissors, scissorsInHand, aarti, bouquet}) {
+        if (tool->opacity() != kUsed) return;
+    }
+    // A show still running when the last tool was used ends later and checks again.
+    if (background->opacity() == kCelebrated) return;
+    background->setOpacity(kCelebrated);
+    playCompletion(this, hud);
+}

@@ -1,0 +1,38 @@
+// The mandap's layers and the havan at their places.
+#include "ceremony/MandapPicture.h"
+
+#include "core/Globals.h"
+#include "core/Helpers.h"
+
+#include <engine/Sprite.h>
+
+using namespace engine;
+
+namespace {
+constexpr Vec2 kLayerAt[kMandapLayerCount] = {{522, 520}, {530, 408}, {527, 601}, {543, 225}};
+constexpr Vec2 kKundAt{522, 143};
+constexpr Vec2 kFireAt{533, 247};
+}  // namespace
+
+std::string mandapImage(int layer, int item) {
+    return "Mandap" + std::to_string(layer) + std::to_string(item) + ".png";
+}
+
+MandapLayers addMandapLayers(Node* parent) {
+    MandapLayers layers{};
+    for (int n = 1; n <= kMandapLayerCount; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        layers[i] =
+            createSprite(parent, mandapImage(n, SetItem[kFirstMandapCategory + n - 1]), kLayerAt[i]);
+    }
+    layers[0]->setScaleX(bgS);
+    return layers;
+}
+
+Havan addHavan(Node* parent) {
+    Havan havan;
+    havan.back = createSprite(parent, "VVhavan1.png", kKundAt);
+    havan.fire = createSprite(parent, "WVfire1.png", kFireAt);
+    havan.front = createSprite(parent, "VVhavan2.png", kKundAt);
+    return havan;
+}

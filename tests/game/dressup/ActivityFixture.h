@@ -1,0 +1,103 @@
+// A fresh launch and one activity opened through the router, with what the item-panel scenes'
+// tests read: the list's thumbnails and badges, sounds, bridge calls and particles.
+#pragma once
+
+#include "core/Globals.h"
+#include "core/Router.h"
+
+#include <engine/Button.h>
+#include <engine/ParticleSystem.h>
+#include <engine/ScrollView.h>
+#include <engine/Sprite.h>
+#include <game/GameHarness.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dressup_test {
+
+constexpr double kSplash = 2.6;
+constexpr double kHop = 4.6;       // the loading scene, with an interstitial
+constexpr double kSettled = 1.4;   // the list has scrolled up (0.3 s wait, 1 s scroll)
+constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
+constexpr double kPulse = 0.45;
+constexpr const char* kCelebration = "Level_Complete_Done.mp3";
+
+class ActivityTest : public ::testing::Test {
+protected:
+    // A fresh launch on the surface, then the level through the router, its list scrolled up.
+    void open(int level, const std::string& scene, engine::Size surface = {1024, 768},
+              int subLevel = 1, const std::function<void()>& beforeOpening = {}) {
+        game.reset();  // the old harness lets go of the director first
+        game = std::make_unique<game_test::GameHarness>(game_test::GameOptions{.surface = surface});
+        game->launch();
+        game->wait(kSplash);
+        SubNo = subLevel;
+        ViewNo = level;
+        if (beforeOpening) beforeOpening();
+        NextScene(level);
+        game->wait(kHop);
+        ASSERT_EQ(game->sceneName(), scene);
+        game->wait(kSettled);
+    }
+
+    engine::ScrollView* list() const { return game->findType<engine::ScrollView>(); }
+    engine::Button* thumbnail(int item) const {
+        for (engine::Node* n : list()->innerContainer()->children()) {
+            if (n->tag() == item) return static_cast<engine::Button*>(n);
+        }
+        return nullptr;
+    }
+    float badgeScale(int item) const {
+        for (engine::Node* n : thumbnail(item)->children()) {
+            auto* s = dynamic_cast<engine::Sprite*>(n);
+            if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
+        }
+        return -1;
+    }
+    void switchTo(const std::string& button) {
+        game->tapSprite(button);
+        game->wait(kSwitched);
+    }
+    // Taps the item's thumbnail wherever the list has scrolled it (through the real input).
+    void tapItem(int item) {
+        engine::Button* thumb = thumbnail(item);
+        ASSERT_NE(thumb, nullptr) << item;
+        const engine::Vec2 at = game->layer()->convertToNodeSpace(
+            thumb->parent()->convertToWorldSpace(thumb->position()));
+        game->tap(at);
+    }
+    void choose(int item) {
+        tapItem(item);
+        game->wait(kPulse);
+    }
+
+    int played(const std::string& effect) const {
+        const auto all = game->audio.effectsPlayed();
+        return static_cast<int>(std::count(all.begin(), all.end(), effect));
+    }
+    int calls(const std::string& method) const {
+        return static_cast<int>(
+            std::count_if(game->bridgeCalls.begin(), game->bridgeCalls.end(),
+                          [&method](const auto& c) { return c.method == method; }));
+    }
+    std::vector<engine::ParticleSystem*> sparkles() const {
+        std::vector<engine::ParticleSystem*> out;
+        for (engine::Node* n : game->findAll([](engine::Node& n) {
+                 auto* p = dynamic_cast<engine::ParticleSystem*>(&n);
+                 return p && p->fileName() == "toolCompletemakeup.plist";
+             })) {
+            out.push_back(static_cast<engine::ParticleSystem*>(n));
+        }
+        return out;
+    }
+    bool shows(const std::string& image) const { return game->sprite(image) != nullptr; }
+
+    std::unique_ptr<game_test::GameHarness> game;
+};
+
+}  // namespace dressup_test
