@@ -1,6 +1,7 @@
-// One move of the haldi spreader on the offscreen GL: a 1000-unit stroke of erasing stamps into
-// the paint layer, the probe and the walk over the 26 check points, side by side with drawing
-// one window-sized sprite into the same layer.
+// One move of the haldi spreader and of the mehndi cone on the offscreen GL: a 1000-unit stroke
+// of erasing stamps into the paint layer, the probe and the walk over the check points (26 on
+// the bride, 34 on the hands), side by side with drawing one window-sized sprite into the same
+// layer.
 // Run: build/<preset>/bench/haldi_paint_bench   (no display needed)
 #include "core/Painting.h"
 
@@ -31,6 +32,17 @@ constexpr Vec2 kCheckPoints[] = {
     {565, 120}, {548, 99},  {571, 81},  {543, 68},  {569, 55},
 };
 constexpr PaintTool kSpreader{{-35, -50}, 4};
+// The mehndi scene's hand points (the stroke below misses them too).
+constexpr Vec2 kHandPoints[] = {
+    {272, 552}, {328, 620}, {328, 620}, {366, 656}, {435, 648}, {478, 494}, {496, 584},
+    {604, 560}, {700, 530}, {700, 662}, {802, 560}, {284, 471}, {338, 387}, {368, 495},
+    {416, 393}, {638, 495}, {800, 489}, {431, 147}, {413, 177}, {377, 189}, {431, 213},
+    {371, 243}, {407, 243}, {659, 155}, {617, 197}, {701, 215}, {605, 257}, {713, 287},
+    {629, 317}, {677, 353}, {761, 353}, {605, 373}, {674, 430}, {752, 434},
+};
+constexpr PaintTool kCone{{-20, 90}, 6};
+constexpr Vec2 kConeFrom{12, 640}, kConeTo{1012, 640};  // its stamps run along y 730
+constexpr PaintingOptions kConePaint{.stampScale = 2, .probeScale = 2};
 constexpr Vec2 kStrokeFrom{12, 740}, kStrokeTo{1012, 740};  // 1000 units
 
 // The process's headless surface, design-sized, with the stamp (40 x 40, as the game's) and a
@@ -53,14 +65,14 @@ SdlPlatform& platform() {
 
 // A scene layer holding the paint layer, covered with the picture.
 struct PaintScene {
-    PaintScene() {
+    explicit PaintScene(PaintingOptions options = {}) {
         platform();
         layer = Node::create();
         layer->retain();
         picture = Sprite::create("Picture.png");
         picture->setPosition(512, 384);
         layer->addChild(picture);
-        painting.addTo(layer);
+        painting.addTo(layer, options);
         painting.cover({picture});
         AutoreleasePool::instance().drain();
     }
@@ -81,6 +93,16 @@ void SpreaderMove1000(benchmark::State& state) {
     state.counters["stamps"] = 1000;
 }
 
+void ConeMove1000(benchmark::State& state) {
+    PaintScene scene(kConePaint);
+    scene.painting.setCheckPoints(kHandPoints);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.painting.stroke(kConeFrom, kConeTo, kCone));
+        glFinish();
+    }
+    state.counters["stamps"] = 1000;
+}
+
 // The yardstick: one window-sized sprite drawn into the paint layer.
 void FullWindowSprite(benchmark::State& state) {
     PaintScene scene;
@@ -96,6 +118,7 @@ void FullWindowSprite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SpreaderMove1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConeMove1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullWindowSprite)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -2,10 +2,11 @@
 // loading scene showing.
 #include "main/Routes.h"
 
-#include "ceremony/MandapDecoration.h"
-#include "ceremony/Vivah.h"
 #include "ceremony/BaratView.h"
+#include "ceremony/MandapDecoration.h"
 #include "ceremony/RingFind.h"
+#include "ceremony/Vivah.h"
+#include "core/Globals.h"
 #include "core/Router.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
@@ -16,11 +17,17 @@
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
 #include "rituals/HaldiMaker.h"
+#include "rituals/MehndiSelection.h"
 
 namespace {
+void mehndiOnFoot() { isHandMehndi = false; }
+void mehndiOnHand() { isHandMehndi = true; }
+
 constexpr Route kRoutes[] = {
     {kLevelBook, &LevelScreen::createScene},
     {1, &HaldiMaker::createScene},
+    {2, &MehndiSelection::createScene, &mehndiOnFoot},
+    {3, &MehndiSelection::createScene, &mehndiOnHand},
     {4, &MakeUp::createScene},
     {5, &GirlDressup::createScene},
     {6, &BoyDressup::createScene},

@@ -10,6 +10,7 @@
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/Ornament.h"
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
@@ -17,6 +18,8 @@
 #include "menus/SubLevel.h"
 #include "rituals/HaldiMaker.h"
 #include "rituals/HaldiView.h"
+#include "rituals/MehndiSelection.h"
+#include "rituals/MehndiView.h"
 
 #include <engine/FileSystem.h>
 #include <game/GameHarness.h>
@@ -51,6 +54,24 @@ const SceneCase kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene, {}},
     {"HaldiView", &HaldiView::createScene, {}},
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
+    {"MehndiSelection hand", &MehndiSelection::createScene, [] { isHandMehndi = true; }},
+    {"MehndiSelection foot", &MehndiSelection::createScene, [] { isHandMehndi = false; }},
+    {"MehndiView hand", &MehndiView::createScene, [] {
+         isHandMehndi = true;
+         SelectedMehndi = 10;
+     }},
+    {"MehndiView foot", &MehndiView::createScene, [] {
+         isHandMehndi = false;
+         SelectedMehndi = 1;
+     }},
+    {"Ornament hand", &Ornament::createScene, [] {
+         isHandMehndi = true;
+         SelectedMehndi = 5;
+     }},
+    {"Ornament foot", &Ornament::createScene, [] {
+         isHandMehndi = false;
+         SelectedMehndi = 9;
+     }},
     {"MakeUp", &MakeUp::createScene, [] { seedSetItem(); }},
     {"BoyDressup", &BoyDressup::createScene, [] { seedSetItem(); }},
     {"MandapDecoration", &MandapDecoration::createScene, [] { seedSetItem(); }},

@@ -1,0 +1,107 @@
+// The mehndi design choice: the limb with its preview, the design list and the next button.
+#include "rituals/MehndiSelection.h"
+
+#include "core/Celebration.h"
+#include "core/CommonClass.h"
+#include "core/Globals.h"
+#include "core/Helpers.h"
+#include "core/Layout.h"
+#include "dressup/MehndiLayout.h"
+#include "rituals/MehndiView.h"
+
+#include <engine/Actions.h>
+#include <engine/Button.h>
+#include <engine/Director.h>
+#include <engine/Sprite.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kHudZ = 1000;
+constexpr int kNextZ = 100;
+constexpr int kDesigns = 1;  // the list's one category (its isMyLock index)
+constexpr float kNextPulse = 0.2f;
+constexpr float kNextPulseScale = 0.9f;
+
+// The preview shows this design (invisibly) until the first choice.
+constexpr int kHandFirstPreview = 9, kFootFirstPreview = 10;
+
+// Where the two sparkles of a chosen design burst.
+constexpr Vec2 kHandSparkles[] = {{374, 388}, {698, 389}};
+constexpr Vec2 kFootSparkles[] = {{406, 492}, {619, 492}};
+}  // namespace
+
+bool MehndiSelection::init() {
+    if (!GameLayer::init()) return false;
+    hud = CommonClass::create();
+    addChild(hud, kHudZ);
+    nextButton = createSprite(this, "uiNext.png", hud->nextButton->position(), kNextZ);
+    nextButton->setScale(0);
+
+    addMehndiRoom(this);
+    addLimb();
+    addList();
+
+    listenForTouches();
+    setScale(iSx, iSy);
+    return true;
+}
+
+void MehndiSelection::addLimb() {
+    const MehndiLimb& limb = mehndiLimb();
+    createSprite(this, limb.body, limb.bodyAt);
+    preview =
+        createSprite(this, limb.finalDesign(isHandMehndi ? kHandFirstPreview : kFootFirstPreview),
+                     limb.designAt);
+    preview->setOpacity(kHidden);
+    nailDesign = createSprite(this, limb.nailDesign, limb.nailDesignAt);
+    nailDesign->setOpacity(kHidden);
+    createSprite(this, limb.nails, limb.nailsAt);
+}
+
+void MehndiSelection::addList() {
+    listPanel = addMehndiListPanel(this);
+    panel = std::make_unique<ItemPanel>(ItemPanelOptions{
+        .scene = this,
+        .hud = hud,
+        .categories = {{kDesigns}},
+        .list = mehndiList(listPanel),
+        .thumbnail =
+            [](int, int design) {
+                return (isHandMehndi ? "HMThumb" : "LMThumb") + std::to_string(design) + ".png";
+            },
+        .acceptsTap = [](int design) { return design != SelectedMehndi; },
+        .choose = [this](Button& thumb, int design) { MainItemSelect(thumb, design); },
+    });
+    panel->addScroll();
+}
+
+void MehndiSelection::MainItemSelect(Button& thumb, int design) {
+    if (nextButton->scale() == 0) {
+        hud->levelButton->setScale(0);
+        nextButton->setScale(1);
+        nextButton->runAction(RepeatForever::create(Sequence::create(
+            ScaleTo::create(kNextPulse, kNextPulseScale), ScaleTo::create(kNextPulse, 1))));
+    }
+    SelectedMehndi = design;
+    SimpleEffect(&thumb);
+    tapSound();
+    preview->setTexture(mehndiLimb().finalDesign(design));
+    preview->setOpacity(kOpaque);
+    nailDesign->setOpacity(kOpaque);
+    const Vec2* sparkles = isHandMehndi ? kHandSparkles : kFootSparkles;
+    sparkle(this, {sparkles[0], sparkles[1]});
+}
+
+bool MehndiSelection::touchDown(Vec2 p) {
+    if (hasPopup()) return true;
+    if (nextButton->boundingBox().containsPoint(p)) {
+        touchListener->setEnabled(false);
+        buttonSound();
+        SimpleEffect(nextButton);
+        Director::instance().replaceScene(MehndiView::createScene(), 0);
+    }
+    return true;
+}
