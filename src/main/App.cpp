@@ -241,6 +241,8 @@ int runApp(const AppOptions& options) {
         }
     });
     const bool paced = !platform->isHeadless() || options.realtime || !scripted;
+    // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
+    Director::instance().setDrawOnDemand(!paced);
     platform->run({.paced = paced,
                    .beforeFrame = [&] { return !scripted || runner.beforeFrame(); },
                    .afterFrame = [&] {

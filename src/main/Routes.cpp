@@ -43,3 +43,5 @@ constexpr Route kRoutes[] = {
 }  // namespace
 
 void installGameRoutes() { setRoutes(kRoutes); }
+
+std::span<const Route> gameRoutes() { return kRoutes; }

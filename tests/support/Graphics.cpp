@@ -7,6 +7,7 @@
 #include <sdl/SdlPlatform.h>
 
 #include <engine/FileSystem.h>
+#include <engine/Screenshot.h>
 #include <engine/TextureCache.h>
 
 #include <atomic>
@@ -37,11 +38,11 @@ void installImageCodec() {
     }
 }
 
-GraphicsHarness::GraphicsHarness(engine::Size surface)
-    : Harness({surface, graphicsRenderer()}), renderer_(graphicsRenderer()) {}
+GraphicsHarness::GraphicsHarness(engine::Size surface, bool drawOnDemand)
+    : Harness({surface, graphicsRenderer(), drawOnDemand}), renderer_(graphicsRenderer()) {}
 
 engine::Image GraphicsHarness::frame() const {
-    std::optional<engine::Image> image = renderer_ ? renderer_->readFrame() : std::nullopt;
+    std::optional<engine::Image> image = renderer_ ? engine::captureFrame() : std::nullopt;
     return image ? std::move(*image) : engine::Image{};
 }
 

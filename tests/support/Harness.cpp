@@ -31,6 +31,7 @@ Harness::Harness(Options options) {
     d.setFrameSize(options.surface);
     d.setDesignResolution({1024, 768});
     d.setRenderer(options.renderer ? options.renderer : &nullRenderer_);
+    d.setDrawOnDemand(options.drawOnDemand);
 }
 
 Harness::~Harness() {

@@ -166,7 +166,8 @@ bool SdlPlatform::pumpEvents() {
 }
 
 void SdlPlatform::present() {
-    if (!minimised_) SDL_GL_SwapWindow(window_);
+    // The offscreen driver shows nothing: frames are only ever read back.
+    if (!minimised_ && !headless_) SDL_GL_SwapWindow(window_);
 }
 
 void SdlPlatform::run(const FrameLoopOptions& options) {

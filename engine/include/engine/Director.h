@@ -81,6 +81,14 @@ public:
     // Where frames are drawn; null draws nothing.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
+    // Headless virtual-time runs: each step still visits the scene (render targets the game
+    // paints into are drawn, draw-time state kept) but draws nothing to the screen; whoever reads
+    // a frame calls drawFrameIfSkipped() first. Off by default: every frame is drawn.
+    void setDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
+    bool isDrawOnDemand() const { return drawOnDemand_; }
+    // Draws the last step's frame to the screen now if it was skipped; what it shows is what the
+    // step would have drawn. Does nothing when the frame is already there.
+    void drawFrameIfSkipped();
 
     // Ends the running scene and clears every manager, input, clocks and settings back to a new
     // process's state (between tests, and at shutdown).
@@ -109,6 +117,11 @@ private:
     void switchToPending();
     void advanceFade(float dt);
     void drawFrame();
+    // Visits the running scene with its draws discarded and submits the render targets' work.
+    void skipFrame();
+    // Frees the cached skeletons and textures that no node uses once a scene switch (and its
+    // fade) is over.
+    void purgeTexturesAfterSwitch();
 
     Size frameSize_{1024, 768};
     Size designSize_{1024, 768};
@@ -116,6 +129,9 @@ private:
     bool displayStats_ = false;
     bool paused_ = false;
     bool ended_ = false;
+    bool drawOnDemand_ = false;
+    bool frameSkipped_ = false;
+    bool switched_ = false;  // a switch ended this frame: unused textures go after the drain
     std::uint64_t frame_ = 0;
     double time_ = 0;
 

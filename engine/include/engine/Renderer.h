@@ -40,6 +40,9 @@ constexpr BlendFunc kBlendNormal{BlendFactor::One, BlendFactor::OneMinusSrcAlpha
 constexpr BlendFunc kBlendAdditive{BlendFactor::One, BlendFactor::One};
 // Erases the destination where the source is opaque: (zero, one-minus-source-alpha).
 constexpr BlendFunc kBlendErase{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+// Replaces the destination (blending off): what normal drawing of an opaque source comes to.
+// A draw of it covering the whole surface hides everything drawn before it, which is skipped.
+constexpr BlendFunc kBlendOpaque{BlendFactor::One, BlendFactor::Zero};
 
 // One corner: world position, texture coordinate (0..1, v down the image), premultiplied colour.
 struct Vertex {
@@ -62,11 +65,15 @@ struct Quad {
     Vertex corners[4];
 };
 
-// What the last finished frame cost: draw calls issued (render-target flushes included) and
-// vertices sent.
+// What the last finished frame cost: draw calls issued (render-target flushes included),
+// vertices sent, and pixels filled (each draw's covered area on its surface, so overdraw counts
+// every time; triangles are not clipped to the surface), and the pixels of the draws skipped as
+// hidden under an opaque one filling the surface.
 struct RenderStats {
     int drawCalls = 0;
     int vertices = 0;
+    double pixelsFilled = 0;
+    double pixelsHidden = 0;
 };
 
 // The largest texture side every phone the game runs on can draw: what is assumed without a
@@ -80,9 +87,14 @@ public:
     // The widest and tallest texture the device can draw, in texels.
     virtual int maxTextureSize() const { return kPortableMaxTextureSize; }
 
-    // Around each frame's drawing of the scene: begin clears, end flushes the queue to the screen.
+    // Around each frame's drawing of the scene: begin clears, end flushes the queue to the screen
+    // and submits the frame's commands to the device.
     virtual void beginFrame() {}
     virtual void endFrame() {}
+    // Ends a frame that was not drawn to the screen: submits what render targets were given.
+    // Every frame ends with a submit (or endFrame): a headless surface is never presented, and
+    // the driver would otherwise keep queueing commands and their data without bound.
+    virtual void submit() {}
 
     // Queues quads drawn with the texture (null = untextured colour) and blend.
     virtual void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The last frame at the surface's pixel size (straight alpha, top row first); nullopt with no
+// The last frame at the surface's pixel size (drawn now if the director skipped it) (straight alpha, top row first); nullopt with no
 // graphics device.
 std::optional<Image> captureFrame();
 // Writes the last frame as a PNG at `path` (atomically). False with a warning when it cannot.

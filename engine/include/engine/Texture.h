@@ -8,6 +8,7 @@
 #include <engine/Image.h>
 #include <engine/Ref.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,15 @@ public:
         return {static_cast<float>(width_), static_cast<float>(height_)};
     }
     const std::string& name() const { return name_; }
+    // Every texel fully opaque (a JPEG backdrop): drawn at full opacity it needs no blending.
+    // A blank texture (a render target's surface) never is.
+    bool isOpaque() const { return opaque_; }
+    // Bytes the device holds for it: 4 a texel.
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    }
+    // The bytes of every texture alive in the process (texture memory, for budgets and benches).
+    static std::size_t liveBytes() { return liveBytes_; }
 
     // Replaces the pixels (straight alpha; the size may change), e.g. a label drawn anew. The
     // renderer uploads them before the texture is next drawn.
@@ -54,11 +64,13 @@ protected:
     ~Texture() override;
 
 private:
+    static inline std::size_t liveBytes_ = 0;
     int width_;
     int height_;
     std::string name_;
     Image pixels_;
     bool needsUpload_ = true;
+    bool opaque_ = false;
     std::uint32_t handle_ = 0;
     void (*releaseHook_)(std::uint32_t) = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -30,9 +31,15 @@ public:
     void add(std::string name, Texture* texture);
     // Drops the cache's own references. Names already warned about stay silent.
     void purge();
+    // Drops the cache's references to the textures loaded from files that nothing else holds (no
+    // node draws them): the director calls it after each scene switch. They load again on their
+    // next lookup. Generated textures (add()) stay: there is no file to load them from.
+    void purgeUnused();
     // Drops the references and forgets the warnings too: a new process's state (between tests).
     void reset();
     std::size_t size() const { return textures_.size(); }
+    // The names of the cached textures that were loaded from files.
+    std::vector<std::string> fileNames() const;
 
 private:
     TextureCache() = default;
@@ -45,7 +52,13 @@ private:
         }
     };
 
-    std::unordered_map<std::string, Texture*, NameHash, std::equal_to<>> textures_;  // retained
+    struct Entry {
+        Texture* texture;  // retained
+        bool fromFile;
+    };
+    void insert(std::string name, Texture* texture, bool fromFile);
+
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> textures_;
     // Names that failed, warned about once: true when the file was there but unreadable.
     std::unordered_map<std::string, bool, NameHash, std::equal_to<>> failed_;
 };

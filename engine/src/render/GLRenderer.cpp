@@ -51,6 +51,39 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 int pixels(float value) { return static_cast<int>(std::lround(value)); }
 
+// The bounding box of a quad's corners.
+Rect boundsOf(const Vertex* quad) {
+    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, quad[i].position.x);
+        x1 = std::max(x1, quad[i].position.x);
+        y0 = std::min(y0, quad[i].position.y);
+        y1 = std::max(y1, quad[i].position.y);
+    }
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
+float triangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+// Corners bottom-left, bottom-right, top-left, top-right: triangles 0-1-2 and 2-1-3.
+float quadArea(const Vertex* quad) {
+    return triangleArea(quad[0].position, quad[1].position, quad[2].position) +
+           triangleArea(quad[2].position, quad[1].position, quad[3].position);
+}
+
+// True when the quad is an axis-aligned rectangle holding the whole surface.
+bool coversSurface(const Vertex* quad, Size space) {
+    constexpr float kSlack = 0.01f;
+    const Rect box = boundsOf(quad);
+    if (box.minX() > kSlack || box.minY() > kSlack || box.maxX() < space.width - kSlack ||
+        box.maxY() < space.height - kSlack) {
+        return false;
+    }
+    return quadArea(quad) >= box.size.width * box.size.height * 0.999f;
+}
+
 }  // namespace
 
 GLRenderer::GLRenderer(DeviceRendererOptions options) : options_(options) {
@@ -110,6 +143,11 @@ void GLRenderer::beginFrame() {
 
 void GLRenderer::endFrame() {
     flushQueue(queues_[0]);
+    submit();
+}
+
+void GLRenderer::submit() {
+    glFlush();
     last_ = counting_;
     counting_ = {};
 }
@@ -213,6 +251,14 @@ void GLRenderer::flushQueue(Queue& queue) {
             commands = &sorted_;
             vertices = sortedVertices_.data();
         }
+        const double queued = pixelsFilled(queue, *commands, vertices);
+        double filled = queued;
+        if (skipHidden(queue, commands, vertices)) {
+            commands = &sorted_;
+            filled = pixelsFilled(queue, *commands, vertices);
+        }
+        counting_.pixelsFilled += filled;
+        counting_.pixelsHidden += queued - filled;
         buildRuns(*commands, queue.indices);
         drawRuns(queue, vertices, queue.vertices.size());
     }
@@ -221,6 +267,50 @@ void GLRenderer::flushQueue(Queue& queue) {
     queue.indices.clear();
     queue.held.clear();
     if (queue.clipStack.empty()) queue.clips.clear();
+}
+
+bool GLRenderer::skipHidden(const Queue& queue, const std::vector<Command>* commands,
+                            const Vertex* vertices) {
+    // The last draw replacing the whole surface hides everything before it.
+    for (std::size_t i = commands->size(); i-- > 0;) {
+        const Command& c = (*commands)[i];
+        if (c.indexCount != 0 || c.blend != kBlendOpaque || c.clip != kNoClip) continue;
+        for (std::uint32_t quad = c.vertexCount / 4; quad-- > 0;) {
+            if (!coversSurface(vertices + c.firstVertex + quad * 4, queue.space)) continue;
+            if (i == 0 && quad == 0) return false;
+            if (commands != &sorted_) sorted_.assign(commands->begin(), commands->end());
+            sorted_.erase(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(i));
+            sorted_.front().firstVertex += quad * 4;
+            sorted_.front().vertexCount -= quad * 4;
+            return true;
+        }
+    }
+    return false;
+}
+
+double GLRenderer::pixelsFilled(const Queue& queue, const std::vector<Command>& commands,
+                                const Vertex* vertices) const {
+    const Rect surface{{0, 0}, queue.space};
+    double area = 0;
+    for (const Command& c : commands) {
+        const Vertex* first = vertices + c.firstVertex;
+        if (c.indexCount == 0) {
+            for (std::uint32_t q = 0; q < c.vertexCount; q += 4) {
+                const Rect box = boundsOf(first + q);
+                const float boxArea = box.size.width * box.size.height;
+                if (boxArea <= 0) continue;
+                const Rect shown = intersection(box, surface);
+                area += quadArea(first + q) * shown.size.width * shown.size.height / boxArea;
+            }
+        } else {
+            const std::uint16_t* index = queue.indices.data() + c.firstIndex;
+            for (std::uint32_t t = 0; t + 2 < c.indexCount; t += 3) {
+                area += triangleArea(first[index[t]].position, first[index[t + 1]].position,
+                                     first[index[t + 2]].position);
+            }
+        }
+    }
+    return area * queue.width * queue.height / (queue.space.width * queue.space.height);
 }
 
 void GLRenderer::buildRuns(const std::vector<Command>& commands,
@@ -300,8 +390,8 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
     const float toPixelsY = static_cast<float>(queue.height) / queue.space.height;
 
     GLuint program = color_.id;
-    BlendFunc blend{BlendFactor::One, BlendFactor::Zero};
-    glBlendFunc(GL_ONE, GL_ZERO);
+    BlendFunc blend = kBlendOpaque;
+    glDisable(GL_BLEND);
     int clip = kNoClip;
     glDisable(GL_SCISSOR_TEST);
     for (const Run& run : runs_) {
@@ -312,8 +402,13 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
             glUseProgram(program);
         }
         if (run.blend != blend) {
+            if (blend == kBlendOpaque) glEnable(GL_BLEND);
             blend = run.blend;
-            glBlendFunc(toGL(blend.src), toGL(blend.dst));
+            if (blend == kBlendOpaque) {
+                glDisable(GL_BLEND);
+            } else {
+                glBlendFunc(toGL(blend.src), toGL(blend.dst));
+            }
         }
         if (run.clip != clip) {
             clip = run.clip;
@@ -344,6 +439,7 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
         counting_.vertices += static_cast<int>(run.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
 }
 
 // --- Targets ---

@@ -27,6 +27,7 @@ public:
 
     void beginFrame() override;
     void endFrame() override;
+    void submit() override;
     void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,
                    float globalZ) override;
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices,
@@ -85,6 +86,12 @@ private:
     Command& commandFor(Queue& queue, Texture* texture, BlendFunc blend, float z,
                         std::uint32_t vertices, bool quads);
     void flushQueue(Queue& queue);
+    // Drops the draws hidden under the last one replacing the whole surface, leaving the rest in
+    // sorted_; false when nothing is hidden.
+    bool skipHidden(const Queue& queue, const std::vector<Command>* commands,
+                    const Vertex* vertices);
+    double pixelsFilled(const Queue& queue, const std::vector<Command>& commands,
+                        const Vertex* vertices) const;
     void buildRuns(const std::vector<Command>& commands,
                    const std::vector<std::uint16_t>& indices);
     void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);

@@ -8,7 +8,9 @@
 namespace engine {
 
 std::optional<Image> captureFrame() {
-    Renderer* renderer = Director::instance().renderer();
+    Director& director = Director::instance();
+    director.drawFrameIfSkipped();
+    Renderer* renderer = director.renderer();
     return renderer ? renderer->readFrame() : std::nullopt;
 }
 

@@ -91,7 +91,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity op
         const Vertex& local = quad_.corners[i];
         quad.corners[i] = {toWorld.apply(local.position), local.uv, tint};
     }
-    renderer.drawQuads(texture_.get(), {&quad, 1}, blend_, globalZOrder());
+    const bool opaque = blend_ == kBlendNormal && opacity == kOpaque && texture_->isOpaque();
+    renderer.drawQuads(texture_.get(), {&quad, 1}, opaque ? kBlendOpaque : blend_, globalZOrder());
 }
 
 }  // namespace engine

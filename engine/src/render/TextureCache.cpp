@@ -20,7 +20,7 @@ TextureCache::~TextureCache() { purge(); }
 
 Texture* TextureCache::find(std::string_view name) const {
     const auto found = textures_.find(name);
-    return found == textures_.end() ? nullptr : found->second;
+    return found == textures_.end() ? nullptr : found->second.texture;
 }
 
 Texture* TextureCache::get(std::string_view name) {
@@ -42,25 +42,44 @@ Texture* TextureCache::get(std::string_view name) {
         return nullptr;
     }
     Texture* texture = Texture::create(std::move(*image), std::string(name));
-    add(std::string(name), texture);
+    insert(std::string(name), texture, true);
     return texture;
 }
 
-void TextureCache::add(std::string name, Texture* texture) {
+void TextureCache::add(std::string name, Texture* texture) { insert(std::move(name), texture, false); }
+
+void TextureCache::insert(std::string name, Texture* texture, bool fromFile) {
     if (!texture) return;
     texture->retain();
     failed_.erase(name);
-    auto [slot, inserted] = textures_.try_emplace(std::move(name), texture);
+    auto [slot, inserted] = textures_.try_emplace(std::move(name), Entry{texture, fromFile});
     if (!inserted) {
-        slot->second->release();
-        slot->second = texture;
+        slot->second.texture->release();
+        slot->second = {texture, fromFile};
     }
 }
 
 void TextureCache::purge() {
-    for (auto& [name, texture] : textures_) texture->release();
+    for (auto& [name, entry] : textures_) entry.texture->release();
     textures_.clear();
     for (auto& [name, unreadable] : failed_) unreadable = false;
+}
+
+void TextureCache::purgeUnused() {
+    std::erase_if(textures_, [](const auto& named) {
+        const Entry& entry = named.second;
+        if (!entry.fromFile || entry.texture->referenceCount() > 1) return false;
+        entry.texture->release();
+        return true;
+    });
+}
+
+std::vector<std::string> TextureCache::fileNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : textures_) {
+        if (entry.fromFile) names.push_back(name);
+    }
+    return names;
 }
 
 void TextureCache::reset() {

@@ -3,6 +3,8 @@
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+#include <engine/SkeletonCache.h>
+#include <engine/TextureCache.h>
 
 #include <algorithm>
 #include <limits>
@@ -89,7 +91,10 @@ void Director::advanceFade(float dt) {
         fade_.switched = true;
         switchToPending();
     }
-    if (fade_.elapsed >= fade_.duration) fade_.active = false;
+    if (fade_.elapsed >= fade_.duration) {
+        fade_.active = false;
+        switched_ = true;
+    }
 }
 
 void Director::drawFrame() {
@@ -104,10 +109,31 @@ void Director::drawFrame() {
         const float w = designSize_.width, h = designSize_.height;
         const Quad cover{{{{0, 0}, {0, 1}, black}, {{w, 0}, {1, 1}, black},
                           {{0, h}, {0, 0}, black}, {{w, h}, {1, 0}, black}}};
-        renderer_->drawQuads(nullptr, {&cover, 1}, kBlendNormal,
+        renderer_->drawQuads(nullptr, {&cover, 1}, alpha == kOpaque ? kBlendOpaque : kBlendNormal,
                              std::numeric_limits<float>::max());
     }
     renderer_->endFrame();
+}
+
+void Director::skipFrame() {
+    if (!renderer_) return;
+    NullRenderer discard;
+    if (running_) running_->visit(discard, AffineTransform::identity(), kOpaque);
+    renderer_->submit();
+    frameSkipped_ = true;
+}
+
+void Director::drawFrameIfSkipped() {
+    if (!frameSkipped_) return;
+    frameSkipped_ = false;
+    drawFrame();
+}
+
+void Director::purgeTexturesAfterSwitch() {
+    if (!switched_) return;
+    switched_ = false;
+    SkeletonCache::instance().purge();  // first: unused definitions let go of their atlas pages
+    TextureCache::instance().purgeUnused();
 }
 
 void Director::step(float dt) {
@@ -122,9 +148,12 @@ void Director::step(float dt) {
         advanceFade(dt);
     } else if (pending_) {
         switchToPending();
+        switched_ = true;
     }
-    drawFrame();
+    frameSkipped_ = false;
+    drawOnDemand_ ? skipFrame() : drawFrame();
     AutoreleasePool::instance().drain();
+    purgeTexturesAfterSwitch();
 }
 
 void Director::reset() {
@@ -147,7 +176,7 @@ void Director::reset() {
     sceneObserver_ = nullptr;
     frameSize_ = designSize_ = {1024, 768};
     animationInterval_ = 1.0 / 60;
-    displayStats_ = paused_ = ended_ = false;
+    displayStats_ = paused_ = ended_ = drawOnDemand_ = frameSkipped_ = switched_ = false;
     frame_ = 0;
     time_ = 0;
 }

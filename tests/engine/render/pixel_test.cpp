@@ -50,7 +50,7 @@ protected:
     }
 
     harness::AssetFolder assets;
-    harness::GraphicsHarness h;
+    harness::GraphicsHarness h{{1024, 768}, /*drawOnDemand=*/false};  // counts every frame's calls
     Scene* scene = nullptr;
 };
 
@@ -87,6 +87,42 @@ TEST_F(FrameTest, ChangesOfTextureOrBlendSplitTheBatch) {
         }
         EXPECT_EQ(drawCalls(), c.drawCalls);
     }
+}
+
+// Opaque backdrops are drawn without blending, and what lies under one that fills the screen is
+// not drawn at all; the frame reports the screens' worth of pixels it filled.
+TEST_F(FrameTest, OpaqueFullScreenBackdropHidesWhatIsUnderIt) {
+    struct Case {
+        const char* what;
+        float topScale;
+        Opacity topOpacity;
+        int drawCalls;
+        double screensFilled;
+    };
+    const Case cases[] = {
+        {"opaque and filling: the one below is skipped", 128, 255, 1, 1.0},
+        {"faded: both drawn", 128, 128, 2, 2.0},
+        {"not filling: both drawn", 64, 255, 2, 1 + 512.0 * 512.0 / (1024 * 768)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        add("Blue.png", {512, 384})->setScale(128);  // 8 texels: 1024 x 768 and more
+        Sprite* top = add("Red.png", {512, 384});
+        top->setScale(c.topScale);
+        top->setOpacity(c.topOpacity);
+        EXPECT_EQ(drawCalls(), c.drawCalls);
+        const double screen = 1024.0 * 768.0;
+        const double filled = h.renderer()->lastFrameStats().pixelsFilled / screen;
+        EXPECT_NEAR(filled, c.screensFilled, 0.01);
+        const double hidden = h.renderer()->lastFrameStats().pixelsHidden / screen;
+        EXPECT_NEAR(hidden, c.drawCalls == 1 ? 1.0 : 0.0, 0.01) << "the backdrop below, on screen";
+        EXPECT_EQ(at(h.frame(), 512, 384).r, c.topOpacity);
+    }
+    // A sprite over the backdrop is drawn as usual.
+    add("Blue.png", {100, 100});
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(at(h.frame(), 100, 100), kBlue);
 }
 
 TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {

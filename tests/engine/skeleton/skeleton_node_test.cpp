@@ -239,5 +239,18 @@ TEST_F(SkeletonNodeTest, SkeletonsOfTheSameFilesShareOneDefinition) {
     EXPECT_EQ(&scaled->data()->atlas(), &first->data()->atlas());
 }
 
+// A scene switch lets go of the definitions no skeleton on stage uses, and with them their pages.
+TEST_F(SkeletonNodeTest, SceneSwitchFreesThePagesOfSkeletonsOffStage) {
+    harness::Harness h;
+    engine::Scene* first = engine::Scene::create();
+    first->addChild(chain());
+    h.run(first);
+    ASSERT_NE(page("chain.png"), nullptr);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    h.step();
+    EXPECT_EQ(engine::SkeletonCache::instance().size(), 0u);
+    EXPECT_EQ(page("chain.png"), nullptr);
+}
+
 }  // namespace
 }  // namespace skeleton_test

@@ -37,7 +37,9 @@ bool shows(const Node& node) {
 }  // namespace
 
 GameHarness::GameHarness(GameOptions options)
-    : harness::Harness({.surface = options.surface, .renderer = options.renderer}),
+    : harness::Harness({.surface = options.surface,
+                        .renderer = options.renderer,
+                        .drawOnDemand = options.drawOnDemand}),
       surface_(options.surface) {
     harness::installImageCodec();
     resetGameGlobals();

@@ -24,7 +24,7 @@ void installImageCodec();
 // A Harness drawing through graphicsRenderer(). Check renderer() before relying on pixels.
 class GraphicsHarness : public Harness {
 public:
-    explicit GraphicsHarness(engine::Size surface = {1024, 768});
+    explicit GraphicsHarness(engine::Size surface = {1024, 768}, bool drawOnDemand = true);
     engine::Renderer* renderer() const { return renderer_; }
     // The frame drawn by the last step (straight alpha, top row first); empty without a device.
     engine::Image frame() const;

@@ -17,6 +17,10 @@ namespace harness {
 struct Options {
     engine::Size surface{1024, 768};  // pixels
     engine::Renderer* renderer = nullptr;  // null: draw nothing
+    // Draw the screen only for the frames read (GraphicsHarness::frame(), captures); render
+    // targets are still drawn every frame. For the device renderer: a recording renderer reads
+    // every frame.
+    bool drawOnDemand = false;
 };
 
 class Harness {

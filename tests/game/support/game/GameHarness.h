@@ -22,6 +22,9 @@ struct GameOptions {
     engine::Size surface{1024, 768};
     std::uint32_t seed = 1;
     engine::Renderer* renderer = nullptr;
+    // The screen is drawn only for frames read (captures, pixel checks); false for a renderer
+    // that records every frame.
+    bool drawOnDemand = true;
 };
 
 struct BridgeCall {
