@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -16,7 +17,17 @@ inline void silenceLog() {
     engine::setLogSink([](engine::LogLevel, std::string_view) {});
 }
 
-// An empty folder of its own under /dev/shm when there is one (no disk writes), else under TMPDIR.
+// Removes the scratch folders when the fuzzer exits.
+struct ScratchFolders {
+    std::vector<std::filesystem::path> made;
+    ~ScratchFolders() {
+        std::error_code ignored;
+        for (const auto& folder : made) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+// An empty folder of its own under /dev/shm when there is one (no disk writes), else under
+// TMPDIR; removed at exit.
 inline std::filesystem::path scratchFolder(const std::string& name) {
     const std::filesystem::path shm = "/dev/shm";
     const std::filesystem::path base =
@@ -24,6 +35,8 @@ inline std::filesystem::path scratchFolder(const std::string& name) {
     const std::filesystem::path folder = base / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    static ScratchFolders folders;
+    folders.made.push_back(folder);
     return folder;
 }
 
