@@ -36,7 +36,9 @@ void mandapLayer(cairo_t* cr, int layer, int item) {
                 cairo_move_to(cr, X(10), 770);
                 cairo_line_to(cr, X(292), 770);
                 cairo_curve_to(cr, X(262), 680, X(226), 600, X(206), 560);
-                cairo_curve_to(cr, X(150), 570, X(60), 600, X(10), 650);
+                // Swept back up to the top corner: no straight edge where a wide screen shows
+                // past the image's side.
+                cairo_curve_to(cr, X(130), 590, X(40), 680, X(10), 770);
                 cairo_close_path(cr);
                 fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 560, lw);
                 for (int k = 1; k < 4; ++k) {
@@ -77,12 +79,14 @@ void mandapLayer(cairo_t* cr, int layer, int item) {
             fillOutline(cr, kGold, 2);
             garland(cr, 230, 560, 830, 560, 36, 10, c2, kHaldi, 1.5);
             break;
-        case 3:  // hanging garlands and lanterns, 436..766
+        case 3:  // hanging garlands and lanterns, 436..766, x 57..997
+            // The end strings hang far enough in from the image's sides for their lanterns and
+            // glow to show whole.
             for (int i = 0; i < 4; ++i)
-                garland(cr, 60 + i * 230.0, 760, 290 + i * 230.0, 760, 60 + (item % 3) * 10, 11, c, c2, 1.6);
+                garland(cr, 100 + i * 215.0, 760, 315 + i * 215.0, 760, 60 + (item % 3) * 10, 11, c, c2, 1.6);
             for (int i = 0; i < 5; ++i) {
                 // The end strings stop short, above the home screen's drummers (y below 561).
-                double x = 60 + i * 230.0;
+                double x = 100 + i * 215.0;
                 int beads = (i == 0 || i == 4) ? 3 : 6;
                 double endY = 740 - beads * 30 - 20;
                 for (int k = 0; k < beads; ++k) marigold(cr, x, 740 - k * 30, 11, k % 2 ? c : kHaldi, 1.2);

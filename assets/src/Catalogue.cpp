@@ -275,9 +275,9 @@ constexpr ImageEntry kImages[] = {
      "wet mehndi paste design on the feet", "(510, 482), clipped to the foot outline"},
     {"LMRmehndi%d.png", kItems, kNone, kNone, F::MehndiView, 520, 700, drawMehndiDesign, 1,
      "dried mehndi stain design on the feet", "(510, 482), clipped to the foot outline"},
-    {"HMThumb%d.png", kItems, kNone, kNone, F::MehndiView, 130, 130, drawMehndiThumb, 1,
+    {"HMThumb%d.png", kItems, kNone, kNone, F::MehndiView, 120, 120, drawMehndiThumb, 1,
      "design on a small hand", "rows 150 apart in the 160-wide list"},
-    {"LMThumb%d.png", kItems, kNone, kNone, F::MehndiView, 130, 130, drawMehndiThumb, 0,
+    {"LMThumb%d.png", kItems, kNone, kNone, F::MehndiView, 120, 120, drawMehndiThumb, 0,
      "design on a small foot", "rows 150 apart in the 160-wide list"},
     {"HMPanel1.png", kNone, kNone, kNone, F::MehndiView, 160, 560, drawMehndiPanel, 1,
      "list panel", "(946, 394): 160 wide reaches the edge; inner 2.82 h = 1579 holds rows "
@@ -310,9 +310,9 @@ constexpr ImageEntry kImages[] = {
      "toe rings", "(510, 213); sparkles (417, 217), (610, 210)"},
     {"LOuse%d%d.png", One(3), kItems, kNone, F::MehndiView, 520, 200, drawOrnament, 0,
      "foot chains", "(509, 364); sparkles (418, 366), (605, 366)"},
-    {"HOThumb%d%d.png", R(1, 3), kItems, kNone, F::MehndiView, 130, 130, drawOrnamentThumb, 1,
+    {"HOThumb%d%d.png", R(1, 3), kItems, kNone, F::MehndiView, 120, 120, drawOrnamentThumb, 1,
      "thumbnail of the hand ornament", "rows 150 apart in the 160-wide list"},
-    {"LOThumb%d%d.png", R(1, 3), kItems, kNone, F::MehndiView, 130, 130, drawOrnamentThumb, 0,
+    {"LOThumb%d%d.png", R(1, 3), kItems, kNone, F::MehndiView, 120, 120, drawOrnamentThumb, 0,
      "thumbnail of the foot ornament", "rows 150 apart in the 160-wide list"},
 
     // --- Makeup

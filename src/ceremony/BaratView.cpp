@@ -37,12 +37,13 @@ constexpr float kMusicVolume = 1;
 constexpr const char* kToolDone = "ToolDone";
 constexpr float kPartyCheck = 5, kPetalsCheck = 2;  // seconds until a tap show is checked
 
-// The drummers: the same round as on the home screen, larger.
+// The drummers: the same round as on the home screen, larger. Both stand on the grass: dhol3
+// stands raised above its root (for the home screen), so its root is lower.
 struct Drummer {
     const char* skeleton;
     Vec2 at;
 };
-constexpr Drummer kDrummers[] = {{"dhol2", {100, 440}}, {"dhol3", {925, 440}}};
+constexpr Drummer kDrummers[] = {{"dhol2", {100, 440}}, {"dhol3", {925, 245}}};
 constexpr float kDholScale = 1.15f;
 
 // The bride's mother waits unseen until she takes the aarti.

@@ -44,10 +44,11 @@ constexpr float kPanelWait = 0.5f;
 constexpr float kSecondToolsWait = 1.0f;
 constexpr float kPopupAfter = 0.2f;  // the panel leaves, then the popup opens
 
-// The drummers stand at the edges of a wide screen, further out on the widest.
+// The drummers stand on the grass at the edges of a wide screen, further out on the widest.
+// Their skeletons stand a little above their roots (raised for the home screen).
 constexpr float kNoRoomForDrummers = 100, kRoomToStepOut = 260;  // iDiffX
-constexpr Vec2 kDrummerAt[] = {{40, 419}, {1024, 419}};
-constexpr Vec2 kDrummerOutAt[] = {{-20, 419}, {1084, 419}};
+constexpr Vec2 kDrummerAt[] = {{40, 150}, {1024, 150}};
+constexpr Vec2 kDrummerOutAt[] = {{-20, 150}, {1084, 150}};
 constexpr const char* kDrummers[] = {"dhol1", "dhol3"};
 
 constexpr Vec2 kCoupleAt{534, 98};

@@ -20,6 +20,37 @@ namespace {
 constexpr engine::Vec2 kLeftPage{340, 411}, kRightPage{703, 404};
 }  // namespace
 
+void playBaraat(game_test::GameHarness& game) {
+    using game_test::leftPinned, game_test::rightPinned;
+    for (engine::Vec2 at : {leftPinned(kPopper), rightPinned(kBasket), leftPinned(kAarti),
+                            rightPinned(kUmbrella), leftPinned(kBouquet)}) {
+        game.tap(at);
+    }
+    game.press(rightPinned(kScissors));
+    game.move({800, 300});
+    game.move(kCutPoint);
+    game.release(kCutPoint);
+    game.wait(kLongestShow);
+}
+
+void playRingGame(game_test::GameHarness& game) {
+    for (int tool = 0; tool < 3; ++tool) {
+        game.drag(game_test::leftPinned(kTool[tool]), kDrop[tool], 5);
+        if (tool == 1) game.wait(kPourShow);
+    }
+    game.wait(kToCloseUp);
+    game.drag(kJug, kOverBowl, 5);
+    game.wait(kMilkShow);
+    game.drag(kRing, kOverBowl, 5);
+    game.wait(kToChoice);
+    game.tap(kBrideIcon);
+    game.wait(kToTurn);
+    for (int turn = 0; turn < 3; ++turn) {
+        game.drag({435, 119}, {600, 60}, 20);
+        game.wait(kTurn + kResult);
+    }
+}
+
 void openFromLevelBook(game_test::GameHarness& game, int level) {
     isSplashScreen = false;
     SubNo = 1;

@@ -70,6 +70,11 @@ void decorate(GameHarness& game, int category, int item) {
     closeList(game);
 }
 
+void decorateMandap(GameHarness& game) {
+    for (int category = 21; category <= 24; ++category) decorate(game, category, 10);
+    game.wait(1);  // a second after the fourth category
+}
+
 // --- The wedding rites ---
 
 Skeleton* couple(const GameHarness& game) {
@@ -83,9 +88,7 @@ bool showsSlot(const GameHarness& game, const char* slot) {
     return couple(game)->findSlot(slot)->color.a > 0;
 }
 
-Vec2 pinned(Vec2 at) {
-    return {at.x - iDiffX, at.y};
-}
+Vec2 pinned(Vec2 at) { return game_test::leftPinned(at); }
 
 void dropOn(GameHarness& game, Vec2 from, Vec2 target) {
     game.press(pinned(from));

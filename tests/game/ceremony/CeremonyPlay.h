@@ -45,6 +45,8 @@ void openCategory(game_test::GameHarness& game, int category);
 void closeList(game_test::GameHarness& game);
 // Opens the category, taps the item (7..10 show once the list is up) and closes the list.
 void decorate(game_test::GameHarness& game, int category, int item);
+// From the opened level 7: item 10 of every category, until the level is complete.
+void decorateMandap(game_test::GameHarness& game);
 
 // --- The wedding rites ---
 // The couple at the mandap (the drummers are skeletons too).

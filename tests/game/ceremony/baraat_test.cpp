@@ -24,12 +24,7 @@ using game_test::GameOptions;
 using namespace ceremony_test;
 
 constexpr Vec2 kOffStage{999999, 999999};
-constexpr Vec2 kCutPoint{625, 317};
-// The panel tools on a 4:3 screen.
-constexpr Vec2 kPopper{60, 91}, kUmbrella{956, 445}, kBasket{962, 93}, kScissors{964, 256},
-    kAarti{57, 267}, kBouquet{65, 423};
 constexpr double kCutToDone = 2.65;  // the blades' animation and the flight back
-constexpr double kLongestShow = 10.2;
 
 class BaratTest : public testing::Test {
 protected:
@@ -70,12 +65,7 @@ TEST(BaratLevel, PlaysFromTheLevelBookToLevelNine) {
     ASSERT_EQ(game.sceneName(), "BaratView");
     EXPECT_EQ(game.audio.lastMusic(), "baratView.mp3");
 
-    for (Vec2 at : {kPopper, kBasket, kAarti, kUmbrella, kBouquet}) game.tap(at);
-    game.press(kScissors);
-    game.move({800, 300});
-    game.move(kCutPoint);
-    game.release(kCutPoint);
-    game.wait(kLongestShow);
+    playBaraat(game);
     expectCompleteThenNext(game, missing, 9);
 }
 

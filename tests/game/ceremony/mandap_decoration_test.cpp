@@ -224,8 +224,7 @@ TEST(MandapDecoration, LockedItemsAskForAVideoAndARewardOpensTheCategoryOnShow) 
 
 TEST(MandapDecoration, NextFromLevelSevenOpensTheBookOnSevenAndEight) {
     auto game = launchInto(7);
-    for (int c = 21; c <= 24; ++c) decorate(*game, c, 10);
-    game->wait(1);
+    decorateMandap(*game);
     game->tapSprite("uiNext.png");
     game->wait(0.4 + kHop);
     ASSERT_EQ(game->sceneName(), "LevelScreen");

@@ -28,21 +28,8 @@ using game_test::GameOptions;
 using namespace ceremony_test;
 
 constexpr Vec2 kOffStage{999999, 999999};
-constexpr Vec2 kTool[] = {{61, 496}, {59, 372}, {58, 189}};
-// Where the finger drops each preparation tool: its copy floats 50 above, over the target.
-constexpr Vec2 kDrop[] = {{494, 80}, {637, 202}, {494, 123}};
-constexpr Vec2 kJug{960, 156}, kRing{849, 570};
-constexpr Vec2 kOverBowl{560, 250};
-constexpr Vec2 kGroomIcon{351, 380}, kBrideIcon{645, 380};
 constexpr int kGroom = 1, kBride = 2;
 constexpr Vec2 kHandHome[] = {{600, 165}, {435, 119}};
-
-constexpr double kPourShow = 3.4;   // milk fills the bowl, the jug flies back
-constexpr double kToCloseUp = 2.4;  // the panel leaves, the close-up opens, the jug slides in
-constexpr double kMilkShow = 3.2;   // the tilt, the milk animation, the ring slides in
-constexpr double kToChoice = 1.1;
-constexpr double kToTurn = 2.6;  // the popup closes and the hands rise
-constexpr double kTurn = 8, kResult = 5;
 
 class RingFindTest : public testing::Test {
 protected:
@@ -99,21 +86,7 @@ TEST(RingLevel, PlaysFromTheLevelBookToLevelEleven) {
     MissingAssets missing;
     openFromLevelBook(game, 10);
     ASSERT_EQ(game.sceneName(), "RingFind");
-    const Vec2 drops[][2] = {{kTool[0], kDrop[0]}, {kTool[1], kDrop[1]}};
-    for (const auto& d : drops) game.drag(d[0], d[1], 5);
-    game.wait(kPourShow);
-    game.drag(kTool[2], kDrop[2], 5);
-    game.wait(kToCloseUp);
-    game.drag(kJug, kOverBowl, 5);
-    game.wait(kMilkShow);
-    game.drag(kRing, kOverBowl, 5);
-    game.wait(kToChoice);
-    game.tap(kBrideIcon);
-    game.wait(kToTurn);
-    for (int turn = 0; turn < 3; ++turn) {
-        game.drag({435, 119}, {600, 60}, 20);
-        game.wait(kTurn + kResult);
-    }
+    playRingGame(game);
     expectCompleteThenNext(game, missing, 11);
 }
 

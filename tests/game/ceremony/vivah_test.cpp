@@ -110,9 +110,9 @@ TEST(Vivah, DrummersHideOnNarrowScreensAndStepOutOnTheWidest) {
         float scale;
         Vec2 left, right;
     };
-    for (const Case c : {Case{k4by3, 0, {40, 419}, {1024, 419}},
-                         Case{k16by9, 1, {40, 419}, {1024, 419}},
-                         Case{kWide, 1, {-20, 419}, {1084, 419}}}) {
+    for (const Case c : {Case{k4by3, 0, {40, 150}, {1024, 150}},
+                         Case{k16by9, 1, {40, 150}, {1024, 150}},
+                         Case{kWide, 1, {-20, 150}, {1084, 150}}}) {
         SCOPED_TRACE(c.surface.width);
         auto game = launchInto(9, c.surface);
         const auto drummers = game->findAll([](Node& n) {

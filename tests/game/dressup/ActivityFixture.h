@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Router.h"
+#include "DressupPlay.h"
 
 #include <engine/Button.h>
 #include <engine/ParticleSystem.h>
@@ -23,8 +24,6 @@ namespace dressup_test {
 constexpr double kSplash = 2.6;
 constexpr double kHop = 4.6;       // the loading scene, with an interstitial
 constexpr double kSettled = 1.4;   // the list has scrolled up (0.3 s wait, 1 s scroll)
-constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
-constexpr double kPulse = 0.45;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
 class ActivityTest : public ::testing::Test {
@@ -46,12 +45,7 @@ protected:
     }
 
     engine::ScrollView* list() const { return game->findType<engine::ScrollView>(); }
-    engine::Button* thumbnail(int item) const {
-        for (engine::Node* n : list()->innerContainer()->children()) {
-            if (n->tag() == item) return static_cast<engine::Button*>(n);
-        }
-        return nullptr;
-    }
+    engine::Button* thumbnail(int item) const { return entry(list(), item); }
     float badgeScale(int item) const {
         for (engine::Node* n : thumbnail(item)->children()) {
             auto* s = dynamic_cast<engine::Sprite*>(n);
@@ -67,9 +61,7 @@ protected:
     void tapItem(int item) {
         engine::Button* thumb = thumbnail(item);
         ASSERT_NE(thumb, nullptr) << item;
-        const engine::Vec2 at = game->layer()->convertToNodeSpace(
-            thumb->parent()->convertToWorldSpace(thumb->position()));
-        game->tap(at);
+        tapAt(*game, thumb);
     }
     void choose(int item) {
         tapItem(item);

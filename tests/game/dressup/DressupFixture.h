@@ -7,6 +7,7 @@
 #include "core/Router.h"
 #include "core/AppDelegate.h"
 #include "core/ScreenMetrics.h"
+#include "DressupPlay.h"
 
 #include <engine/Button.h>
 #include <engine/FileSystem.h>
@@ -36,7 +37,6 @@ constexpr engine::Size k4by3{1024, 768};
 constexpr engine::Size kWide{2340, 1080};  // 19.5:9
 constexpr double kSplash = 2.6;
 constexpr double kHop = 4.6;  // the loading scene, with an interstitial
-constexpr double kPulse = 0.45;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
 inline engine::Image decode(const std::vector<std::uint8_t>& bytes) {
@@ -77,41 +77,11 @@ protected:
         return true;
     }
 
-    // The item list: the scroll view on the panel drawing `panelImage`.
     engine::ScrollView* itemList(const std::string& panelImage) const {
-        return static_cast<engine::ScrollView*>(game->find([&panelImage](engine::Node& n) {
-            auto* panel = dynamic_cast<engine::Sprite*>(n.parent());
-            return dynamic_cast<engine::ScrollView*>(&n) && panel &&
-                   panel->fileName() == panelImage;
-        }));
+        return dressup_test::itemList(*game, panelImage);
     }
-    static engine::Button* entry(engine::ScrollView* list, int tag) {
-        for (engine::Node* n : list->innerContainer()->children()) {
-            if (n->tag() == tag) return static_cast<engine::Button*>(n);
-        }
-        return nullptr;
-    }
-    // The node's centre is inside the list's window, where a tap reaches it.
-    static bool inView(const engine::ScrollView* list, const engine::Node* node) {
-        const Vec2 centre{node->contentSize().width / 2, node->contentSize().height / 2};
-        return list->viewContains(node->convertToWorldSpace(centre));
-    }
-    // Drags the list, as a child would, until the node shows in its window.
     void dragIntoView(engine::ScrollView* list, engine::Node* node) {
-        const Vec2 mid = game->layer()->convertToNodeSpace(list->convertToWorldSpace(
-            {list->contentSize().width / 2, list->contentSize().height / 2}));
-        for (int tries = 0; tries < 8 && !inView(list, node); ++tries) {
-            const bool below =
-                node->convertToWorldSpace({}).y < list->convertToWorldSpace({}).y;
-            const Vec2 step{0, below ? 150.0f : -150.0f};
-            // Held still before the lift, so the list stops where the finger left it.
-            game->press(mid - step);
-            for (float i = 1; i <= 12; ++i) game->move(mid - step + step * (i / 6));
-            game->wait(0.3);
-            game->release(mid + step);
-            game->wait(0.5);
-        }
-        ASSERT_TRUE(inView(list, node));
+        ASSERT_TRUE(dressup_test::dragIntoView(*game, list, node));
     }
     static float badgeScale(engine::ScrollView* list, int item) {
         for (engine::Node* n : entry(list, item)->children()) {

@@ -12,15 +12,7 @@ using namespace dressup_test;
 namespace {
 
 constexpr double kSettled = 1.4;   // the list has scrolled up
-constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
 
-const char* categoryButton(int category) {
-    switch (category) {
-        case 13: return "BDtool2.png";
-        case 14: return "BDtool3.png";
-        default: return "BDtool1.png";
-    }
-}
 std::string groomImage(const char* kind, int category, int item) {
     return kind + std::to_string(category - 11) + std::to_string(item) + ".png";
 }
@@ -34,7 +26,7 @@ protected:
     }
     ScrollView* list() const { return itemList("DressPanel.png"); }
     void switchTo(int category) {
-        game->tapSprite(categoryButton(category));
+        game->tapSprite(groomCategoryButton(category));
         game->wait(kSwitched);
     }
     void tapItem(int category, int item) {

@@ -6,6 +6,7 @@
 #include "core/Router.h"
 #include "core/ScreenMetrics.h"
 #include "dressup/GirlDressup.h"
+#include "DressupPlay.h"
 #include "platform/demoClass.h"
 
 #include <engine/Button.h>
@@ -49,23 +50,8 @@ constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
 constexpr double kPulse = 0.45;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
-std::string thumbnailName(int category, int item) {
-    if (category == 11) return "DressThumb" + std::to_string(item) + ".png";
-    return "MVthumb" + std::to_string(category) + std::to_string(item) + ".png";
-}
-
-const char* categoryButton(int category) {
-    switch (category) {
-        case 8:
-            return "MVtool8.png";
-        case 9:
-            return "MVtool9.png";
-        case 10:
-            return "MVtool10.png";
-        default:
-            return "DressTool1.png";
-    }
-}
+using dressup_test::brideCategoryButton;
+using dressup_test::brideThumbnail;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
     std::optional<Image> image = ImageCodec::current()->decode(bytes);
@@ -92,13 +78,13 @@ protected:
     }
 
     void switchTo(int category) {
-        game->tapSprite(categoryButton(category));
+        game->tapSprite(brideCategoryButton(category));
         game->wait(kSwitched);
     }
     // Taps a thumbnail of the category on show (items 8, 9 and 10 show once the list is up).
     void tapItem(int category, int item) {
-        ASSERT_NE(game->sprite(thumbnailName(category, item)), nullptr) << category << ", " << item;
-        game->tapSprite(thumbnailName(category, item));
+        ASSERT_NE(game->sprite(brideThumbnail(category, item)), nullptr) << category << ", " << item;
+        game->tapSprite(brideThumbnail(category, item));
     }
     void choose(int category, int item) {
         switchTo(category);
@@ -172,7 +158,7 @@ TEST_F(GirlDressupTest, FreshLaunchBadgesTheOddItemsOfEveryCategory) {
         for (int item = 1; item <= 10; ++item) {
             SCOPED_TRACE(item);
             EXPECT_EQ(badgeScale(item), item % 2 == 1 ? 1.0f : 0.0f);
-            EXPECT_EQ(thumbnail(item)->normalImage(), thumbnailName(c.category, item));
+            EXPECT_EQ(thumbnail(item)->normalImage(), brideThumbnail(c.category, item));
             EXPECT_FLOAT_EQ(thumbnail(item)->scaleX(), c.thumbScale);
         }
     }

@@ -17,9 +17,7 @@ using namespace dressup_test;
 namespace {
 
 constexpr double kSettled = 2.5;   // the item list slid in and both lists scrolled up
-constexpr double kSwitched = 2.2;  // the item list slid out and back, refilled, scrolled up
 
-std::string tool(int k) { return "MVtool" + std::to_string(k) + ".png"; }
 std::string thumb(int k, int item) {
     return "MVthumb" + std::to_string(k) + std::to_string(item) + ".png";
 }
@@ -39,9 +37,7 @@ protected:
     // The tool's button is in the column's window, so a tap can reach it.
     bool reachable(int k) const { return inView(toolList(), entry(toolList(), k)); }
     void chooseTool(int k) {
-        dragIntoView(toolList(), entry(toolList(), k));
-        game->tapSprite(tool(k));
-        game->wait(kSwitched);
+        chooseMakeUpTool(*game, k);
         ASSERT_EQ(entry(items(), 1)->normalImage(), thumb(k, 1));
     }
     void tapItem(int k, int item) {

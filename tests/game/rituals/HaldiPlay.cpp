@@ -35,12 +35,12 @@ bool isPlaying(const game_test::GameHarness& game, const std::string& effect) {
 
 void prepareBowl(game_test::GameHarness& game) {
     for (int pour = 0; pour < 2; ++pour) {
-        game.press(kPanelTool[pour]);
+        game.press(game_test::leftPinned(kPanelTool[pour]));
         game.move(kOverBowl);
         game.release(kOverBowl);
         game.wait(4.6);  // the pour, the fly-back and the touch lock
     }
-    game.press(kPanelTool[2]);
+    game.press(game_test::leftPinned(kPanelTool[2]));
     game.move(kOverBowl);
     game.release(kOverBowl);
 }
@@ -58,11 +58,11 @@ void paintOver(game_test::GameHarness& game, std::span<const Vec2> points, Vec2 
 
 void paintAndWipe(game_test::GameHarness& game) {
     const std::span<const Vec2> points(kDummyPoints);
-    game.press(kSpreaderIcon);
+    game.press(game_test::leftPinned(kSpreaderIcon));
     paintOver(game, points.first(22), kSpreaderStamp);
     game.release(points[21] - kSpreaderStamp);
     game.wait(0.3);
-    game.press(kTowelIcon);
+    game.press(game_test::leftPinned(kTowelIcon));
     paintOver(game, points.first(24), kTowelStamp);
     game.release(points[23] - kTowelStamp);
     game.wait(0.25 + 0.5 + 1.7);  // fly-back, rest, then the list slides in and scrolls up
@@ -82,10 +82,21 @@ void tapNode(game_test::GameHarness& game, const Node* node) {
 
 void chooseItem(game_test::GameHarness& game, int category, int item) {
     if (!thumbnail(game, item)->normalImage().starts_with("HaldThumb" + std::to_string(category))) {
-        game.tap(kCategoryButton[category - 4]);
+        game.tap(game_test::leftPinned(kCategoryButton[category - 4]));
         game.wait(kListSwitch);
     }
     tapNode(game, thumbnail(game, item));
+}
+
+void playLevel(game_test::GameHarness& game) {
+    prepareBowl(game);
+    stirToHandOver(game);
+    game.wait(0.6);  // the tools slide in
+    paintAndWipe(game);
+    chooseItem(game, 4, 10);
+    chooseItem(game, 5, 10);
+    chooseItem(game, 6, 8);
+    game.wait(1.1);
 }
 
 }  // namespace haldi_test

@@ -57,4 +57,8 @@ void tapNode(game_test::GameHarness& game, const engine::Node* node);
 // Shows the category (unless it is on show) and taps the item.
 void chooseItem(game_test::GameHarness& game, int category, int item);
 
+// From the maker's first frame: the paste, the painting and an item of each category, until
+// the level is complete.
+void playLevel(game_test::GameHarness& game);
+
 }  // namespace haldi_test

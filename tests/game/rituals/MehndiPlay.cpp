@@ -47,7 +47,7 @@ void tapItem(game_test::GameHarness& game, const std::string& prefix, int item) 
 }
 
 void pick(game_test::GameHarness& game, int tool) {
-    game.press(kToolIcon[tool - 1]);
+    game.press(game_test::leftPinned(kToolIcon[tool - 1]));
 }
 
 void probeAt(game_test::GameHarness& game, int tool, Vec2 probe) {
@@ -75,6 +75,40 @@ void traceDryRubWash(game_test::GameHarness& game, bool hand) {
         game.release({500, 300});
         game.wait(tool < 4 ? kToolSwitch : kToOrnaments);
     }
+}
+
+std::string designThumbs(bool hand) { return hand ? "HMThumb" : "LMThumb"; }
+
+std::string ornamentThumbs(bool hand, int category) {
+    return (hand ? "HOThumb" : "LOThumb") + std::to_string(category);
+}
+
+void chooseDesign(game_test::GameHarness& game, bool hand, int item) {
+    tapItem(game, designThumbs(hand), item);
+    game.tapSprite("uiNext.png");
+    game.step();
+}
+
+void wearOrnaments(game_test::GameHarness& game, bool hand) {
+    // The category buttons' heights, by limb and category 1..3 (x: 65 − iDiffX).
+    constexpr float kCategoryY[2][3] = {{580, 190, 385}, {580, 200, 390}};
+    game.wait(kListSettled);
+    for (int category = 1; category <= 3; ++category) {
+        if (category > 1) {
+            game.tap(game_test::leftPinned({65, kCategoryY[hand][category - 1]}));
+            game.wait(kListSwitch);
+        }
+        tapItem(game, ornamentThumbs(hand, category), 10);
+        game.wait(0.45);
+    }
+    game.wait(1.1);  // a second after the third category
+}
+
+void playLevel(game_test::GameHarness& game, bool hand) {
+    game.wait(kListSettled);
+    chooseDesign(game, hand, 10);
+    traceDryRubWash(game, hand);
+    wearOrnaments(game, hand);
 }
 
 }  // namespace mehndi_test

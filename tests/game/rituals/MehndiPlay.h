@@ -49,4 +49,15 @@ void rubToFinish(game_test::GameHarness& game, int tool);
 // the pad and the shower, until the ornament scene runs.
 void traceDryRubWash(game_test::GameHarness& game, bool hand);
 
+// The selection's design thumbnails and the ornaments' of a category (1..3), by limb.
+std::string designThumbs(bool hand);
+std::string ornamentThumbs(bool hand, int category);
+// From the selection with its list up: taps the design and the next button; the tracing runs.
+void chooseDesign(game_test::GameHarness& game, bool hand, int item);
+// From a new ornament scene: item 10 of each category, until the level is complete.
+void wearOrnaments(game_test::GameHarness& game, bool hand);
+// From the selection's first frame: a design, the four tools and the ornaments, until the level
+// is complete.
+void playLevel(game_test::GameHarness& game, bool hand);
+
 }  // namespace mehndi_test

@@ -36,16 +36,8 @@ TEST(HaldiLevel, PlaysFromTheLevelBookToLevelTwo) {
     game.wait(kHop);
     ASSERT_EQ(game.sceneName(), "HaldiMaker");
 
-    prepareBowl(game);
-    stirToHandOver(game);
+    playLevel(game);
     ASSERT_EQ(game.sceneName(), "HaldiView");
-
-    game.wait(0.6);  // the tools slide in
-    paintAndWipe(game);
-    chooseItem(game, 4, 10);
-    chooseItem(game, 5, 10);
-    chooseItem(game, 6, 8);
-    game.wait(1.1);
     engine::Sprite* next = game.sprite("uiNext.png");
     ASSERT_NE(next, nullptr);
     ASSERT_GT(next->scale(), 0) << "the level is complete";

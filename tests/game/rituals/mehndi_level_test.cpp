@@ -29,15 +29,13 @@ struct Level {
     int number;
     const char* picture;  // on the level book's page
     bool hand;
-    const char* ornamentThumbs;
-    float categoryY[3];
 };
 void PrintTo(const Level& level, std::ostream* out) {
     *out << "level " << level.number;
 }
 constexpr Level kLevels[] = {
-    {2, "1LevelL2.png", false, "LOThumb", {580, 190, 385}},
-    {3, "1LevelL3.png", true, "HOThumb", {580, 200, 390}},
+    {2, "1LevelL2.png", false},
+    {3, "1LevelL3.png", true},
 };
 
 class MehndiLevel : public testing::TestWithParam<Level> {};
@@ -59,29 +57,16 @@ TEST_P(MehndiLevel, PlaysFromTheLevelBookToTheNextLevel) {
     EXPECT_EQ(isHandMehndi, level.hand);
 
     game.wait(kListSettled);
-    const std::string designs = level.hand ? "HMThumb" : "LMThumb";
-    tapItem(game, designs, 9);  // locked
+    tapItem(game, designThumbs(level.hand), 9);  // locked
     EXPECT_EQ(SelectedMehndi, 0);
-    tapItem(game, designs, 10);
-    game.tapSprite("uiNext.png");
-    game.step();
+    chooseDesign(game, level.hand, 10);
     ASSERT_EQ(game.sceneName(), "MehndiView");
 
     traceDryRubWash(game, level.hand);
     ASSERT_EQ(game.sceneName(), "Ornament");
     EXPECT_NE(game.sprite((level.hand ? "HMRmehndi" : "LMRmehndi") + std::string("10.png")),
               nullptr);
-
-    game.wait(kListSettled);
-    for (int category = 1; category <= 3; ++category) {
-        if (category > 1) {
-            game.tap({65, level.categoryY[category - 1]});
-            game.wait(kListSwitch);
-        }
-        tapItem(game, level.ornamentThumbs + std::to_string(category), 10);
-        game.wait(0.45);
-    }
-    game.wait(1.1);
+    wearOrnaments(game, level.hand);
     EXPECT_EQ(timesPlayed(game, "Level_Complete_Done.mp3"), 1);
     engine::Sprite* next = game.sprite("uiNext.png");
     ASSERT_NE(next, nullptr);

@@ -36,6 +36,9 @@ bool shows(const Node& node) {
 }
 }  // namespace
 
+engine::Vec2 leftPinned(engine::Vec2 at) { return {at.x - iDiffX, at.y}; }
+engine::Vec2 rightPinned(engine::Vec2 at) { return {at.x + iDiffX, at.y}; }
+
 GameHarness::GameHarness(GameOptions options)
     : harness::Harness({.surface = options.surface,
                         .renderer = options.renderer,

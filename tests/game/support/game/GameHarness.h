@@ -33,6 +33,11 @@ struct BridgeCall {
     friend bool operator==(const BridgeCall&, const BridgeCall&) = default;
 };
 
+// A design point of a row pinned to the left or the right edge (x − iDiffX, x + iDiffX) where it
+// sits on this screen: panel tools on wide screens.
+engine::Vec2 leftPinned(engine::Vec2 at);
+engine::Vec2 rightPinned(engine::Vec2 at);
+
 class GameHarness : public harness::Harness {
 public:
     explicit GameHarness(GameOptions options = {});
