@@ -11,7 +11,6 @@ namespace {
 
 constexpr Rgb kBrass = hex(0xE0A93B);
 constexpr Rgb kWood = hex(0xA9683C);
-constexpr Rgb kWater = hex(0x8FD3F4);
 
 // The haldi bride, in design space: head (510, 591.5) radius 58.3 (its eyes at (510, 609) carry
 // the blink sprite), elbows out, hands at the hips (452, 292) / (565, 290), feet at 460 / 557.

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -182,6 +183,11 @@ int runApp(const AppOptions& options) {
     auto& files = engine::FileSystem::instance();
     files.setAssetRoot(!options.assets.empty() ? options.assets
                                                : envOr("GAME_ASSETS", GAME_DEFAULT_ASSET_ROOT));
+    // Without its assets the game would only show warnings on a blank screen.
+    if (std::error_code ignored; !std::filesystem::is_directory(files.assetRoot(), ignored)) {
+        std::fprintf(stderr, "no assets folder at %s\n", files.assetRoot().c_str());
+        return 2;
+    }
     files.setWritableFolder(!options.writable.empty()
                                 ? options.writable
                                 : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));

@@ -177,13 +177,16 @@ std::optional<Header> readHeader(std::span<const std::uint8_t> bytes) {
     return Header{format, *extent};
 }
 
-const char* loaderType(Format format) {
+// The loader of one format. IMG_LoadTyped_RW would not do: it tries every format whose
+// signature the bytes match, whatever type it is given (a JPEG-looking file holding "<svg" went
+// to the SVG reader, which leaks on malformed input).
+SDL_Surface* loadAs(Format format, SDL_RWops* rw) {
     switch (format) {
-        case Format::Png: return "PNG";
-        case Format::Jpeg: return "JPG";
-        case Format::Tiff: return "TIF";
+        case Format::Png: return IMG_LoadPNG_RW(rw);
+        case Format::Jpeg: return IMG_LoadJPG_RW(rw);
+        case Format::Tiff: return IMG_LoadTIF_RW(rw);
     }
-    return "";
+    return nullptr;
 }
 
 }  // namespace
@@ -205,7 +208,8 @@ std::optional<Image> SdlImageCodec::decode(std::span<const std::uint8_t> bytes) 
     if (!header || (header->format == Format::Png && !chunksFit(bytes))) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    const SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, loaderType(header->format)));
+    const SurfacePtr loaded(loadAs(header->format, rw));
+    SDL_RWclose(rw);
     if (!loaded) return std::nullopt;
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;

@@ -105,8 +105,12 @@ TEST(SdlImageCodec, BrokenDataIsRefused) {
     std::vector<std::uint8_t> hugeChunk(png->begin(), png->end());
     hugeChunk[8] = 0x7f;  // the header chunk claims two gigabytes
     const std::string junk = "definitely not an image";
+    // A JPEG's header with an SVG document after it: only the JPEG reader may see it.
+    const std::string svgInJpeg =
+        "\xFF\xD8\xFF\xC6\xFF\x01\x01\x01\x01\x01\x01<svg xmlns='http://www.w3.org/2000/svg' "
+        "width='4' height='4'><rect width='4' height='4' fill='red'/></svg>";
     const std::vector<std::vector<std::uint8_t>> cases = {
-        {}, {junk.begin(), junk.end()}, truncated, hugeChunk};
+        {}, {junk.begin(), junk.end()}, truncated, hugeChunk, {svgInJpeg.begin(), svgInJpeg.end()}};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(codec.decode(cases[i]));

@@ -181,6 +181,48 @@ TEST_F(BridgeTest, JavaExceptionIsClearedAndTheNextCallWorks) {
     EXPECT_EQ(takeCalls(), "showBanner;saveToGallery(Kalvenor.png);hideBanner");
 }
 
+TEST_F(BridgeTest, EveryContractMethodThrowingOrMissingIsQuiet) {
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* recorded;  // what the recording activity notes, and throws from
+    };
+    const Case cases[] = {
+        {"LoadAd", [] { demoClass::LoadAd(); }, "loadAds"},
+        {"ShowRewardVideo not ready", [] { demoClass::ShowRewardVideo("rewardAd"); }, "loadAds"},
+        {"ShowRewardVideo ready",
+         [] {
+             isRewardAd = true;
+             demoClass::ShowRewardVideo("rewardAd");
+         },
+         "showRewardedAd"},
+        {"ShowBannerAd", [] { demoClass::ShowBannerAd(); }, "showBanner"},
+        {"HideBannerAd", [] { demoClass::HideBannerAd(); }, "hideBanner"},
+        {"ShowFullScreenAd", [] { demoClass::ShowFullScreenAd(); }, "showInterstitialAd"},
+        {"SaveImageToJNI", [] { demoClass::SaveImageToJNI("Kalvenor.png"); }, "saveToGallery"},
+        {"ShareImageToJNI", [] { demoClass::ShareImageToJNI("Kalvenor.png"); }, "ShareTo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bridge::setActivityClass(kRecording);
+        setThrowFrom(c.recorded);
+        c.call();
+        EXPECT_FALSE(env->ExceptionCheck()) << "the exception is cleared";
+        setThrowFrom("");
+        demoClass::HideBannerAd();
+        const std::string calls = takeCalls();
+        EXPECT_EQ(calls.find(c.recorded), 0u) << "the call reached Java and threw: " << calls;
+        EXPECT_TRUE(calls.ends_with(";hideBanner")) << "the next call works: " << calls;
+        for (const char* activity : {kPartial, "org/weddingday/NoSuchActivity"}) {
+            bridge::setActivityClass(activity);
+            c.call();
+            EXPECT_FALSE(env->ExceptionCheck()) << activity;
+        }
+    }
+    bridge::setActivityClass(kRecording);
+    EXPECT_EQ(takeCalls(), "") << "nothing reached the recording activity while it was not set";
+}
+
 TEST_F(BridgeTest, RewardCodesFromJava) {
     struct Case {
         int code;
