@@ -63,6 +63,8 @@ public:
     const std::vector<AudioCall>& calls() const { return calls_; }
     // The file of every effect played, in order, including those that returned 0.
     std::vector<std::string> effectsPlayed() const;
+    // How many times the effect file was played.
+    int timesPlayed(std::string_view file) const;
     // The file of the last music started (empty: none yet), even if it was stopped since.
     const std::string& lastMusic() const { return lastMusic_; }
     // The files of the effects played and not stopped since, in play order, whatever the inner

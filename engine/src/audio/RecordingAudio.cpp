@@ -129,6 +129,14 @@ std::vector<std::string> RecordingAudio::effectsPlayed() const {
     return files;
 }
 
+int RecordingAudio::timesPlayed(std::string_view file) const {
+    int times = 0;
+    for (const AudioCall& call : calls_) {
+        if (call.kind == AudioCall::Kind::PlayEffect && call.file == file) ++times;
+    }
+    return times;
+}
+
 std::vector<std::string> RecordingAudio::effectsPlaying() const {
     std::vector<std::string> files;
     for (const auto& [id, file] : playing_) files.push_back(file);

@@ -29,10 +29,7 @@ std::unique_ptr<GameHarness> launchInto(int level, Size surface) {
     return game;
 }
 
-int timesPlayed(const GameHarness& game, const std::string& effect) {
-    const auto played = game.audio.effectsPlayed();
-    return static_cast<int>(std::count(played.begin(), played.end(), effect));
-}
+int timesPlayed(const GameHarness& game, const std::string& effect) { return game.audio.timesPlayed(effect); }
 
 void tapNode(GameHarness& game, const Node* node) {
     const Vec2 world = node->parent()->convertToWorldSpace(node->boundingBox().center());

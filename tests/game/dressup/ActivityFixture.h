@@ -68,15 +68,8 @@ protected:
         game->wait(kPulse);
     }
 
-    int played(const std::string& effect) const {
-        const auto all = game->audio.effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), effect));
-    }
-    int calls(const std::string& method) const {
-        return static_cast<int>(
-            std::count_if(game->bridgeCalls.begin(), game->bridgeCalls.end(),
-                          [&method](const auto& c) { return c.method == method; }));
-    }
+    int played(const std::string& effect) const { return game->audio.timesPlayed(effect); }
+    int calls(const std::string& method) const { return game->callsTo(method); }
     std::vector<engine::ParticleSystem*> sparkles() const {
         std::vector<engine::ParticleSystem*> out;
         for (engine::Node* n : game->findAll([](engine::Node& n) {

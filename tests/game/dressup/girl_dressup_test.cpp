@@ -107,15 +107,8 @@ protected:
         return -1;
     }
     bool shows(const std::string& image) const { return game->sprite(image) != nullptr; }
-    int played(const std::string& effect) const {
-        const auto all = game->audio.effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), effect));
-    }
-    int calls(const std::string& method) const {
-        return static_cast<int>(
-            std::count_if(game->bridgeCalls.begin(), game->bridgeCalls.end(),
-                          [&method](const auto& c) { return c.method == method; }));
-    }
+    int played(const std::string& effect) const { return game->audio.timesPlayed(effect); }
+    int calls(const std::string& method) const { return game->callsTo(method); }
     std::vector<Node*> particles(const std::string& file) const {
         return game->findAll([&file](Node& n) {
             auto* p = dynamic_cast<ParticleSystem*>(&n);

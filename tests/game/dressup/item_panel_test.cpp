@@ -101,10 +101,7 @@ protected:
         }
         return -1;
     }
-    int played(const std::string& effect) const {
-        const auto all = game.audio.effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), effect));
-    }
+    int played(const std::string& effect) const { return game.audio.timesPlayed(effect); }
 
     GameHarness game;
     PanelScene* scene = nullptr;

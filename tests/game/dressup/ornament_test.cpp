@@ -64,10 +64,7 @@ protected:
         game.tapSprite(prefix() + std::string("main") + std::to_string(category) + ".png");
         game.wait(kSwitched);
     }
-    int played(const std::string& effect) {
-        const auto all = game.audio.effectsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), effect));
-    }
+    int played(const std::string& effect) { return game.audio.timesPlayed(effect); }
 
     GameHarness game;
 };

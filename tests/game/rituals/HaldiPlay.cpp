@@ -23,10 +23,7 @@ Sprite* spriteNear(const game_test::GameHarness& game, const std::string& file, 
     return game.spriteNear(file, near);
 }
 
-int timesPlayed(const game_test::GameHarness& game, const std::string& effect) {
-    const auto played = game.audio.effectsPlayed();
-    return static_cast<int>(std::count(played.begin(), played.end(), effect));
-}
+int timesPlayed(const game_test::GameHarness& game, const std::string& effect) { return game.audio.timesPlayed(effect); }
 
 bool isPlaying(const game_test::GameHarness& game, const std::string& effect) {
     const auto playing = game.audio.effectsPlaying();

@@ -50,10 +50,7 @@ const std::vector<Level> kLevels = {
 };
 // clang-format on
 
-int celebrations(const GameHarness& game) {
-    const auto played = game.audio.effectsPlayed();
-    return static_cast<int>(std::count(played.begin(), played.end(), kCelebration));
-}
+int celebrations(const GameHarness& game) { return game.audio.timesPlayed(kCelebration); }
 
 // Steps until the scene runs; false when it has not come within the limit.
 bool reach(GameHarness& game, const std::string& scene, double limit = kHopLimit) {

@@ -19,6 +19,7 @@
 
 #include <harness/Graphics.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -86,6 +87,12 @@ void GameHarness::launch() {
 }
 
 std::string GameHarness::sceneName() const { return sceneLayerName(scene()); }
+
+int GameHarness::callsTo(const std::string& method) const {
+    return static_cast<int>(
+        std::count_if(bridgeCalls.begin(), bridgeCalls.end(),
+                      [&method](const BridgeCall& c) { return c.method == method; }));
+}
 
 Sprite* GameHarness::sprite(const std::string& file) const {
     const auto all = findAll([&file](Node& n) {

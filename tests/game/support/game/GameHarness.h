@@ -59,6 +59,8 @@ public:
     engine::RecordingAudio audio;
     engine::RecordingServices* services = nullptr;
     std::vector<BridgeCall> bridgeCalls;
+    // How many times the bridge called the Java method.
+    int callsTo(const std::string& method) const;
     // A temporary writable folder, removed afterwards.
     std::string writable;
 
