@@ -26,12 +26,7 @@ using game_test::GameHarness;
 
 std::vector<Vec2> sparklesAt(const GameHarness& game) {
     std::vector<Vec2> at;
-    for (Node* n : game.findAll([](Node& node) {
-             auto* p = dynamic_cast<engine::ParticleSystem*>(&node);
-             return p && p->fileName() == "toolCompletemakeup.plist";
-         })) {
-        at.push_back(n->position());
-    }
+    for (Node* n : game.particles("toolCompletemakeup.plist")) at.push_back(n->position());
     return at;
 }
 

@@ -71,14 +71,7 @@ protected:
     int played(const std::string& effect) const { return game->audio.timesPlayed(effect); }
     int calls(const std::string& method) const { return game->callsTo(method); }
     std::vector<engine::ParticleSystem*> sparkles() const {
-        std::vector<engine::ParticleSystem*> out;
-        for (engine::Node* n : game->findAll([](engine::Node& n) {
-                 auto* p = dynamic_cast<engine::ParticleSystem*>(&n);
-                 return p && p->fileName() == "toolCompletemakeup.plist";
-             })) {
-            out.push_back(static_cast<engine::ParticleSystem*>(n));
-        }
-        return out;
+        return game->particles("toolCompletemakeup.plist");
     }
     bool shows(const std::string& image) const { return game->sprite(image) != nullptr; }
 

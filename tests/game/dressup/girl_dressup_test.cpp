@@ -109,11 +109,8 @@ protected:
     bool shows(const std::string& image) const { return game->sprite(image) != nullptr; }
     int played(const std::string& effect) const { return game->audio.timesPlayed(effect); }
     int calls(const std::string& method) const { return game->callsTo(method); }
-    std::vector<Node*> particles(const std::string& file) const {
-        return game->findAll([&file](Node& n) {
-            auto* p = dynamic_cast<ParticleSystem*>(&n);
-            return p && p->fileName() == file;
-        });
+    std::vector<ParticleSystem*> particles(const std::string& file) const {
+        return game->particles(file);
     }
     std::size_t sparkles() const { return particles("toolCompletemakeup.plist").size(); }
     // Where a node's position lies in the scene layer's coordinates.
@@ -345,12 +342,9 @@ TEST_F(GirlDressupTest, NarrowScreensMoveTheBrideClearOfThePanels) {
 
         tapItem(11, 10);
         game->step();
-        auto* sparkle = static_cast<ParticleSystem*>(game->find([](Node& n) {
-            auto* p = dynamic_cast<ParticleSystem*>(&n);
-            return p && p->fileName() == "toolCompletemakeup.plist";
-        }));
-        ASSERT_NE(sparkle, nullptr);
-        EXPECT_NEAR(sparkle->position().x, 580 + c.shift, 1e-3);
+        const auto sparkles = game->particles("toolCompletemakeup.plist");
+        ASSERT_FALSE(sparkles.empty());
+        EXPECT_NEAR(sparkles.front()->position().x, 580 + c.shift, 1e-3);
     }
 }
 

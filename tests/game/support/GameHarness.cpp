@@ -11,6 +11,7 @@
 
 #include <engine/AudioEngine.h>
 #include <engine/FileSystem.h>
+#include <engine/ParticleSystem.h>
 #include <engine/Random.h>
 #include <engine/Services.h>
 #include <engine/Settings.h>
@@ -87,6 +88,17 @@ void GameHarness::launch() {
 }
 
 std::string GameHarness::sceneName() const { return sceneLayerName(scene()); }
+
+std::vector<engine::ParticleSystem*> GameHarness::particles(const std::string& file) const {
+    std::vector<engine::ParticleSystem*> out;
+    for (Node* n : findAll([&file](Node& node) {
+             auto* p = dynamic_cast<engine::ParticleSystem*>(&node);
+             return p && p->fileName() == file;
+         })) {
+        out.push_back(static_cast<engine::ParticleSystem*>(n));
+    }
+    return out;
+}
 
 int GameHarness::callsTo(const std::string& method) const {
     return static_cast<int>(

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class ParticleSystem;
 class Sprite;
 }
 
@@ -55,6 +56,8 @@ public:
     // The sprite of the image, shown or not, whose position (in its parent) is nearest to
     // `near`: for images a scene uses more than once.
     engine::Sprite* spriteNear(const std::string& file, engine::Vec2 near) const;
+    // Every particle system of the plist file on stage, in scene order.
+    std::vector<engine::ParticleSystem*> particles(const std::string& file) const;
 
     engine::RecordingAudio audio;
     engine::RecordingServices* services = nullptr;
