@@ -7,7 +7,7 @@
 #include "main/SceneName.h"
 #include "main/ScriptRunner.h"
 #include "main/Trace.h"
-#include "platform/JavaBridge.h"
+#include "platform/HostBridge.h"
 
 #include <engine/Director.h>
 #include <engine/FileSystem.h>

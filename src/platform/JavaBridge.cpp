@@ -12,7 +12,6 @@ namespace {
 
 JavaVM* gVm = nullptr;
 std::string gActivityClass = GAME_ACTIVITY_CLASS;
-CallObserver gObserver;
 
 // The calling thread's JNI environment; threads the VM does not know are attached.
 JNIEnv* environment() {
@@ -47,9 +46,16 @@ void invoke(const char* name, const char* signature, Call call) {
     env->DeleteLocalRef(cls);
 }
 
-void notify(std::string_view name, std::string_view argument) {
-    if (gObserver) gObserver(name, argument);
-}
+class JavaHost final : public HostBridge {
+public:
+    void loadAds() override { callStatic("loadAds"); }
+    void showRewardedAd() override { callStatic("showRewardedAd"); }
+    void showBanner() override { callStatic("showBanner"); }
+    void hideBanner() override { callStatic("hideBanner"); }
+    void showInterstitialAd() override { callStatic("showInterstitialAd"); }
+    void saveToGallery(std::string_view fileName) override { callStatic("saveToGallery", fileName); }
+    void shareTo(std::string_view fileName) override { callStatic("ShareTo", fileName); }
+};
 
 }  // namespace
 
@@ -59,17 +65,18 @@ JavaVM* javaVm() { return gVm; }
 void setActivityClass(std::string path) { gActivityClass = std::move(path); }
 const std::string& activityClass() { return gActivityClass; }
 
-void setCallObserver(CallObserver observer) { gObserver = std::move(observer); }
+HostBridge& javaHost() {
+    static JavaHost host;
+    return host;
+}
 
 void callStatic(const char* name) {
-    notify(name, {});
     invoke(name, "()V", [](JNIEnv* env, jclass cls, jmethodID method) {
         env->CallStaticVoidMethod(cls, method);
     });
 }
 
 void callStatic(const char* name, std::string_view text) {
-    notify(name, text);
     invoke(name, "(Ljava/lang/String;)V", [text](JNIEnv* env, jclass cls, jmethodID method) {
         const std::string copy(text);
         jstring arg = env->NewStringUTF(copy.c_str());

@@ -1,9 +1,10 @@
-// The JNI side of the bridge: remembers the Java VM that loaded the library and calls static
-// methods of the activity class. A call whose VM, class or method cannot be found does nothing;
-// a Java exception thrown by a method is described in the log and cleared.
+// The JNI host: remembers the Java VM that loaded the library and calls static methods of the
+// activity class. A call whose VM, class or method cannot be found does nothing; a Java exception
+// thrown by a method is described in the log and cleared.
 #pragma once
 
-#include <functional>
+#include "platform/HostBridge.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,7 @@ void callStatic(const char* name);
 // Calls `static void name(String)` with the text converted to a Java string.
 void callStatic(const char* name, std::string_view text);
 
-// Told of every call before it is made (the automation trace records them), with or without Java.
-using CallObserver = std::function<void(std::string_view method, std::string_view argument)>;
-void setCallObserver(CallObserver observer);
+// The contract's calls as static methods of the activity class (installed by JNI_OnLoad).
+HostBridge& javaHost();
 
 }  // namespace bridge

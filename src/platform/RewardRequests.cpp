@@ -47,12 +47,12 @@ void RewardRequester::ask() {
     Requests& r = requests();
     // A reward that arrived while nobody waited was earned for no one.
     if (r.waiting.empty()) isReward = false;
-    if (std::ranges::find(r.waiting, id_) == r.waiting.end()) r.waiting.push_back(id_);
+    if (std::find(r.waiting.begin(), r.waiting.end(), id_) == r.waiting.end()) r.waiting.push_back(id_);
 }
 
 bool RewardRequester::isWaiting() const {
     const Requests& r = requests();
-    return std::ranges::find(r.waiting, id_) != r.waiting.end();
+    return std::find(r.waiting.begin(), r.waiting.end(), id_) != r.waiting.end();
 }
 
 bool RewardRequester::collect() {

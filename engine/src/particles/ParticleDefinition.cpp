@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,17 +70,31 @@ bool isIntegerSyntax(std::string_view text) {
     });
 }
 
+// Digits, point and exponent only, after an optional minus: strtod alone would also take hex,
+// "inf", a second sign and leading spaces.
+bool isDecimalSyntax(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' ||
+               c == '+' || c == '-';
+    });
+}
+
 // A whole decimal number (optional sign and exponent) that fits a float, or nullopt.
 std::optional<double> parseNumber(std::string_view text, bool integerOnly) {
     if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);  // from_chars takes no '+'
+        text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return std::nullopt;
     }
-    if (integerOnly && !isIntegerSyntax(text)) return std::nullopt;
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value) ||
+    if (integerOnly ? !isIntegerSyntax(text) : !isDecimalSyntax(text)) return std::nullopt;
+    const std::string copy(text);  // strtod reads up to a terminator
+    char* stop = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &stop);
+    if (errno == ERANGE || stop != copy.c_str() + copy.size() || !std::isfinite(value) ||
         std::abs(value) > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }
