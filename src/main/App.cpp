@@ -16,8 +16,8 @@
 #include <engine/RecordingAudio.h>
 #include <engine/Scene.h>
 #include <engine/Services.h>
-#include <sdl/SdlAudio.h>
-#include <sdl/SdlPlatform.h>
+
+#include <PlatformBackend.h>
 
 #include <csignal>
 #include <cstdio>
@@ -211,16 +211,16 @@ int runApp(const AppOptions& options) {
 
     const engine::Size surface =
         monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
-    auto platform = engine::SdlPlatform::create(
-        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    using engine::backend::Platform;
+    auto platform =
+        Platform::create({.title = "Wedding Day", .surface = surface, .headless = options.headless});
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
-        platform = engine::SdlPlatform::create(
-            {.title = "Wedding Day", .surface = surface, .headless = true});
+        platform = Platform::create({.title = "Wedding Day", .surface = surface, .headless = true});
     }
     if (!platform) return 1;
-    engine::SdlAudio sdlAudio;
-    engine::RecordingAudio audio(&sdlAudio);
+    engine::backend::DeviceAudio deviceAudio;
+    engine::RecordingAudio audio(&deviceAudio);
     engine::AudioEngine::install(&audio);
 
     PagelessServices* pageless = nullptr;
@@ -249,8 +249,11 @@ int runApp(const AppOptions& options) {
         files.setMissObserver([&t, now](std::string_view name) {
             t.record(now(), "missing-asset", {{"name", name}});
         });
-        engine::setWriteObserver([&t, now](const std::string& path) {
+        // The platform may watch writes too (a page keeps its writable folder in storage).
+        engine::setWriteObserver([&t, now, platformObserver = engine::setWriteObserver(nullptr)](
+                                     const std::string& path) {
             t.record(now(), "file", {{"name", std::string_view(path)}});
+            if (platformObserver) platformObserver(path);
         });
         auto installed = std::make_unique<TracingServices>(engine::Services::install(nullptr), t);
         tracing = installed.get();
@@ -284,38 +287,42 @@ int runApp(const AppOptions& options) {
     std::signal(SIGTERM, askToStop);
     // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
     Director::instance().setDrawOnDemand(!paced);
+    int status = 0;
+    // What the loop leaves behind, once it has stopped (a page's loop stops after runApp returned).
+    auto finish = [&] {
+        if (monkey) {
+            // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
+            monkey->recordSummary();
+            std::printf("%s\n", monkey->summary().c_str());
+            if (monkey->unreachedTargets() > 0 ||
+                monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
+                status = 3;
+            }
+        }
+        if (trace) {
+            const char* why = gStopAsked                                   ? "signal"
+                              : engine::Services::current().endRequested() ? "app"
+                              : Director::instance().isEnded()             ? "director"
+                              : scripted                                   ? "script"
+                                                                           : "window";
+            trace->record(Director::instance().time(), "exit", {{"reason", std::string_view(why)}});
+            engine::setWriteObserver(nullptr);
+            files.setMissObserver(nullptr);
+            bridge::setCallObserver(nullptr);
+            if (tracing) engine::Services::install(tracing->release());
+        }
+        if (pageless) engine::Services::install(pageless->release());
+        Director::instance().reset();
+        engine::AudioEngine::install(nullptr);
+    };
     platform->run({.paced = paced,
                    .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
                    .afterFrame = [&] {
                        runner.afterFrame();
                        if (monkey) monkey->afterFrame();
                        if (trace) audioTracer.flush(*trace);
-                   }});
-
-    int status = 0;
-    if (monkey) {
-        // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
-        monkey->recordSummary();
-        std::printf("%s\n", monkey->summary().c_str());
-        if (monkey->unreachedTargets() > 0 || monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
-            status = 3;
-        }
-    }
-    if (trace) {
-        const char* why = gStopAsked                                   ? "signal"
-                          : engine::Services::current().endRequested() ? "app"
-                          : Director::instance().isEnded()             ? "director"
-                          : scripted                                   ? "script"
-                                                                       : "window";
-        trace->record(Director::instance().time(), "exit", {{"reason", std::string_view(why)}});
-        engine::setWriteObserver(nullptr);
-        files.setMissObserver(nullptr);
-        bridge::setCallObserver(nullptr);
-        if (tracing) engine::Services::install(tracing->release());
-    }
-    if (pageless) engine::Services::install(pageless->release());
-    Director::instance().reset();
-    engine::AudioEngine::install(nullptr);
+                   },
+                   .onEnd = finish});
     return status;
 }
 

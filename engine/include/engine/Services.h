@@ -24,6 +24,10 @@ public:
     virtual bool endRequested() const = 0;
 };
 
+// An http or https address and nothing else: no other scheme handler is started, no
+// option-like argument ("-...") reaches an opener, no control characters.
+bool isWebAddress(std::string_view url);
+
 class DesktopServices : public Services {
 public:
     struct Options {

@@ -10,8 +10,8 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -169,10 +169,14 @@ public:
     }
 
 private:
+    // The shortest text that reads back as the same number.
     static std::string format(double value) {
         std::array<char, 32> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return {buffer.data(), result.ptr};
+        for (int precision = 1; precision <= 17; ++precision) {
+            std::snprintf(buffer.data(), buffer.size(), "%.*g", precision, value);
+            if (std::strtod(buffer.data(), nullptr) == value) break;
+        }
+        return buffer.data();
     }
 
     const plist::Value* find(std::string_view key, Need need) {

@@ -2,9 +2,11 @@
 #include <engine/Log.h>
 #include <engine/Services.h>
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -29,15 +31,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-// A web address and nothing else: no other scheme handler is started, no option-like argument
-// ("-...") reaches the opener, no control characters.
-bool isWebAddress(std::string_view url) {
-    const bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
-    return web && std::none_of(url.begin(), url.end(), [](char c) {
-               return std::iscntrl(static_cast<unsigned char>(c)) != 0;
-           });
-}
-
 }  // namespace
 
 Services& Services::current() {
@@ -50,6 +43,13 @@ std::unique_ptr<Services> Services::install(std::unique_ptr<Services> services) 
     return std::exchange(installed(), std::move(services));
 }
 
+bool isWebAddress(std::string_view url) {
+    const bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+    return web && std::none_of(url.begin(), url.end(), [](char c) {
+               return std::iscntrl(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 DesktopServices::DesktopServices() : DesktopServices(Options{}) {}
 
 DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {}
@@ -59,6 +59,10 @@ void DesktopServices::openUrl(std::string_view url) {
         logWarning("refusing to open a non-web address: " + std::string(url));
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser backend's services open pages themselves.
+    logWarning("no opener in a browser for " + std::string(url));
+#else
     // No shell: the URL is one argument however it is spelled.
     std::string program = options_.opener;
     std::string argument(url);
@@ -74,6 +78,7 @@ void DesktopServices::openUrl(std::string_view url) {
     } catch (const std::system_error& error) {
         logWarning(std::string("could not watch the opener; it stays a zombie: ") + error.what());
     }
+#endif
 }
 
 void DesktopServices::showMessageBox(std::string_view text, std::string_view title) {
