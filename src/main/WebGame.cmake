@@ -16,6 +16,7 @@ target_link_options(game PRIVATE
   -sMAX_WEBGL_VERSION=1
   -sFORCE_FILESYSTEM=1
   -sINVOKE_RUN=0
+  --profiling-funcs
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=FS,callMain")
 add_dependencies(game game_assets)
@@ -27,3 +28,9 @@ set_property(TARGET game APPEND PROPERTY LINK_DEPENDS ${GAME_WEB_HOST_LIBRARY}
 foreach(file index.html page.js page.css)
   configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${site}/${file} COPYONLY)
 endforeach()
+
+# The page's frame loop keeps runApp's frame (its locals live as long as the game) by never
+# returning to main. A call made through emscripten's exception wrappers would reset the stack
+# pointer as the loop's start unwinds to the browser, so the calls from main down to the loop are
+# built without exception handling (none is thrown or caught on that path).
+set_source_files_properties(WebMain.cpp App.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
