@@ -8,9 +8,18 @@ mergeInto(LibraryManager.library, {
     buffers: null,        // path -> Promise<AudioBuffer|null>, made with the context
     effects: null,        // id -> {source, pending}
     music: null,          // {path, loop, source, startedAt, offset, paused, playing, release}
-    musicVolume: 1, effectsVolume: 1, effectsPaused: false,
+    musicVolume: 1, effectsVolume: 1, effectsPaused: false, heard: false,
+    // No context before the page's first gesture: browsers would hold it suspended, and what
+    // the game plays until then (the splash's sounds) is dropped.
+    listen: function () {
+      const heard = () => { webAudio.heard = true; };
+      for (const type of ['pointerdown', 'touchend', 'keydown']) {
+        window.addEventListener(type, heard, {capture: true, once: true});
+      }
+    },
     ensure: function () {
       if (webAudio.context) return webAudio.context;
+      if (!webAudio.heard) return null;
       const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
       if (!Context) return null;
       const ctx = new Context();
@@ -23,11 +32,6 @@ mergeInto(LibraryManager.library, {
       webAudio.effectsGain = ctx.createGain();
       webAudio.effectsGain.gain.value = webAudio.effectsVolume;
       webAudio.effectsGain.connect(ctx.destination);
-      // Browsers start the context suspended until the first gesture on the page.
-      const resume = () => { if (ctx.state === 'suspended') ctx.resume(); };
-      for (const type of ['pointerdown', 'touchend', 'keydown']) {
-        window.addEventListener(type, resume, {capture: true});
-      }
       return ctx;
     },
     buffer: function (path) {
@@ -81,6 +85,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  $webAudio__postset: 'webAudio.listen();',
   web_audio_music_play__deps: ['$webAudio'],
   web_audio_music_play: function (pathPtr, loop) {
     const path = UTF8ToString(pathPtr);
