@@ -12,9 +12,10 @@ import os
 import shutil
 import sys
 
-TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
-         '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.txt': 'text/plain; charset=utf-8',
-         '.png': 'image/png', '.json': 'application/json'}
+TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript',
+         '.data': 'application/octet-stream', '.html': 'text/html; charset=utf-8',
+         '.css': 'text/css', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+         '.json': 'application/json'}
 
 
 def compressed(path):
@@ -37,7 +38,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         real = os.path.realpath(path)
         if os.path.isdir(real):
             real = os.path.join(real, 'index.html')
-        if os.path.commonpath([root, real]) != root or not os.path.isfile(real) or real.endswith('.gz'):
+        inside = os.path.commonpath([root, real]) == root
+        if not inside or not os.path.isfile(real) or real.endswith('.gz'):
             self.send_error(404)
             return
         ext = os.path.splitext(real)[1]

@@ -212,8 +212,8 @@ int runApp(const AppOptions& options) {
     const engine::Size surface =
         monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
     using engine::backend::Platform;
-    auto platform =
-        Platform::create({.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    auto platform = Platform::create(
+        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
         platform = Platform::create({.title = "Wedding Day", .surface = surface, .headless = true});
@@ -315,14 +315,16 @@ int runApp(const AppOptions& options) {
         Director::instance().reset();
         engine::AudioEngine::install(nullptr);
     };
-    platform->run({.paced = paced,
-                   .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
-                   .afterFrame = [&] {
-                       runner.afterFrame();
-                       if (monkey) monkey->afterFrame();
-                       if (trace) audioTracer.flush(*trace);
-                   },
-                   .onEnd = finish});
+    platform->run(
+        {.paced = paced,
+         .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
+         .afterFrame =
+             [&] {
+                 runner.afterFrame();
+                 if (monkey) monkey->afterFrame();
+                 if (trace) audioTracer.flush(*trace);
+             },
+         .onEnd = finish});
     return status;
 }
 

@@ -16,7 +16,6 @@ target_link_options(game PRIVATE
   -sMAX_WEBGL_VERSION=1
   -sFORCE_FILESYSTEM=1
   -sINVOKE_RUN=0
-  --profiling-funcs
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=FS,callMain")
 add_dependencies(game game_assets)

@@ -53,7 +53,9 @@ public:
     void showBanner() override { callStatic("showBanner"); }
     void hideBanner() override { callStatic("hideBanner"); }
     void showInterstitialAd() override { callStatic("showInterstitialAd"); }
-    void saveToGallery(std::string_view fileName) override { callStatic("saveToGallery", fileName); }
+    void saveToGallery(std::string_view fileName) override {
+        callStatic("saveToGallery", fileName);
+    }
     void shareTo(std::string_view fileName) override { callStatic("ShareTo", fileName); }
 };
 

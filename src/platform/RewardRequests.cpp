@@ -47,7 +47,8 @@ void RewardRequester::ask() {
     Requests& r = requests();
     // A reward that arrived while nobody waited was earned for no one.
     if (r.waiting.empty()) isReward = false;
-    if (std::find(r.waiting.begin(), r.waiting.end(), id_) == r.waiting.end()) r.waiting.push_back(id_);
+    if (std::find(r.waiting.begin(), r.waiting.end(), id_) == r.waiting.end())
+        r.waiting.push_back(id_);
 }
 
 bool RewardRequester::isWaiting() const {

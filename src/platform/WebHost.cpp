@@ -47,7 +47,9 @@ HostBridge& webHost() {
 }
 
 // The page's ad events, as the activity's checkReward.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_host_check_reward(int code) { checkReward(code); }
+extern "C" EMSCRIPTEN_KEEPALIVE void web_host_check_reward(int code) {
+    checkReward(code);
+}
 
 // What the page did with a picture, shown over the scene.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_host_notice(const char* text) {

@@ -24,7 +24,9 @@ void loadAds() {
 }
 }  // namespace
 
-void demoClass::LoadAd() { loadAds(); }
+void demoClass::LoadAd() {
+    loadAds();
+}
 
 void demoClass::ShowRewardVideo(const std::string&) {
     if (isRewardAd) {

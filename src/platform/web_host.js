@@ -116,7 +116,8 @@ mergeInto(LibraryManager.library, {
       webHost.notice('Shared');
     }, (error) => {
       webHost.log('share failed: ' + error);
-      webHost.notice(error && error.name === 'AbortError' ? 'Not shared' : 'Could not share the picture');
+      const aborted = error && error.name === 'AbortError';
+      webHost.notice(aborted ? 'Not shared' : 'Could not share the picture');
     });
   },
 });

@@ -94,7 +94,9 @@ Vec2 Harness::toView(Vec2 layerPoint) const {
 
 void Harness::touch(TouchPhase phase, Vec2 at) {
     if (script_) {
-        const char* verb = phase == TouchPhase::Began ? "down" : phase == TouchPhase::Moved ? "move" : "up";
+        const char* verb = phase == TouchPhase::Began   ? "down"
+                           : phase == TouchPhase::Moved ? "move"
+                                                        : "up";
         char line[64];
         std::snprintf(line, sizeof line, "%s %.3f %.3f", verb, at.x, at.y);
         record(line);

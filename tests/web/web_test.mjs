@@ -64,8 +64,12 @@ test('the splash leads to the home screen, touch plays on, and Back leaves a lev
       await until(page, game, (t) => lastScene(t) === step.scene, 15);
       assert.equal(lastScene(game.trace), step.scene, 'a touch at ' + step.tap);
     }
-    await page.waitForTimeout(1500);
-    await page.keyboard.press('Escape');
+    // Back, again if the level still ignored it (it takes no input while it settles).
+    for (let tries = 0; tries < 5 && lastScene(game.trace) === 'HaldiMaker'; ++tries) {
+      await page.waitForTimeout(1500);
+      await page.keyboard.press('Escape');
+      await until(page, game, (t) => lastScene(t) !== 'HaldiMaker', 3);
+    }
     await until(page, game, (t) => lastScene(t) === 'LevelScreen', 15);
     assert.equal(lastScene(game.trace), 'LevelScreen', 'Back from the level returns to the book');
     assert.deepEqual(game.errors, []);
@@ -78,7 +82,8 @@ for (const sub of [1, 2, 3, 4]) {
   test(`the whole road of sub-level ${sub} plays from the desktop's script`, async () => {
     const browser = await openBrowser();
     try {
-      const game = await openGame(browser, `?script=scripts/road-${sub}.txt&trace=1&seed=1&size=1024x768`);
+      const query = `?script=scripts/road-${sub}.txt&trace=1&seed=1&size=1024x768`;
+      const game = await openGame(browser, query);
       await Promise.race([game.ended, browser.page.waitForTimeout(240000)]);
       assert.deepEqual(game.errors, []);
       assert.equal(game.trace.at(-1)?.kind, 'exit', 'the script played to its end');
@@ -125,7 +130,8 @@ function desktopShot(size) {
   try {
     execFileSync(desktopGame, ['--headless', '--size', size, '--seed', '1', '--script',
       new URL('./scripts/home.txt', import.meta.url).pathname, '--writable', dir], {cwd: dir,
-      env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'}, stdio: 'ignore'});
+      env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'},
+      stdio: 'ignore'});
     return readFileSync(join(dir, 'home.png'));
   } finally {
     rmSync(dir, {recursive: true, force: true});
@@ -140,22 +146,25 @@ for (const [shape, size] of [['4:3', '1024x768'], ['16:9', '1920x1080'], ['19.5:
       const {page} = browser;
       const game = await openGame(browser, `?script=scripts/home.txt&trace=1&seed=1&size=${size}`);
       await Promise.race([game.ended, page.waitForTimeout(60000)]);
-      const web = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile('/home.png'))));
+      const shot = await page.evaluate(() => Array.from(Module.FS.readFile('/home.png')));
+      const web = Buffer.from(shot);
       const desktop = desktopShot(size);
       const diff = await page.evaluate(async ([a, b]) => {
         const pixels = async (b64) => {
-          const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+          const png = await fetch('data:image/png;base64,' + b64);
+          const bitmap = await createImageBitmap(await png.blob());
           const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
           const ctx = canvas.getContext('2d');
           ctx.drawImage(bitmap, 0, 0);
-          return {w: bitmap.width, h: bitmap.height, data: ctx.getImageData(0, 0, bitmap.width, bitmap.height).data};
+          const data = ctx.getImageData(0, 0, bitmap.width, bitmap.height).data;
+          return {w: bitmap.width, h: bitmap.height, data};
         };
         const [p, q] = [await pixels(a), await pixels(b)];
         if (p.w !== q.w || p.h !== q.h) return {size: [p.w, p.h, q.w, q.h]};
         let total = 0, far = 0;
         for (let i = 0; i < p.data.length; i += 4) {
-          const d = Math.max(Math.abs(p.data[i] - q.data[i]), Math.abs(p.data[i + 1] - q.data[i + 1]),
-            Math.abs(p.data[i + 2] - q.data[i + 2]));
+          const channel = (c) => Math.abs(p.data[i + c] - q.data[i + c]);
+          const d = Math.max(channel(0), channel(1), channel(2));
           total += d;
           if (d > 48) ++far;
         }

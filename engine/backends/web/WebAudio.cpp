@@ -23,7 +23,9 @@ void web_audio_unload(const char* path);
 
 namespace engine {
 
-WebAudio::WebAudio() { musicVolumeChanged(); }
+WebAudio::WebAudio() {
+    musicVolumeChanged();
+}
 
 WebAudio::~WebAudio() {
     web_audio_effects_stop();
@@ -47,11 +49,21 @@ void WebAudio::playBackgroundMusic(std::string_view file, bool loop) {
     web_audio_music_play(path.c_str(), loop ? 1 : 0);
 }
 
-void WebAudio::stopMusic(bool releaseData) { web_audio_music_stop(releaseData ? 1 : 0); }
-void WebAudio::pauseBackgroundMusic() { web_audio_music_pause(); }
-void WebAudio::resumeBackgroundMusic() { web_audio_music_resume(); }
-bool WebAudio::isBackgroundMusicPlaying() const { return web_audio_music_playing() != 0; }
-void WebAudio::musicVolumeChanged() { web_audio_music_volume(backgroundMusicVolume()); }
+void WebAudio::stopMusic(bool releaseData) {
+    web_audio_music_stop(releaseData ? 1 : 0);
+}
+void WebAudio::pauseBackgroundMusic() {
+    web_audio_music_pause();
+}
+void WebAudio::resumeBackgroundMusic() {
+    web_audio_music_resume();
+}
+bool WebAudio::isBackgroundMusicPlaying() const {
+    return web_audio_music_playing() != 0;
+}
+void WebAudio::musicVolumeChanged() {
+    web_audio_music_volume(backgroundMusicVolume());
+}
 
 EffectId WebAudio::startEffect(std::string_view file, bool loop, float pan, float gain) {
     const std::string path = pathOf(file, "sound");
@@ -61,12 +73,24 @@ EffectId WebAudio::startEffect(std::string_view file, bool loop, float pan, floa
     return lastId_;
 }
 
-void WebAudio::stopEffect(EffectId id) { web_audio_effect_stop(id); }
-bool WebAudio::isEffectPlaying(EffectId id) const { return web_audio_effect_playing(id) != 0; }
-void WebAudio::pauseAllEffects() { web_audio_effects_pause(1); }
-void WebAudio::resumeAllEffects() { web_audio_effects_pause(0); }
-void WebAudio::stopAllEffects() { web_audio_effects_stop(); }
-void WebAudio::effectsVolumeChanged() { web_audio_effects_volume(effectsVolume()); }
+void WebAudio::stopEffect(EffectId id) {
+    web_audio_effect_stop(id);
+}
+bool WebAudio::isEffectPlaying(EffectId id) const {
+    return web_audio_effect_playing(id) != 0;
+}
+void WebAudio::pauseAllEffects() {
+    web_audio_effects_pause(1);
+}
+void WebAudio::resumeAllEffects() {
+    web_audio_effects_pause(0);
+}
+void WebAudio::stopAllEffects() {
+    web_audio_effects_stop();
+}
+void WebAudio::effectsVolumeChanged() {
+    web_audio_effects_volume(effectsVolume());
+}
 
 void WebAudio::preloadEffect(std::string_view file) {
     const std::string path = pathOf(file, "sound");

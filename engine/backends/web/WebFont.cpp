@@ -16,7 +16,11 @@ std::u32string codePoints(std::string_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+        const int extra = lead < 0x80    ? 0
+                          : lead >= 0xF0 ? 3
+                          : lead >= 0xE0 ? 2
+                          : lead >= 0xC0 ? 1
+                                         : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -24,7 +28,8 @@ std::u32string codePoints(std::string_view text) {
         }
         char32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
         for (int k = 1; k <= extra; ++k) {
-            cp = cp << 6 | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+            cp = cp << 6 |
+                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3Fu);
         }
         out.push_back(cp);
         i += static_cast<std::size_t>(extra) + 1;
@@ -92,11 +97,13 @@ private:
     void drawGlyph(GlyphMask& mask, int glyph, float x, int baseline) const {
         const float shift = x - std::floor(x);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBoxSubpixel(&info_, glyph, scale_, scale_, shift, 0, &x0, &y0, &x1, &y1);
+        stbtt_GetGlyphBitmapBoxSubpixel(&info_, glyph, scale_, scale_, shift, 0, &x0, &y0, &x1,
+                                        &y1);
         const int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) return;
         std::vector<unsigned char> bitmap(static_cast<std::size_t>(w * h));
-        stbtt_MakeGlyphBitmapSubpixel(&info_, bitmap.data(), w, h, w, scale_, scale_, shift, 0, glyph);
+        stbtt_MakeGlyphBitmapSubpixel(&info_, bitmap.data(), w, h, w, scale_, scale_, shift, 0,
+                                      glyph);
         const int left = static_cast<int>(std::floor(x)) + x0, top = baseline + y0;
         for (int row = 0; row < h; ++row) {
             const int y = top + row;
@@ -123,7 +130,8 @@ private:
                     for (int dx = -r; dx <= r; ++dx) {
                         const int sx = x + dx;
                         if (sx < 0 || sx >= mask.width || dx * dx + dy * dy > r * r) continue;
-                        best = std::max(best, mask.alpha[static_cast<std::size_t>(sy * mask.width + sx)]);
+                        best = std::max(best,
+                                        mask.alpha[static_cast<std::size_t>(sy * mask.width + sx)]);
                     }
                 }
                 out.alpha[static_cast<std::size_t>(y * mask.width + x)] = best;

@@ -46,7 +46,7 @@ Vec2 canvasPixels(float cssX, float cssY) {
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     auto* platform = static_cast<WebPlatform*>(data);
-    const TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
+    const TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? TouchPhase::Began
                              : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
                              : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
                                                                   : TouchPhase::Cancelled;
@@ -104,7 +104,9 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
     return EM_FALSE;
 }
 
-void frameCallback(void* data) { static_cast<WebPlatform*>(data)->frame(); }
+void frameCallback(void* data) {
+    static_cast<WebPlatform*>(data)->frame();
+}
 
 }  // namespace
 
@@ -133,7 +135,8 @@ bool WebPlatform::open(const PlatformOptions& options, std::string& error) {
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
     context_ = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
+    if (context_ <= 0 ||
+        emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
         error = "no WebGL context";
         return false;
     }
@@ -187,7 +190,8 @@ int WebPlatform::touchId(long identifier, bool add) {
     if (const auto found = touches_.find(identifier); found != touches_.end()) return found->second;
     if (!add) return -1;
     int id = 0;  // the smallest free id, as a device numbers its fingers
-    while (std::any_of(touches_.begin(), touches_.end(), [id](const auto& t) { return t.second == id; })) {
+    while (std::any_of(touches_.begin(), touches_.end(),
+                       [id](const auto& t) { return t.second == id; })) {
         ++id;
     }
     touches_.emplace(identifier, id);

@@ -9,10 +9,10 @@
 
 #include <engine/PlatformOptions.h>
 
+#include <engine/Director.h>
 #include <engine/Geometry.h>
 #include <engine/Renderer.h>
 #include <engine/Services.h>
-#include <engine/Director.h>
 
 #include <memory>
 #include <unordered_map>
@@ -35,8 +35,8 @@ public:
     void setLifecycle(Lifecycle lifecycle) { lifecycle_ = std::move(lifecycle); }
 
     // Starts the loop on the browser's animation frames and never returns (the caller's locals
-    // stay alive); options.onEnd is called when the loop stops. Unpaced, each animation frame steps as many frames as fit in a slice
-    // of wall time, so a script plays far faster than real time.
+    // stay alive); options.onEnd is called when the loop stops. Unpaced, each animation frame steps
+    // as many frames as fit in a slice of wall time, so a script plays far faster than real time.
     void run(FrameLoopOptions options);
 
     // Input from the page (canvas pixels, y down) and the tab's visibility.

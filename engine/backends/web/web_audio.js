@@ -158,7 +158,9 @@ mergeInto(LibraryManager.library, {
       }
       source.connect(level);
       out.connect(webAudio.effectsGain);
-      source.onended = () => { if (webAudio.effects.get(id) === effect) webAudio.effects.delete(id); };
+      source.onended = () => {
+        if (webAudio.effects.get(id) === effect) webAudio.effects.delete(id);
+      };
       effect.source = source;
       effect.pending = false;
       source.start();

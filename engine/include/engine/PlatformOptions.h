@@ -21,8 +21,8 @@ struct PlatformOptions {
 };
 
 struct FrameLoopOptions {
-    bool paced = true;             // wait for real time between frames
-    std::uint64_t maxFrames = 0;   // stop after this many frames; 0: no limit
+    bool paced = true;            // wait for real time between frames
+    std::uint64_t maxFrames = 0;  // stop after this many frames; 0: no limit
     // Before each frame is stepped (automation queues its input); returning false ends the loop.
     std::function<bool()> beforeFrame = {};
     // After each frame is drawn, before it is presented (screenshots, automation).

@@ -109,7 +109,8 @@ std::optional<Bytes> inflateGzip(std::span<const std::uint8_t> in, std::size_t m
 
 }  // namespace
 
-std::optional<Bytes> inflateBounded(std::span<const std::uint8_t> compressed, std::size_t maxBytes) {
+std::optional<Bytes> inflateBounded(std::span<const std::uint8_t> compressed,
+                                    std::size_t maxBytes) {
     if (compressed.size() >= 2 && compressed[0] == 0x1F && compressed[1] == 0x8B) {
         return inflateGzip(compressed, maxBytes);
     }

@@ -74,7 +74,8 @@ bool isIntegerSyntax(std::string_view text) {
 // "inf", a second sign and leading spaces.
 bool isDecimalSyntax(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
         return false;
     }
     return std::all_of(text.begin(), text.end(), [](char c) {

@@ -31,10 +31,16 @@ const Element* elementFrom(const Element* node) {
     while (node && node->type() != rapidxml::node_element) node = node->next_sibling();
     return node;
 }
-const Element* firstElement(const Element& parent) { return elementFrom(parent.first_node()); }
-const Element* nextElement(const Element& node) { return elementFrom(node.next_sibling()); }
+const Element* firstElement(const Element& parent) {
+    return elementFrom(parent.first_node());
+}
+const Element* nextElement(const Element& node) {
+    return elementFrom(node.next_sibling());
+}
 
-std::string_view nameOf(const Element& node) { return {node.name(), node.name_size()}; }
+std::string_view nameOf(const Element& node) {
+    return {node.name(), node.name_size()};
+}
 
 // The text of the element's first text child, as tinyxml2's GetText would give it.
 std::string textOf(const Element& node) {
@@ -77,8 +83,8 @@ ReadResult readDictionary(std::string_view document) {
         const std::string name = textOf(*key);
         const Element* value = nextElement(*key);
         if (value == nullptr || nameOf(*value) == "key") {
-            return failure("key '" + name + "' has no value (line " +
-                           std::to_string(lineOf(*key)) + ")");
+            return failure("key '" + name + "' has no value (line " + std::to_string(lineOf(*key)) +
+                           ")");
         }
         const Kind kind = kindOf(nameOf(*value));
         const bool hasText = kind == Kind::Real || kind == Kind::Integer || kind == Kind::String;

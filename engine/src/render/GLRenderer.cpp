@@ -244,10 +244,11 @@ void GLRenderer::flushQueue(Queue& queue) {
             std::stable_sort(sorted_.begin(), sorted_.end(), byZ);
             sortedVertices_.clear();
             for (Command& command : sorted_) {
-                const auto first = queue.vertices.begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
+                const auto first =
+                    queue.vertices.begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
                 command.firstVertex = static_cast<std::uint32_t>(sortedVertices_.size());
                 sortedVertices_.insert(sortedVertices_.end(), first,
-                                      first + static_cast<std::ptrdiff_t>(command.vertexCount));
+                                       first + static_cast<std::ptrdiff_t>(command.vertexCount));
             }
             commands = &sorted_;
             vertices = sortedVertices_.data();
@@ -356,7 +357,8 @@ void GLRenderer::buildRuns(const std::vector<Command>& commands,
                            ? runs_.back()
                            : startRun(command, command.firstVertex);
             const auto begin = indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
-            for (auto i = begin; i != begin + static_cast<std::ptrdiff_t>(command.indexCount); ++i) {
+            for (auto i = begin; i != begin + static_cast<std::ptrdiff_t>(command.indexCount);
+                 ++i) {
                 runIndices_.push_back(static_cast<std::uint16_t>(*i + run.vertexCount));
             }
             run.vertexCount += command.vertexCount;

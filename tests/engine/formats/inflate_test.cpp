@@ -44,7 +44,8 @@ TEST(InflateTest, ReadsWhatZlibWritesAtEverySize) {
     // Sizes around the first buffer (64 KiB) and the tiny streams whose last code sits at the end.
     for (const std::size_t size : {0u, 1u, 10u, 4096u, 65536u, 65537u, 300000u}) {
         for (const Wrapping wrapping : {Wrapping::Gzip, Wrapping::Zlib}) {
-            SCOPED_TRACE(testing::Message() << size << (wrapping == Wrapping::Gzip ? " gzip" : " zlib"));
+            SCOPED_TRACE(testing::Message()
+                         << size << (wrapping == Wrapping::Gzip ? " gzip" : " zlib"));
             const Bytes data = sample(size);
             const auto out = engine::inflateBounded(deflated(data, wrapping), kBound);
             ASSERT_TRUE(out.has_value());

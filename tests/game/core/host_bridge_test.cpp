@@ -24,8 +24,12 @@ public:
     void showBanner() override { calls.emplace_back("showBanner"); }
     void hideBanner() override { calls.emplace_back("hideBanner"); }
     void showInterstitialAd() override { calls.emplace_back("showInterstitialAd"); }
-    void saveToGallery(std::string_view file) override { calls.push_back("saveToGallery " + std::string(file)); }
-    void shareTo(std::string_view file) override { calls.push_back("ShareTo " + std::string(file)); }
+    void saveToGallery(std::string_view file) override {
+        calls.push_back("saveToGallery " + std::string(file));
+    }
+    void shareTo(std::string_view file) override {
+        calls.push_back("ShareTo " + std::string(file));
+    }
 };
 
 void callEverything() {
@@ -39,9 +43,13 @@ void callEverything() {
     demoClass::ShowRewardVideo("rewardAd");
 }
 
-const std::vector<std::string> kEveryCall = {
-    "loadAds", "showBanner", "hideBanner", "showInterstitialAd", "saveToGallery Kalvenor.png",
-    "ShareTo Kalvenor.png", "showRewardedAd"};
+const std::vector<std::string> kEveryCall = {"loadAds",
+                                             "showBanner",
+                                             "hideBanner",
+                                             "showInterstitialAd",
+                                             "saveToGallery Kalvenor.png",
+                                             "ShareTo Kalvenor.png",
+                                             "showRewardedAd"};
 
 TEST(HostBridge, EachCallReachesTheInstalledHostsMethodAndTheObserver) {
     GameHarness game;
