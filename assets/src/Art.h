@@ -12,15 +12,35 @@ using catalogue::Args;
 
 // Icons of the round buttons (drawRoundButton's variant).
 enum Icon {
-    kIconLevel, kIconNext, kIconShare, kIconShare2, kIconHome, kIconClose, kIconCamera, kIconMore,
-    kIconRate, kIconSoundOn, kIconSoundOff, kIconPrivacy, kIconLevelHome, kIconLevelMore,
+    kIconLevel,
+    kIconNext,
+    kIconShare,
+    kIconShare2,
+    kIconHome,
+    kIconClose,
+    kIconCamera,
+    kIconMore,
+    kIconRate,
+    kIconSoundOn,
+    kIconSoundOff,
+    kIconPrivacy,
+    kIconLevelHome,
+    kIconLevelMore
 };
 
 // Kinds of room decoration (drawDecoration's variant is kind * 10 + sub-level).
 enum Decoration { kArch = 1, kRug, kLamp, kPlant, kVase, kMirror, kWindow, kCurtain, kBrideArch };
 
 // Textures of the particle systems (drawParticleTexture's variant).
-enum ParticleTexture { kTexStar, kTexSpark, kTexPetal, kTexMarigold, kTexConfetti, kTexDrop, kTexPuff };
+enum ParticleTexture {
+    kTexStar,
+    kTexSpark,
+    kTexPetal,
+    kTexMarigold,
+    kTexConfetti,
+    kTexDrop,
+    kTexPuff
+};
 
 // Menus, loading, shared UI (ArtMenus.cpp, ArtCommon.cpp)
 void drawLoadingBg(Canvas&, int v, const Args& n);
@@ -51,74 +71,125 @@ void drawParticleTexture(Canvas&, int v, const Args& n);  // a = texture id
 void drawFlash(Canvas&, int v, const Args& n);
 
 // Haldi (ArtHaldi.cpp)
-void drawHaldiBgItem(Canvas&, int v, const Args& n);  // a = item number of "HaldiBgItem%d"
+void drawHaldiBackWall(Canvas&, int v, const Args& n);
+void drawHaldiDrapes(Canvas&, int v, const Args& n);
+void drawHaldiFloor(Canvas&, int v, const Args& n);
+void drawHaldiFlowerBorder(Canvas&, int v, const Args& n);
+void drawHaldiChowki(Canvas&, int v, const Args& n);
+void drawHaldiBananaPlant(Canvas&, int v, const Args& n);
+void drawHaldiRangoli(Canvas&, int v, const Args& n);
+void drawHaldiDiyaRow(Canvas&, int v, const Args& n);
+void drawHaldiCourtyard(Canvas&, int v, const Args& n);
+void drawHaldiPetalRangoli(Canvas&, int v, const Args& n);
+void drawHaldiFlowerUrn(Canvas&, int v, const Args& n);
+void drawHaldiLantern(Canvas&, int v, const Args& n);
+void drawHaldiPillar(Canvas&, int v, const Args& n);
+void drawHaldiTerrace(Canvas&, int v, const Args& n);
+void drawHaldiFlowerStand(Canvas&, int v, const Args& n);
+void drawHaldiLotusRangoli(Canvas&, int v, const Args& n);
+void drawHaldiPalaceHall(Canvas&, int v, const Args& n);
+void drawHaldiDiyaRangoli(Canvas&, int v, const Args& n);
 void drawHaldiMPanel(Canvas&, int v, const Args& n);
-void drawHaldiBowl(Canvas&, int v, const Args& n);     // a = 0 back, 1 front
+void drawHaldiBowl(Canvas&, int v, const Args& n);         // a = 0 back, 1 front
 void drawHaldiBowlContent(Canvas&, int v, const Args& n);  // a = 1 powder, 2 paste
-void drawHaldiMTool(Canvas&, int v, const Args& n);    // a = 1 powder bowl, 2 water jug, 3 spoon
-void drawHaldiPour(Canvas&, int v, const Args& n);     // a = 1 tilted bowl, 2 tilted jug, 3 spoon in bowl
+void drawHaldiMTool(Canvas&, int v, const Args& n);  // a = 1 powder bowl, 2 water jug, 3 spoon
+void drawHaldiPour(Canvas&, int v,
+                   const Args& n);  // a = 1 tilted bowl, 2 tilted jug, 3 spoon in bowl
 void drawHaldiPowderFrame(Canvas&, int v, const Args& n);  // a = 11..15
 void drawHaldiPanel(Canvas&, int v, const Args& n);
-void drawHaldiTool(Canvas&, int v, const Args& n);     // a = 1, 11, 12, 2, 4, 5, 6
-void drawHaldiGirl(Canvas&, int v, const Args& n);     // a = 0 plain, 1 covered in haldi
+void drawHaldiPasteBowl(Canvas&, int v, const Args& n);
+void drawHaldiBrushInBowl(Canvas&, int v, const Args& n);
+void drawHaldiBrushInHand(Canvas&, int v, const Args& n);
+void drawHaldiTowel(Canvas&, int v, const Args& n);
+void drawHaldiCategoryButton(Canvas&, int v, const Args& n);  // a = category 4..6
+void drawHaldiGirl(Canvas&, int v, const Args& n);            // a = 0 plain, 1 covered in haldi
 void drawHaldiEyeBlink(Canvas&, int v, const Args& n);
-void drawHaldUse(Canvas&, int v, const Args& n);       // a = category 4..6, b = item
+void drawHaldUse(Canvas&, int v, const Args& n);  // a = category 4..6, b = item
 void drawHaldThumb(Canvas&, int v, const Args& n);
 
 // Mehndi and ornaments (ArtMehndi.cpp)
-void drawLimb(Canvas&, int v, const Args& n);          // a = 1 hand, 0 foot
-void drawNails(Canvas&, int v, const Args& n);         // a = 1 hand, 0 foot; b = 1 mehndi on the nails
-void drawMehndiDesign(Canvas&, int v, const Args& n);  // a = 1 hand, 0 foot; b = design; c = 0 paste, 1 stain
-void drawMehndiThumb(Canvas&, int v, const Args& n);   // a = 1 hand, 0 foot; b = design
-void drawMehndiPanel(Canvas&, int v, const Args& n);   // a = 1 list, 2 tools
+void drawLimb(Canvas&, int v, const Args& n);   // a = 1 hand, 0 foot
+void drawNails(Canvas&, int v, const Args& n);  // a = 1 hand, 0 foot; b = 1 mehndi on the nails
+void drawMehndiDesign(Canvas&, int v,
+                      const Args& n);  // a = 1 hand, 0 foot; b = design; c = 0 paste, 1 stain
+void drawMehndiThumb(Canvas&, int v, const Args& n);      // a = 1 hand, 0 foot; b = design
+void drawMehndiPanel(Canvas&, int v, const Args& n);      // a = 1 list, 2 tools
 void drawMehndiPanelTool(Canvas&, int v, const Args& n);  // a = tool 1..4
-void drawMehndiTool(Canvas&, int v, const Args& n);    // a = tool 1..4 held in the hand
-void drawOrnament(Canvas&, int v, const Args& n);      // a = 1 hand, 0 foot; b = category; c = item
+void drawMehndiTool(Canvas&, int v, const Args& n);       // a = tool 1..4 held in the hand
+void drawOrnament(Canvas&, int v, const Args& n);  // a = 1 hand, 0 foot; b = category; c = item
 void drawOrnamentThumb(Canvas&, int v, const Args& n);
 void drawOrnamentMain(Canvas&, int v, const Args& n);  // a = 1 hand, 0 foot; b = category
 
 // Makeup and dress-up (ArtDressup.cpp)
-void drawMakeupBody(Canvas&, int v, const Args& n);    // a = 0 makeup portrait, 1 dress-up head
-void drawMakeupUse(Canvas&, int v, const Args& n);     // a = tool 1..10, b = item 0..10
+void drawMakeupBody(Canvas&, int v, const Args& n);  // a = 0 makeup portrait, 1 dress-up head
+void drawMakeupUse(Canvas&, int v, const Args& n);   // a = tool 1..10, b = item 0..10
 void drawMakeupThumb(Canvas&, int v, const Args& n);
 void drawMakeupTool(Canvas&, int v, const Args& n);
-void drawMakeupPanel(Canvas&, int v, const Args& n);   // a = 0 tools, 1 items
-void drawDressUse(Canvas&, int v, const Args& n);      // a = dress 0..10
+void drawMakeupPanel(Canvas&, int v, const Args& n);  // a = 0 tools, 1 items
+void drawDressUse(Canvas&, int v, const Args& n);     // a = dress 0..10
 void drawDressThumb(Canvas&, int v, const Args& n);
 void drawDressTool(Canvas&, int v, const Args& n);
 void drawDressPanel(Canvas&, int v, const Args& n);
-void drawDecoration(Canvas&, int v, const Args& n);    // a = decoration id (see ArtDressup.cpp)
+void drawDecoration(Canvas&, int v, const Args& n);  // a = decoration id (see ArtDressup.cpp)
 void drawGroomFace(Canvas&, int v, const Args& n);
-void drawGroomUse(Canvas&, int v, const Args& n);      // a = category 1..3, b = item
+void drawGroomUse(Canvas&, int v, const Args& n);  // a = category 1..3, b = item
 void drawGroomThumb(Canvas&, int v, const Args& n);
 void drawGroomTool(Canvas&, int v, const Args& n);
 
 // Mandap, ceremony, baraat (ArtCeremony.cpp)
-void drawMandapLayer(Canvas&, int v, const Args& n);   // a = layer 1..4, b = item
+void drawMandapLayer(Canvas&, int v, const Args& n);  // a = layer 1..4, b = item
 void drawMandapThumb(Canvas&, int v, const Args& n);
 void drawMandapTool(Canvas&, int v, const Args& n);
-void drawMandapPanel(Canvas&, int v, const Args& n);   // a = sub-level
-void drawHavan(Canvas&, int v, const Args& n);         // a = 1 back, 2 front
-void drawFire(Canvas&, int v, const Args& n);          // a = frame 1..25
-void drawVivahTool(Canvas&, int v, const Args& n);     // a = tool id
-void drawVivahUse(Canvas&, int v, const Args& n);      // a = use id
-void drawPopupArt(Canvas&, int v, const Args& n);      // a = id (bg, hands, tools, uses)
-void drawBaratChar(Canvas&, int v, const Args& n);     // a = 1..5, b = 0 body, 1 closed eyes
+void drawMandapPanel(Canvas&, int v, const Args& n);  // a = sub-level
+void drawHavan(Canvas&, int v, const Args& n);        // a = 1 back, 2 front
+void drawFire(Canvas&, int v, const Args& n);         // a = frame 1..25
+void drawVivahTool(Canvas&, int v, const Args& n);    // a = tool id
+void drawVivahUse(Canvas&, int v, const Args& n);     // a = use id
+void drawPopupArt(Canvas&, int v, const Args& n);     // a = id (bg, hands, tools, uses)
+void drawBaratChar(Canvas&, int v, const Args& n);    // a = 1..5, b = 0 body, 1 closed eyes
 void drawBaratShadow(Canvas&, int v, const Args& n);
-void drawRibbon(Canvas&, int v, const Args& n);        // a = 1 whole, 2 cut
-void drawBaratTool(Canvas&, int v, const Args& n);     // a = tool id
+void drawRibbon(Canvas&, int v, const Args& n);     // a = 1 whole, 2 cut
+void drawBaratTool(Canvas&, int v, const Args& n);  // a = tool id
 
 // Ring game, reception, photo shoot (ArtParty.cpp)
-void drawRingArt(Canvas&, int v, const Args& n);       // a = id
-void drawRingHand(Canvas&, int v, const Args& n);      // a = 1 groom, 2 bride; b = 1 rising arm, 2 in bowl
-void drawMilkFrame(Canvas&, int v, const Args& n);     // a = frame 1..4
+void drawRingCarpet(Canvas&, int v, const Args& n);
+void drawRingToolBowl(Canvas&, int v, const Args& n);
+void drawRingToolJug(Canvas&, int v, const Args& n);
+void drawRingToolPetals(Canvas&, int v, const Args& n);
+void drawRingBowl(Canvas&, int v, const Args& n);
+void drawRingBowlMilk(Canvas&, int v, const Args& n);
+void drawRingMilkStream(Canvas&, int v, const Args& n);
+void drawRingJugTipped(Canvas&, int v, const Args& n);
+void drawRingFloatingPetals(Canvas&, int v, const Args& n);
+void drawRingCloseBowl(Canvas&, int v, const Args& n);
+void drawRingSplash(Canvas&, int v, const Args& n);
+void drawRingTable(Canvas&, int v, const Args& n);
+void drawRingJug(Canvas&, int v, const Args& n);
+void drawRingBox(Canvas&, int v, const Args& n);
+void drawGoldRing(Canvas&, int v, const Args& n);
+void drawRingPopup(Canvas&, int v, const Args& n);
+void drawRingGroomIcon(Canvas&, int v, const Args& n);
+void drawRingBrideIcon(Canvas&, int v, const Args& n);
+void drawRingSparkling(Canvas&, int v, const Args& n);
+void drawRingWinText(Canvas&, int v, const Args& n);
+void drawRingLoseText(Canvas&, int v, const Args& n);
+void drawRingHand(Canvas&, int v,
+                  const Args& n);  // a = 1 groom, 2 bride; b = 1 rising arm, 2 in bowl
+void drawMilkFrame(Canvas&, int v, const Args& n);  // a = frame 1..4
 void drawReceptionFloor(Canvas&, int v, const Args& n);
-void drawReceptionLayer(Canvas&, int v, const Args& n);  // a = category, b = item
+void drawReceptionBackdrop(Canvas&, int v, const Args& n);  // b = item
+void drawReceptionLights(Canvas&, int v, const Args& n);    // b = item
+void drawReceptionSofa(Canvas&, int v, const Args& n);      // b = item
 void drawReceptionThumb(Canvas&, int v, const Args& n);
-void drawPartyTool(Canvas&, int v, const Args& n);     // a = id
-void drawPhotoBackdrop(Canvas&, int v, const Args& n); // a = sub-level, b = 1, c = item
-void drawPhotoThumb(Canvas&, int v, const Args& n);    // a = sub-level (0 = pose), b = category, c = item
+void drawReceptionBackdropButton(Canvas&, int v, const Args& n);
+void drawReceptionLightsButton(Canvas&, int v, const Args& n);
+void drawReceptionSofaButton(Canvas&, int v, const Args& n);
+void drawPhotoBackdrop(Canvas&, int v, const Args& n);  // a = sub-level, b = 1, c = item
+void drawPhotoThumb(Canvas&, int v,
+                    const Args& n);  // a = sub-level (0 = pose), b = category, c = item
 void drawPhotoFloor(Canvas&, int v, const Args& n);
+void drawPhotoBackdropButton(Canvas&, int v, const Args& n);
+void drawPhotoPoseButton(Canvas&, int v, const Args& n);
 void drawNoticeBox(Canvas&, int v, const Args& n);
 
 // Scene backgrounds (ArtBackgrounds.cpp); a = sub-level
