@@ -143,10 +143,27 @@ void drawMandapTool(Canvas&, int v, const Args& n);
 void drawMandapPanel(Canvas&, int v, const Args& n);  // a = sub-level
 void drawHavan(Canvas&, int v, const Args& n);        // a = 1 back, 2 front
 void drawFire(Canvas&, int v, const Args& n);         // a = frame 1..25
-void drawVivahTool(Canvas&, int v, const Args& n);    // a = tool id
-void drawVivahUse(Canvas&, int v, const Args& n);     // a = use id
-void drawPopupArt(Canvas&, int v, const Args& n);     // a = id (bg, hands, tools, uses)
-void drawBaratChar(Canvas&, int v, const Args& n);    // a = 1..5, b = 0 body, 1 closed eyes
+void drawVivahGarlandTool(Canvas&, int v, const Args& n);
+void drawVivahKnotTool(Canvas&, int v, const Args& n);
+void drawVivahFeraTool(Canvas&, int v, const Args& n);
+void drawVivahMangalsutraTool(Canvas&, int v, const Args& n);
+void drawVivahSindoorTool(Canvas&, int v, const Args& n);
+void drawVivahGroomGarland(Canvas&, int v, const Args& n);
+void drawVivahBrideGarland(Canvas&, int v, const Args& n);
+void drawVivahMangalsutra(Canvas&, int v, const Args& n);
+void drawVivahFera(Canvas&, int v, const Args& n);
+void drawVivahSindoorHead(Canvas&, int v, const Args& n);
+void drawVivahSindoorLine(Canvas&, int v, const Args& n);
+void drawVivahSindoorGuide(Canvas&, int v, const Args& n);
+void drawPopupScene(Canvas&, int v, const Args& n);
+void drawPopupBrideHand(Canvas&, int v, const Args& n);
+void drawPopupGroomHand(Canvas&, int v, const Args& n);
+void drawPopupTool(Canvas&, int v, const Args& n);  // a = tool 1..4
+void drawPopupBetelLeaf(Canvas&, int v, const Args& n);
+void drawPopupRice(Canvas&, int v, const Args& n);
+void drawPopupPetals(Canvas&, int v, const Args& n);
+void drawPopupCoin(Canvas&, int v, const Args& n);
+void drawBaratChar(Canvas&, int v, const Args& n);  // a = 1..5, b = 0 body, 1 closed eyes
 void drawBaratShadow(Canvas&, int v, const Args& n);
 void drawRibbon(Canvas&, int v, const Args& n);     // a = 1 whole, 2 cut
 void drawBaratTool(Canvas&, int v, const Args& n);  // a = tool id

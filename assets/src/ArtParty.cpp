@@ -257,17 +257,10 @@ void ringArm(cairo_t* cr, bool groomArm, bool inMilk, double dx, double dy) {
 
 constexpr double kRingLine = 3;
 
-double midX(const Canvas& c) {
-    return c.w() / 2;
-}
-double midY(const Canvas& c) {
-    return c.h() / 2;
-}
-
 // A round portrait of one of the couple on a coloured disc.
 void coupleIcon(Canvas& c, Rgb disc, const Person& p, double headR) {
     cairo_t* cr = c.cr();
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     circle(cr, cx, cy, std::min(cx, cy) - 6);
     fillOutline(cr, disc, 4);
     drawHead(cr, p, cx, cy - 20, headR, 3);
@@ -276,7 +269,7 @@ void coupleIcon(Canvas& c, Rgb disc, const Person& p, double headR) {
 // A caption on a ribbon banner.
 void captionBanner(Canvas& c, Rgb ribbon, const char* caption, double size, Rgb outline) {
     cairo_t* cr = c.cr();
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     banner(cr, cx, cy, 300, 70, ribbon, 3);
     text(cr, caption, cx, cy + 2, size, kWhite, outline, 4);
 }
@@ -285,7 +278,7 @@ void captionBanner(Canvas& c, Rgb ribbon, const char* caption, double size, Rgb 
 
 void drawRingCarpet(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     ellipse(cr, cx, cy, cx - 6, cy - 6);
     fillOutline(cr, hex(0xC2185B), kRingLine);
     ellipse(cr, cx, cy, cx - 36, cy - 26);
@@ -299,17 +292,17 @@ void drawRingCarpet(Canvas& c, int, const Args&) {
 
 void drawRingToolBowl(Canvas& c, int, const Args&) {
     roundButton(c, hex(0xF7931E));
-    urli(c.cr(), midX(c), midY(c) + 14, 40, 10, 38, 1.5);
+    urli(c.cr(), c.w() / 2, c.h() / 2 + 14, 40, 10, 38, 1.5);
 }
 
 void drawRingToolJug(Canvas& c, int, const Args&) {
     roundButton(c, hex(0x2FA8D8));
-    jug(c.cr(), midX(c) + 4, midY(c) - 2, 82, 1.5);
+    jug(c.cr(), c.w() / 2 + 4, c.h() / 2 - 2, 82, 1.5);
 }
 
 void drawRingToolPetals(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     roundButton(c, hex(0xEC5A8E));
     for (int i = 0; i < 9; ++i) {
         teardrop(cr, cx - 24 + (i % 3) * 24, cy - 16 + (i / 3) * 16, 22, 12, i * 40.0);
@@ -318,11 +311,11 @@ void drawRingToolPetals(Canvas& c, int, const Args&) {
 }
 
 void drawRingBowl(Canvas& c, int, const Args&) {
-    urli(c.cr(), midX(c), 128, 118, 28, 98, 2.5);
+    urli(c.cr(), c.w() / 2, 128, 118, 28, 98, 2.5);
 }
 
 void drawRingBowlMilk(Canvas& c, int, const Args&) {
-    milk(c.cr(), midX(c), midY(c), 100, 22, 0, 2);
+    milk(c.cr(), c.w() / 2, c.h() / 2, 100, 22, 0, 2);
 }
 
 void drawRingMilkStream(Canvas& c, int, const Args&) {
@@ -355,7 +348,7 @@ void drawRingJugTipped(Canvas& c, int, const Args&) {
 
 void drawRingFloatingPetals(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     for (int i = 0; i < 11; ++i) {
         double a = i * 2.4, r = 0.25 + 0.07 * i;
         teardrop(cr, cx + std::cos(a) * 88 * r, cy + std::sin(a) * 20 * r, 22, 12, i * 47.0);
@@ -407,7 +400,7 @@ void drawRingTable(Canvas& c, int, const Args&) {
 }
 
 void drawRingJug(Canvas& c, int, const Args&) {
-    jug(c.cr(), midX(c), midY(c) - 4, 172, kRingLine);
+    jug(c.cr(), c.w() / 2, c.h() / 2 - 4, 172, kRingLine);
 }
 
 void drawRingBox(Canvas& c, int, const Args&) {
@@ -440,7 +433,7 @@ void drawRingBox(Canvas& c, int, const Args&) {
 }
 
 void drawGoldRing(Canvas& c, int, const Args&) {
-    ring(c.cr(), midX(c), midY(c) - 8, 28, 2);
+    ring(c.cr(), c.w() / 2, c.h() / 2 - 8, 28, 2);
 }
 
 void drawRingPopup(Canvas& c, int, const Args&) {
@@ -465,7 +458,7 @@ void drawRingBrideIcon(Canvas& c, int, const Args&) {
 
 void drawRingSparkling(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     glow(cr, cx, cy, 80, hex(0xFFE9A0), 0.8);
     ring(cr, cx, cy - 14, 40, 2);
     for (int i = 0; i < 6; ++i)
@@ -501,7 +494,7 @@ void drawReceptionBackdropButton(Canvas& c, int, const Args&) {
 void drawReceptionLightsButton(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     roundButton(c, colour(2));
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     // A string of glowing bulbs.
     cairo_move_to(cr, cx - 38, cy + 22);
     cairo_curve_to(cr, cx - 20, cy - 6, cx + 20, cy - 6, cx + 38, cy + 22);
@@ -523,7 +516,7 @@ void drawReceptionSofaButton(Canvas& c, int, const Args&) {
 void drawPhotoBackdropButton(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     roundButton(c, colour(11));
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     // A framed landscape.
     roundRect(cr, cx - 34, cy - 24, 68, 48, 8);
     fillOutline(cr, kWhite, 2);
@@ -541,7 +534,7 @@ void drawPhotoBackdropButton(Canvas& c, int, const Args&) {
 void drawPhotoPoseButton(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     roundButton(c, colour(12));
-    double cx = midX(c), cy = midY(c);
+    double cx = c.w() / 2, cy = c.h() / 2;
     // The couple's two faces.
     const Theme& t = theme(2);
     drawHead(cr, bride(t.primary, t.secondary), cx - 16, cy - 4, 18, 1.2);
