@@ -93,8 +93,12 @@ void drawHaldiDiyaRangoli(Canvas&, int v, const Args& n);
 void drawHaldiMPanel(Canvas&, int v, const Args& n);
 void drawHaldiBowl(Canvas&, int v, const Args& n);         // v = 0 back, 1 front
 void drawHaldiBowlContent(Canvas&, int v, const Args& n);  // v = 1 powder, 2 paste
-void drawHaldiMTool(Canvas&, int v, const Args& n);  // v = 1 powder bowl, 2 water jug, 3 spoon
-void drawHaldiPour(Canvas&, int v, const Args& n);   // v = 1 tipped bowl, 2 tipped jug, 3 spoon
+void drawHaldiPowderTool(Canvas&, int v, const Args& n);
+void drawHaldiJugTool(Canvas&, int v, const Args& n);
+void drawHaldiSpoonTool(Canvas&, int v, const Args& n);
+void drawHaldiPowderPouring(Canvas&, int v, const Args& n);
+void drawHaldiJugPouring(Canvas&, int v, const Args& n);
+void drawHaldiSpoonInBowl(Canvas&, int v, const Args& n);
 void drawHaldiPowderFrame(Canvas&, int v, const Args& n);  // a = frame 11..15
 void drawHaldiPanel(Canvas&, int v, const Args& n);
 void drawHaldiPasteBowl(Canvas&, int v, const Args& n);
@@ -116,7 +120,10 @@ void drawMehndiDesign(Canvas&, int v, const Args& n);
 void drawMehndiThumb(Canvas&, int v, const Args& n);      // v = 1 hand, 0 foot; a = design
 void drawMehndiPanel(Canvas&, int v, const Args& n);      // v = 1 list, 2 tools
 void drawMehndiPanelTool(Canvas&, int v, const Args& n);  // a = tool 1..4
-void drawMehndiTool(Canvas&, int v, const Args& n);       // v = tool 1..4 held in the hand
+void drawMehndiCone(Canvas&, int v, const Args& n);
+void drawMehndiDrier(Canvas&, int v, const Args& n);
+void drawMehndiLemonPad(Canvas&, int v, const Args& n);
+void drawMehndiShower(Canvas&, int v, const Args& n);
 void drawOrnament(Canvas&, int v, const Args& n);  // v = 1 hand, 0 foot; a = category, b = item
 void drawOrnamentThumb(Canvas&, int v,
                        const Args& n);                 // v = 1 hand, 0 foot; a = category, b = item

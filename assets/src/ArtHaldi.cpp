@@ -491,37 +491,42 @@ void spoon(cairo_t* cr, double cx, double cy, double len, double lw) {
 
 }  // namespace
 
-void drawHaldiMTool(Canvas& c, int v, const Args&) {
-    cairo_t* cr = c.cr();
-    // Each stays inside its image, and the spoon (turned -60 deg at 0.85 on the panel) clear of
-    // the screen's left edge.
-    if (v == 1)
-        powderBowl(cr, 75, 90, 136, 3);
-    else if (v == 2)
-        jug(cr, 75, 105, 140, hex(0x59B7E8), 3);
-    else
-        spoon(cr, 40, 108, 150, 3);
+// The tools stay inside their images, and the spoon (turned -60 deg at 0.85 on the panel) clear
+// of the screen's left edge.
+void drawHaldiPowderTool(Canvas& c, int, const Args&) {
+    powderBowl(c.cr(), 75, 90, 136, 3);
 }
 
-void drawHaldiPour(Canvas& c, int v, const Args&) {
+void drawHaldiJugTool(Canvas& c, int, const Args&) {
+    jug(c.cr(), 75, 105, 140, hex(0x59B7E8), 3);
+}
+
+void drawHaldiSpoonTool(Canvas& c, int, const Args&) {
+    spoon(c.cr(), 40, 108, 150, 3);
+}
+
+// Tipped to the lower left so the powder falls from (585, 555).
+void drawHaldiPowderPouring(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    if (v == 1) {
-        // Tipped to the lower left so the powder falls from (585, 555).
-        cairo_save(cr);
-        cairo_translate(cr, 110, 110);
-        cairo_rotate(cr, rad(60));
-        powderBowl(cr, 0, 0, 170, 3);
-        cairo_restore(cr);
-    } else if (v == 2) {
-        // Spout at design (580, 556): image left edge + 16, centre height - 10.
-        cairo_save(cr);
-        cairo_translate(cr, 140, 118);
-        cairo_rotate(cr, rad(50));
-        jug(cr, 0, 0, 200, hex(0x59B7E8), 3);
-        cairo_restore(cr);
-    } else {
-        spoon(cr, 40, 130, 250, 3);
-    }
+    cairo_save(cr);
+    cairo_translate(cr, 110, 110);
+    cairo_rotate(cr, rad(60));
+    powderBowl(cr, 0, 0, 170, 3);
+    cairo_restore(cr);
+}
+
+// Spout at design (580, 556): image left edge + 16, centre height - 10.
+void drawHaldiJugPouring(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 140, 118);
+    cairo_rotate(cr, rad(50));
+    jug(cr, 0, 0, 200, hex(0x59B7E8), 3);
+    cairo_restore(cr);
+}
+
+void drawHaldiSpoonInBowl(Canvas& c, int, const Args&) {
+    spoon(c.cr(), 40, 130, 250, 3);
 }
 
 void drawHaldiPowderFrame(Canvas& c, int, const Args& n) {
