@@ -174,8 +174,15 @@ void drawPopupPetals(Canvas&, int v, const Args& n);
 void drawPopupCoin(Canvas&, int v, const Args& n);
 void drawBaratChar(Canvas&, int v, const Args& n);  // v = 0 body, 1 closed eyes; a = guest 1..5
 void drawBaratShadow(Canvas&, int v, const Args& n);
-void drawRibbon(Canvas&, int v, const Args& n);     // a = 1 whole, 2 cut
-void drawBaratTool(Canvas&, int v, const Args& n);  // a = tool id
+void drawRibbon(Canvas&, int v, const Args& n);  // a = 1 whole, 2 cut
+void drawBaratPopper(Canvas&, int v, const Args& n);
+void drawBaratUmbrella(Canvas&, int v, const Args& n);
+void drawBaratFlowerBasket(Canvas&, int v, const Args& n);
+void drawBaratScissorsOnCushion(Canvas&, int v, const Args& n);
+void drawBaratScissors(Canvas&, int v, const Args& n);  // a = 41 closed, 42 half open, 43 open
+void drawBaratBouquet(Canvas&, int v, const Args& n);
+void drawBaratAartiGlow(Canvas&, int v, const Args& n);
+void drawBaratThali(Canvas&, int v, const Args& n);
 
 // Ring game, reception, photo shoot (ArtParty.cpp)
 void drawRingCarpet(Canvas&, int v, const Args& n);

@@ -565,109 +565,128 @@ void drawRibbon(Canvas& c, int, const Args& n) {
     }
 }
 
-void drawBaratTool(Canvas& c, int, const Args& n) {
+namespace {
+
+// Scissors opened by 2 * open degrees, on a red cushion or held.
+void scissors(Canvas& c, double open, bool onCushion) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
-    switch (n.a) {
-        case 1:  // party popper
-            cairo_move_to(cr, cx - s * 0.35, cy - s * 0.35);
-            cairo_line_to(cr, cx + s * 0.1, cy + s * 0.3);
-            cairo_line_to(cr, cx + s * 0.3, cy + s * 0.1);
-            cairo_close_path(cr);
-            fillOutline(cr, hex(0x8A56C9), 3);
-            for (int i = 0; i < 8; ++i) {
-                double a = rad(20 + i * 9);
-                roundRect(cr, cx + std::cos(a) * s * 0.35, cy + std::sin(a) * s * 0.35, 8, 5, 2);
-                setColor(cr, itemColour(i + 1));
-                cairo_fill(cr);
-            }
-            break;
-        case 2: {  // ceremonial umbrella
-            cairo_move_to(cr, cx, cy + s * 0.3);
-            cairo_line_to(cr, cx, cy - s * 0.42);
-            strokeLine(cr, kGold.darker(0.3), 6);
-            cairo_move_to(cr, cx - s * 0.45, cy + s * 0.05);
-            cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.45, cx + s * 0.4, cy + s * 0.45,
-                           cx + s * 0.45, cy + s * 0.05);
-            cairo_close_path(cr);
-            fillOutline(cr, hex(0xE53945), 3);
-            for (int i = 0; i < 7; ++i)
-                bell(cr, cx - s * 0.4 + i * s * 0.133, cy + s * 0.0, s * 0.08, 1);
-            break;
-        }
-        case 3:  // flower basket
-            ellipse(cr, cx, cy + s * 0.05, s * 0.38, s * 0.14);
-            fillOutline(cr, hex(0xF0437A), 2);
-            for (int i = 0; i < 7; ++i)
-                rose(cr, cx - s * 0.28 + i * s * 0.09, cy + s * 0.12 + (i % 2) * 8, s * 0.08,
-                     i % 2 ? hex(0xF0437A) : kMarigold, 1.5);
-            cairo_move_to(cr, cx - s * 0.4, cy);
-            cairo_line_to(cr, cx - s * 0.3, cy - s * 0.4);
-            cairo_line_to(cr, cx + s * 0.3, cy - s * 0.4);
-            cairo_line_to(cr, cx + s * 0.4, cy);
-            cairo_close_path(cr);
-            fillOutline(cr, hex(0xC98B5A), 3);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, cx, cy + s * 0.05, s * 0.34, 0, kPi);
-            strokeLine(cr, hex(0xC98B5A), 6);
-            break;
-        case 4:
-        case 41:
-        case 42:
-        case 43: {  // scissors: 4 on a cushion, 41 closed, 42 half, 43 open
-            if (n.a == 4) {
-                ellipse(cr, cx, cy - s * 0.2, s * 0.45, s * 0.18);
-                fillOutline(cr, hex(0xE53945), 3);
-            }
-            double open = n.a == 43 ? 28 : n.a == 42 ? 14 : n.a == 4 ? 10 : 4;
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_save(cr);
-                cairo_translate(cr, cx, cy);
-                cairo_rotate(cr, rad(45 + side * open));
-                roundRect(cr, -4, -s * 0.04, s * 0.42, s * 0.08, s * 0.04);
-                fillOutline(cr, hex(0xD9E1E8), 2);
-                circle(cr, -s * 0.2, 0, s * 0.1);
-                strokeLine(cr, kGold.darker(0.2), 8);
-                circle(cr, -s * 0.2, 0, s * 0.1);
-                strokeLine(cr, kGold, 5);
-                cairo_restore(cr);
-            }
-            circle(cr, cx, cy, 4);
-            setColor(cr, kInk);
-            cairo_fill(cr);
-            break;
-        }
-        case 5:
-        case 51:  // bouquet
-            for (int i = 0; i < 5; ++i) leaf(cr, cx, cy - s * 0.1, s * 0.35, 60 + i * 15, kLeaf, 2);
-            for (int i = 0; i < 7; ++i) {
-                double a = rad(i * 51.4);
-                rose(cr, cx + std::cos(a) * s * 0.16, cy + s * 0.12 + std::sin(a) * s * 0.14,
-                     s * 0.1, itemColour(i + 1), 1.5);
-            }
-            cairo_move_to(cr, cx - s * 0.12, cy - s * 0.05);
-            cairo_line_to(cr, cx, cy - s * 0.45);
-            cairo_line_to(cr, cx + s * 0.12, cy - s * 0.05);
-            cairo_close_path(cr);
-            fillOutline(cr, hex(0xFFE3EE), 2);
-            break;
-        case 61:  // aarti glow
-            glow(cr, cx, cy, s * 0.5, hex(0xFFD56B), 0.8);
-            for (int i = 0; i < 6; ++i)
-                sparkle(cr, cx + std::cos(i * 1.05) * s * 0.35, cy + std::sin(i * 1.05) * s * 0.28,
-                        10, kWhite);
-            break;
-        default:  // 6 / 62: aarti thali
-            ellipse(cr, cx, cy - s * 0.1, s * 0.48, s * 0.18);
-            fillOutline(cr, kGold, 3);
-            ellipse(cr, cx, cy - s * 0.08, s * 0.36, s * 0.12);
-            strokeLine(cr, kGold.darker(0.25), 2);
-            diya(cr, cx, cy - s * 0.08, s * 0.3, hex(0xC8622E), 2);
-            for (int i = 0; i < 4; ++i)
-                petalFlower(cr, cx - s * 0.3 + i * s * 0.2, cy - s * 0.16, s * 0.06, 5,
-                            i % 2 ? kMarigold : hex(0xF0437A), kGold, 1);
-            break;
+    if (onCushion) {
+        ellipse(cr, cx, cy - s * 0.2, s * 0.45, s * 0.18);
+        fillOutline(cr, hex(0xE53945), 3);
     }
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, rad(45 + side * open));
+        roundRect(cr, -4, -s * 0.04, s * 0.42, s * 0.08, s * 0.04);
+        fillOutline(cr, hex(0xD9E1E8), 2);
+        circle(cr, -s * 0.2, 0, s * 0.1);
+        strokeLine(cr, kGold.darker(0.2), 8);
+        circle(cr, -s * 0.2, 0, s * 0.1);
+        strokeLine(cr, kGold, 5);
+        cairo_restore(cr);
+    }
+    circle(cr, cx, cy, 4);
+    setColor(cr, kInk);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void drawBaratPopper(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
+    cairo_move_to(cr, cx - s * 0.35, cy - s * 0.35);
+    cairo_line_to(cr, cx + s * 0.1, cy + s * 0.3);
+    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.1);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0x8A56C9), 3);
+    for (int i = 0; i < 8; ++i) {
+        double a = rad(20 + i * 9);
+        roundRect(cr, cx + std::cos(a) * s * 0.35, cy + std::sin(a) * s * 0.35, 8, 5, 2);
+        setColor(cr, itemColour(i + 1));
+        cairo_fill(cr);
+    }
+}
+
+void drawBaratUmbrella(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
+    cairo_move_to(cr, cx, cy + s * 0.3);
+    cairo_line_to(cr, cx, cy - s * 0.42);
+    strokeLine(cr, kGold.darker(0.3), 6);
+    cairo_move_to(cr, cx - s * 0.45, cy + s * 0.05);
+    cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.45, cx + s * 0.4, cy + s * 0.45, cx + s * 0.45,
+                   cy + s * 0.05);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0xE53945), 3);
+    for (int i = 0; i < 7; ++i) bell(cr, cx - s * 0.4 + i * s * 0.133, cy + s * 0.0, s * 0.08, 1);
+}
+
+void drawBaratFlowerBasket(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
+    ellipse(cr, cx, cy + s * 0.05, s * 0.38, s * 0.14);
+    fillOutline(cr, hex(0xF0437A), 2);
+    for (int i = 0; i < 7; ++i)
+        rose(cr, cx - s * 0.28 + i * s * 0.09, cy + s * 0.12 + (i % 2) * 8, s * 0.08,
+             i % 2 ? hex(0xF0437A) : kMarigold, 1.5);
+    cairo_move_to(cr, cx - s * 0.4, cy);
+    cairo_line_to(cr, cx - s * 0.3, cy - s * 0.4);
+    cairo_line_to(cr, cx + s * 0.3, cy - s * 0.4);
+    cairo_line_to(cr, cx + s * 0.4, cy);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0xC98B5A), 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + s * 0.05, s * 0.34, 0, kPi);
+    strokeLine(cr, hex(0xC98B5A), 6);
+}
+
+void drawBaratScissorsOnCushion(Canvas& c, int, const Args&) {
+    scissors(c, 10, true);
+}
+
+void drawBaratScissors(Canvas& c, int, const Args& n) {
+    scissors(c, n.a == 43 ? 28 : n.a == 42 ? 14 : 4, false);
+}
+
+void drawBaratBouquet(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
+    for (int i = 0; i < 5; ++i) leaf(cr, cx, cy - s * 0.1, s * 0.35, 60 + i * 15, kLeaf, 2);
+    for (int i = 0; i < 7; ++i) {
+        double a = rad(i * 51.4);
+        rose(cr, cx + std::cos(a) * s * 0.16, cy + s * 0.12 + std::sin(a) * s * 0.14, s * 0.1,
+             itemColour(i + 1), 1.5);
+    }
+    cairo_move_to(cr, cx - s * 0.12, cy - s * 0.05);
+    cairo_line_to(cr, cx, cy - s * 0.45);
+    cairo_line_to(cr, cx + s * 0.12, cy - s * 0.05);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0xFFE3EE), 2);
+}
+
+void drawBaratAartiGlow(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
+    glow(cr, cx, cy, s * 0.5, hex(0xFFD56B), 0.8);
+    for (int i = 0; i < 6; ++i)
+        sparkle(cr, cx + std::cos(i * 1.05) * s * 0.35, cy + std::sin(i * 1.05) * s * 0.28, 10,
+                kWhite);
+}
+
+void drawBaratThali(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
+    ellipse(cr, cx, cy - s * 0.1, s * 0.48, s * 0.18);
+    fillOutline(cr, kGold, 3);
+    ellipse(cr, cx, cy - s * 0.08, s * 0.36, s * 0.12);
+    strokeLine(cr, kGold.darker(0.25), 2);
+    diya(cr, cx, cy - s * 0.08, s * 0.3, hex(0xC8622E), 2);
+    for (int i = 0; i < 4; ++i)
+        petalFlower(cr, cx - s * 0.3 + i * s * 0.2, cy - s * 0.16, s * 0.06, 5,
+                    i % 2 ? kMarigold : hex(0xF0437A), kGold, 1);
 }
 
 }  // namespace art
