@@ -146,7 +146,10 @@ void drawGroomThumb(Canvas&, int v, const Args& n);
 void drawGroomTool(Canvas&, int v, const Args& n);
 
 // Mandap, ceremony, baraat (ArtCeremony.cpp)
-void drawMandapLayer(Canvas&, int v, const Args& n);  // v = layer 1..4; b = item
+void drawMandapDrapes(Canvas&, int v, const Args& n);    // b = item
+void drawMandapPillars(Canvas&, int v, const Args& n);   // b = item
+void drawMandapGarlands(Canvas&, int v, const Args& n);  // b = item
+void drawMandapStands(Canvas&, int v, const Args& n);    // b = item
 void drawMandapThumb(Canvas&, int v, const Args& n);
 void drawMandapTool(Canvas&, int v, const Args& n);
 void drawMandapPanel(Canvas&, int v, const Args& n);  // a = sub-level

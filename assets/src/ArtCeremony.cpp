@@ -16,120 +16,130 @@ Rgb itemColour(int i) {
     return kItemColours[(i - 1 + 10) % 10];
 }
 
-void mandapLayer(cairo_t* cr, int layer, int item) {
-    Rgb c = itemColour(item), c2 = itemColour(item + 3);
-    double lw = 3;
-    switch (layer) {
-        case 1:  // backdrop drapes, 270..770
-            // Drapes only behind the mandap (x 296..745) and curtains tied back above y 540 at the
-            // sides: the home screen's drummers stand behind this image in the lower corners
-            // (x 86..275 and 746..966 of it, y below 524, over the wide screen shapes too).
-            for (int i = 0; i < 4; ++i) {
-                double x = 296 + i * 111.0;
-                cairo_move_to(cr, x, 770);
-                cairo_curve_to(cr, x + 16, 600, x - 6, 420, x + 6, 275);
-                cairo_line_to(cr, x + 105, 275);
-                cairo_curve_to(cr, x + 111, 420, x + 95, 600, x + 111, 770);
-                cairo_close_path(cr);
-                fillGradient(cr, (i % 2 ? c : c2).lighter(0.35), 770, (i % 2 ? c : c2).lighter(0.1),
-                             275, lw);
-            }
-            for (int side = -1; side <= 1; side += 2) {
-                auto X = [side](double x) { return side < 0 ? x : 1044 - x; };
-                cairo_move_to(cr, X(10), 770);
-                cairo_line_to(cr, X(292), 770);
-                cairo_curve_to(cr, X(262), 680, X(226), 600, X(206), 560);
-                // Swept back up to the top corner: no straight edge where a wide screen shows
-                // past the image's side.
-                cairo_curve_to(cr, X(130), 590, X(40), 680, X(10), 770);
-                cairo_close_path(cr);
-                fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 560, lw);
-                for (int k = 1; k < 4; ++k) {
-                    cairo_move_to(cr, X(10 + k * 60.0), 770);
-                    cairo_curve_to(cr, X(40 + k * 55.0), 690, X(170), 600, X(200), 566);
-                    strokeLine(cr, c.darker(0.25), 2, 0.5);
-                }
-                ellipse(cr, X(204), 562, 20, 12);
-                fillOutline(cr, kGold, 2);
-                teardrop(cr, X(208), 552, 22, 12, -90);
-                fillOutline(cr, kGold, 1.5);
-            }
-            for (int i = 0; i < 10; ++i)
-                for (int k = 0; k < 6; ++k)
-                    marigold(cr, 230 + i * 64.0, 740 - k * 26 - (i % 2) * 13, 9, k % 2 ? kHaldi : c,
-                             1);
-            garland(cr, 10, 764, 522, 764, 18, 12, kMarigold, c2, 1.4);
-            garland(cr, 522, 764, 1034, 764, 18, 12, kMarigold, c2, 1.4);
-            break;
-        case 2:  // pillars and dome, 98..718
-            for (int side = -1; side <= 1; side += 2) {
-                double x = 530 + side * 300;
-                roundRect(cr, x - 26, 110, 52, 470, 14);
-                fillGradient(cr, kGold.lighter(0.3), 580, kGold.darker(0.1), 110, lw);
-                for (int k = 0; k < 5; ++k) {
-                    rose(cr, x, 150 + k * 100.0, 14, c, 1.5);
-                    leaf(cr, x + 8, 170 + k * 100.0, 24, -30, kLeaf, 1.2);
-                }
-                roundRect(cr, x - 40, 100, 80, 24, 8);
-                fillOutline(cr, kGold.darker(0.1), lw);
-            }
-            cairo_move_to(cr, 200, 575);
-            cairo_curve_to(cr, 240, 700, 820, 700, 860, 575);
-            cairo_close_path(cr);
-            fillGradient(cr, c.lighter(0.2), 700, c.darker(0.1), 575, lw);
-            roundRect(cr, 190, 560, 680, 30, 10);
-            fillOutline(cr, kGold, lw);
-            star(cr, 530, 705, 14, 6, 6, 0);
-            fillOutline(cr, kGold, 2);
-            garland(cr, 230, 560, 830, 560, 36, 10, c2, kHaldi, 1.5);
-            break;
-        case 3:  // hanging garlands and lanterns, 436..766, x 57..997
-            // The end strings hang far enough in from the image's sides for their lanterns and
-            // glow to show whole.
-            for (int i = 0; i < 4; ++i)
-                garland(cr, 100 + i * 215.0, 760, 315 + i * 215.0, 760, 60 + (item % 3) * 10, 11, c,
-                        c2, 1.6);
-            for (int i = 0; i < 5; ++i) {
-                // The end strings stop short, above the home screen's drummers (y below 561).
-                double x = 100 + i * 215.0;
-                int beads = (i == 0 || i == 4) ? 3 : 6;
-                double endY = 740 - beads * 30 - 20;
-                for (int k = 0; k < beads; ++k)
-                    marigold(cr, x, 740 - k * 30, 11, k % 2 ? c : kHaldi, 1.2);
-                if (item % 2)
-                    bell(cr, x, endY, 30, 2);
-                else {
-                    glow(cr, x, endY + 5, 40, hex(0xFFE08A), 0.6);
-                    roundRect(cr, x - 18, endY - 20, 36, 50, 14);
-                    fillOutline(cr, c2, 2);
-                }
-            }
-            break;
-        default:  // flower stands and floor flowers, 75..375
-            for (int side = -1; side <= 1; side += 2) {
-                double x = 543 + side * 400;
-                roundRect(cr, x - 12, 80, 24, 130, 6);
-                fillOutline(cr, kGold, lw);
-                ellipse(cr, x, 82, 50, 10);
-                fillOutline(cr, kGold, lw);
-                for (int k = 0; k < 9; ++k) {
-                    double a = rad(k * 40);
-                    if (item % 2)
-                        rose(cr, x + std::cos(a) * 42, 250 + std::sin(a) * 34, 18, c, 1.5);
-                    else
-                        lotus(cr, x + std::cos(a) * 42, 250 + std::sin(a) * 34, 18, c, 1.5);
-                }
-                for (int k = 0; k < 5; ++k) leaf(cr, x, 230, 60, 200 + k * 35, kLeaf, 1.5);
-            }
-            for (int i = 0; i < 9; ++i) {
-                double x = 230 + i * 78.0;
-                if (i % 2)
-                    diya(cr, x, 90, 34, kGold, 2);
-                else
-                    petalFlower(cr, x, 100, 16, 6, c2, kGold, 1.5);
-            }
-            break;
+// A mandap layer's picture for one item, in the item's colour c and its accent c2.
+using MandapPiece = void (*)(cairo_t* cr, Rgb c, Rgb c2, int item);
+
+constexpr double kMandapLine = 3;
+
+// Backdrop drapes, 270..770.
+void drapes(cairo_t* cr, Rgb c, Rgb c2, int) {
+    // Drapes only behind the mandap (x 296..745) and curtains tied back above y 540 at the
+    // sides: the home screen's drummers stand behind this image in the lower corners
+    // (x 86..275 and 746..966 of it, y below 524, over the wide screen shapes too).
+    for (int i = 0; i < 4; ++i) {
+        double x = 296 + i * 111.0;
+        cairo_move_to(cr, x, 770);
+        cairo_curve_to(cr, x + 16, 600, x - 6, 420, x + 6, 275);
+        cairo_line_to(cr, x + 105, 275);
+        cairo_curve_to(cr, x + 111, 420, x + 95, 600, x + 111, 770);
+        cairo_close_path(cr);
+        fillGradient(cr, (i % 2 ? c : c2).lighter(0.35), 770, (i % 2 ? c : c2).lighter(0.1), 275,
+                     kMandapLine);
     }
+    for (int side = -1; side <= 1; side += 2) {
+        auto X = [side](double x) { return side < 0 ? x : 1044 - x; };
+        cairo_move_to(cr, X(10), 770);
+        cairo_line_to(cr, X(292), 770);
+        cairo_curve_to(cr, X(262), 680, X(226), 600, X(206), 560);
+        // Swept back up to the top corner: no straight edge where a wide screen shows
+        // past the image's side.
+        cairo_curve_to(cr, X(130), 590, X(40), 680, X(10), 770);
+        cairo_close_path(cr);
+        fillGradient(cr, c.lighter(0.3), 770, c.darker(0.05), 560, kMandapLine);
+        for (int k = 1; k < 4; ++k) {
+            cairo_move_to(cr, X(10 + k * 60.0), 770);
+            cairo_curve_to(cr, X(40 + k * 55.0), 690, X(170), 600, X(200), 566);
+            strokeLine(cr, c.darker(0.25), 2, 0.5);
+        }
+        ellipse(cr, X(204), 562, 20, 12);
+        fillOutline(cr, kGold, 2);
+        teardrop(cr, X(208), 552, 22, 12, -90);
+        fillOutline(cr, kGold, 1.5);
+    }
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 6; ++k)
+            marigold(cr, 230 + i * 64.0, 740 - k * 26 - (i % 2) * 13, 9, k % 2 ? kHaldi : c, 1);
+    garland(cr, 10, 764, 522, 764, 18, 12, kMarigold, c2, 1.4);
+    garland(cr, 522, 764, 1034, 764, 18, 12, kMarigold, c2, 1.4);
+}
+
+// Pillars and dome, 98..718.
+void pillarsAndDome(cairo_t* cr, Rgb c, Rgb c2, int) {
+    for (int side = -1; side <= 1; side += 2) {
+        double x = 530 + side * 300;
+        roundRect(cr, x - 26, 110, 52, 470, 14);
+        fillGradient(cr, kGold.lighter(0.3), 580, kGold.darker(0.1), 110, kMandapLine);
+        for (int k = 0; k < 5; ++k) {
+            rose(cr, x, 150 + k * 100.0, 14, c, 1.5);
+            leaf(cr, x + 8, 170 + k * 100.0, 24, -30, kLeaf, 1.2);
+        }
+        roundRect(cr, x - 40, 100, 80, 24, 8);
+        fillOutline(cr, kGold.darker(0.1), kMandapLine);
+    }
+    cairo_move_to(cr, 200, 575);
+    cairo_curve_to(cr, 240, 700, 820, 700, 860, 575);
+    cairo_close_path(cr);
+    fillGradient(cr, c.lighter(0.2), 700, c.darker(0.1), 575, kMandapLine);
+    roundRect(cr, 190, 560, 680, 30, 10);
+    fillOutline(cr, kGold, kMandapLine);
+    star(cr, 530, 705, 14, 6, 6, 0);
+    fillOutline(cr, kGold, 2);
+    garland(cr, 230, 560, 830, 560, 36, 10, c2, kHaldi, 1.5);
+}
+
+// Hanging garlands and lanterns, 436..766, x 57..997.
+void hangingGarlands(cairo_t* cr, Rgb c, Rgb c2, int item) {
+    // The end strings hang far enough in from the image's sides for their lanterns and
+    // glow to show whole.
+    for (int i = 0; i < 4; ++i)
+        garland(cr, 100 + i * 215.0, 760, 315 + i * 215.0, 760, 60 + (item % 3) * 10, 11, c, c2,
+                1.6);
+    for (int i = 0; i < 5; ++i) {
+        // The end strings stop short, above the home screen's drummers (y below 561).
+        double x = 100 + i * 215.0;
+        int beads = (i == 0 || i == 4) ? 3 : 6;
+        double endY = 740 - beads * 30 - 20;
+        for (int k = 0; k < beads; ++k) marigold(cr, x, 740 - k * 30, 11, k % 2 ? c : kHaldi, 1.2);
+        if (item % 2)
+            bell(cr, x, endY, 30, 2);
+        else {
+            glow(cr, x, endY + 5, 40, hex(0xFFE08A), 0.6);
+            roundRect(cr, x - 18, endY - 20, 36, 50, 14);
+            fillOutline(cr, c2, 2);
+        }
+    }
+}
+
+// Flower stands and floor flowers, 75..375.
+void flowerStands(cairo_t* cr, Rgb c, Rgb c2, int item) {
+    for (int side = -1; side <= 1; side += 2) {
+        double x = 543 + side * 400;
+        roundRect(cr, x - 12, 80, 24, 130, 6);
+        fillOutline(cr, kGold, kMandapLine);
+        ellipse(cr, x, 82, 50, 10);
+        fillOutline(cr, kGold, kMandapLine);
+        for (int k = 0; k < 9; ++k) {
+            double a = rad(k * 40);
+            if (item % 2)
+                rose(cr, x + std::cos(a) * 42, 250 + std::sin(a) * 34, 18, c, 1.5);
+            else
+                lotus(cr, x + std::cos(a) * 42, 250 + std::sin(a) * 34, 18, c, 1.5);
+        }
+        for (int k = 0; k < 5; ++k) leaf(cr, x, 230, 60, 200 + k * 35, kLeaf, 1.5);
+    }
+    for (int i = 0; i < 9; ++i) {
+        double x = 230 + i * 78.0;
+        if (i % 2)
+            diya(cr, x, 90, 34, kGold, 2);
+        else
+            petalFlower(cr, x, 100, 16, 6, c2, kGold, 1.5);
+    }
+}
+
+// Places the layer's image at its centre in the mandap scene and draws the item.
+void mandapLayer(Canvas& c, double cx, double cy, MandapPiece piece, int item) {
+    c.placeAt(cx, cy);
+    piece(c.cr(), itemColour(item), itemColour(item + 3), item);
 }
 
 void garlandRing(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb a, Rgb b) {
@@ -263,10 +273,20 @@ Build baratGuest(int i, Person& p) {
     return b;
 }
 
-void drawMandapLayer(Canvas& c, int v, const Args& n) {
-    static constexpr Pt kCentres[5] = {{0, 0}, {522, 520}, {530, 408}, {527, 601}, {543, 225}};
-    c.placeAt(kCentres[v].x, kCentres[v].y);
-    mandapLayer(c.cr(), v, n.b);
+void drawMandapDrapes(Canvas& c, int, const Args& n) {
+    mandapLayer(c, 522, 520, drapes, n.b);
+}
+
+void drawMandapPillars(Canvas& c, int, const Args& n) {
+    mandapLayer(c, 530, 408, pillarsAndDome, n.b);
+}
+
+void drawMandapGarlands(Canvas& c, int, const Args& n) {
+    mandapLayer(c, 527, 601, hangingGarlands, n.b);
+}
+
+void drawMandapStands(Canvas& c, int, const Args& n) {
+    mandapLayer(c, 543, 225, flowerStands, n.b);
 }
 
 void drawMandapThumb(Canvas& c, int, const Args& n) {

@@ -462,14 +462,14 @@ constexpr ImageEntry kImages[] = {
      kVase * 10 + 4, "flower vase", "(185, 293)"},
 
     // --- Mandap decoration (also drawn by the ceremony and the home screen)
-    {"Mandap%d%d.png", One(1), kItems, kNone, F::MandapView, 1024, 500, drawMandapLayer, 1,
+    {"Mandap%d%d.png", One(1), kItems, kNone, F::MandapView, 1024, 500, drawMandapDrapes, 0,
      "backdrop drapes and flower walls", "(522, 520) scaled (bgS, 1): 270..770"},
-    {"Mandap%d%d.png", One(2), kItems, kNone, F::MandapView, 700, 620, drawMandapLayer, 2,
+    {"Mandap%d%d.png", One(2), kItems, kNone, F::MandapView, 700, 620, drawMandapPillars, 0,
      "mandap: four pillars and a dome",
      "(530, 408): pillars at x 230 / 830 frame the couple at x 423..657 and the havan"},
-    {"Mandap%d%d.png", One(3), kItems, kNone, F::MandapView, 940, 330, drawMandapLayer, 3,
+    {"Mandap%d%d.png", One(3), kItems, kNone, F::MandapView, 940, 330, drawMandapGarlands, 0,
      "hanging garlands and lanterns", "(527, 601) along the top; burst at (530, 646)"},
-    {"Mandap%d%d.png", One(4), kItems, kNone, F::MandapView, 1024, 300, drawMandapLayer, 4,
+    {"Mandap%d%d.png", One(4), kItems, kNone, F::MandapView, 1024, 300, drawMandapStands, 0,
      "flower stands at both sides and floor flowers",
      "(543, 225); bursts at (142, 174), (938, 174)"},
     {"MandapThumb%d%d.png", R(1, 4), kItems, kNone, F::MandapView, 110, 110, drawMandapThumb, 0,
