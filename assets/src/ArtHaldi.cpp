@@ -273,7 +273,7 @@ void drawHaldiDiyaRow(Canvas& c, int, const Args&) {
 }
 
 void drawHaldiCourtyard(Canvas& c, int, const Args&) {
-    room(c, theme(2), 7);
+    room(c, theme(2), RoomStyle::Courtyard);
 }
 
 void drawHaldiPetalRangoli(Canvas& c, int, const Args&) {
@@ -325,7 +325,7 @@ void drawHaldiPillar(Canvas& c, int, const Args&) {
 }
 
 void drawHaldiTerrace(Canvas& c, int, const Args&) {
-    room(c, theme(3), 8);
+    room(c, theme(3), RoomStyle::LagoonTerrace);
 }
 
 void drawHaldiFlowerStand(Canvas& c, int, const Args&) {
@@ -349,7 +349,7 @@ void drawHaldiLotusRangoli(Canvas& c, int, const Args&) {
 }
 
 void drawHaldiPalaceHall(Canvas& c, int, const Args&) {
-    room(c, theme(4), 9);
+    room(c, theme(4), RoomStyle::PalaceHall);
 }
 
 void drawHaldiDiyaRangoli(Canvas& c, int, const Args&) {
