@@ -1,5 +1,5 @@
 // The room and the list panel of the mehndi and ornament scenes.
-#include "dressup/MehndiLayout.h"
+#include "rituals/MehndiLayout.h"
 
 #include "core/Helpers.h"
 #include "core/Layout.h"
