@@ -12,7 +12,6 @@
 
 #include <engine/Actions.h>
 #include <engine/Animation.h>
-#include <engine/Director.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Random.h>
@@ -29,7 +28,7 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kOverlayZ = 100;
-constexpr int kOnTopZ = 2;         // the other hand is drawn over the player's
+constexpr int kOnTopZ = 2;  // the other hand is drawn over the player's
 // A tool whose turn it is, or a hand that can be taken, is pickable; one not yet or done is
 // dimmed; a tool in the hand, or a target not yet reached, hidden; the chosen icon, and a hand
 // held or resting between turns, marked.

@@ -14,7 +14,7 @@ class Sprite;
 
 struct DragCopy {
     engine::Vec2 lift{0, 50};  // the copy floats this far above the finger
-    float returnTime = 0.3f;  // seconds the way back takes
+    float returnTime = 0.3f;   // seconds the way back takes
 
     // Moves the copy above the finger at p; true when it then covers `spot`.
     bool carry(engine::Node* copy, engine::Vec2 p, engine::Vec2 spot) const;

@@ -163,8 +163,8 @@ bool HaldiMaker::touchDown(Vec2 p) {
     }
     for (int n = 1; n <= 3; ++n) {
         const Sprite* panel = tool(n).panel;
-        if (panel->boundingBox().containsPoint(p) && isPickable(panel) &&
-            currentTool == 0 && panel->numberOfRunningActions() == 0 && isOnPanel(panel)) {
+        if (panel->boundingBox().containsPoint(p) && isPickable(panel) && currentTool == 0 &&
+            panel->numberOfRunningActions() == 0 && isOnPanel(panel)) {
             pickTool(n, p);
             break;
         }
@@ -217,12 +217,12 @@ void HaldiMaker::pour(int number) {
     showStream(number, true);
     (this->*p.content)->runAction(FadeIn::create(kContentFade));
     repeatSound.loop(p.loop);
-    t.copy->runAction(Sequence::create(DelayTime::create(kPourTime),
-                                       CallFunc::create([this, number] { finishPour(number); }),
-                                       flyHome(t.panel, kDrag.returnTime), CallFunc::create([this, number] {
-                                           tool(number + 1).panel->setOpacity(kPickable);
-                                           HintShow(number + 1);
-                                       })));
+    t.copy->runAction(Sequence::create(
+        DelayTime::create(kPourTime), CallFunc::create([this, number] { finishPour(number); }),
+        flyHome(t.panel, kDrag.returnTime), CallFunc::create([this, number] {
+            tool(number + 1).panel->setOpacity(kPickable);
+            HintShow(number + 1);
+        })));
 }
 
 void HaldiMaker::finishPour(int number) {

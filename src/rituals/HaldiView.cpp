@@ -183,8 +183,7 @@ bool HaldiView::touchDown(Vec2 p) {
     }
     for (int number : {kSpreader, kTowel}) {
         const Sprite* icon = this->*kBrushes[number - 1].icon;
-        if (icon->boundingBox().containsPoint(p) && isPickable(icon) &&
-            isOnPanel(icon)) {
+        if (icon->boundingBox().containsPoint(p) && isPickable(icon) && isOnPanel(icon)) {
             pickBrush(number, p);
             break;
         }
