@@ -30,8 +30,6 @@ namespace {
 constexpr int kHudZ = 1000;
 constexpr int kParticlesZ = 10;
 constexpr int kHintZ = 100;
-// A tool is pickable until used, then dimmed; the background is marked once the completion has
-// played.
 
 constexpr float kMusicVolume = 1;
 constexpr const char* kToolDone = "ToolDone";
@@ -231,6 +229,7 @@ void BaratView::addRibbonHint() {
                          FadeOut::create(0), DelayTime::create(kHintOff))));
 }
 
+// A tool is pickable until used, then dimmed.
 bool BaratView::touchDown(Vec2 p) {
     for (const ToolUse& use : kToolUses) {
         Sprite* tool = this->*use.tool;
@@ -361,6 +360,7 @@ void BaratView::touchUp(Vec2) {
     kScissorsDrag.sendBack(scissorsInHand, scissors);
 }
 
+// Once every tool is used the completion plays, once: the background is marked.
 void BaratView::ToolDone() {
     for (const Sprite* tool :
          {popper, umbrella, petalBasket, scissors, scissorsInHand, aarti, bouquet}) {

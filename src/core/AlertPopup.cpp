@@ -14,7 +14,6 @@
 using namespace engine;
 
 namespace {
-// The box is pickable until a button is taken, then marked (an invisible change).
 constexpr Opacity kBackdropDim = 100;
 
 MenuItemSprite* boxButton(const char* image, MenuItemSprite::Callback callback, Vec2 at) {
@@ -55,6 +54,7 @@ void AlertPopup::createAlert(const std::string& text) {
     addChild(Menu::create({yesItem, noItem}));
 }
 
+// The box is pickable until a button is taken, then marked: an invisible change.
 bool AlertPopup::answer(MenuItemSprite* sender) {
     if (!isPickable(box)) return false;
     mark(box);

@@ -25,8 +25,6 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kHintZ = 100;
-// The tool whose turn it is is pickable; one waiting its turn, or used, dimmed; a copy that has
-// poured is marked, so that it never drops again.
 constexpr Opacity kVeil = 130;
 constexpr float kPanelScaleX = 0.7f;
 
@@ -150,6 +148,7 @@ void HaldiMaker::playRepetSound(const char* file, float interval) {
     repeatSound.play(this, file, interval);
 }
 
+// The tool whose turn it is is pickable; one waiting its turn, or used, is dimmed.
 bool HaldiMaker::touchDown(Vec2 p) {
     if (spoon->isVisible()) {
         if (spoon->boundingBox().containsPoint(p)) {
@@ -225,6 +224,7 @@ void HaldiMaker::pour(int number) {
         })));
 }
 
+// The copy that has poured is marked, so that it never drops again on its way back.
 void HaldiMaker::finishPour(int number) {
     const Pour& p = kPours[number - 1];
     repeatSound.stop();
