@@ -93,7 +93,7 @@ bool isShown(const Node* overlay) {
 // clang-format off
 const SpriteRow<RingFind> RingFind::kCloseUp[] = {
     // member                 image                position      z  opacity  pin
-    {nullptr,                 "RFPbg1.jpg",        kDesignCentre,   0, kOpaque, Pin::FullWidth},
+    {nullptr,                 "RFPbg1.jpg",        kDesignCentre, 0, kOpaque, Pin::FullWidth},
     {nullptr,                 "RFPbowl1.png",      {530, 292}},
     {&RingFind::milk,         "RFmilkAni1.png",    {497, 294},   0, kHidden},
     {&RingFind::bowlTarget,   "RFPtool3.png",      {497, 294},   0, kHidden},
@@ -110,7 +110,7 @@ const SpriteRow<RingFind> RingFind::kCloseUp[] = {
 };
 
 const SpriteRow<RingFind> RingFind::kCharacterPopup[] = {
-    {nullptr,                 "DarkBlack.png",     kDesignCentre,   0, kVeil,   Pin::FullWidth},
+    {nullptr,                 "DarkBlack.png",     kDesignCentre, 0, kVeil,   Pin::FullWidth},
     {nullptr,                 "RFPpopup.png",      {501, 397}},
     {&RingFind::groomIcon,    "RFPboy.png",        {351, 380}},
     {&RingFind::brideIcon,    "RFPgirl.png",       {645, 380}},
@@ -118,7 +118,7 @@ const SpriteRow<RingFind> RingFind::kCharacterPopup[] = {
 
 const SpriteRow<RingFind> RingFind::kResultPopup[] = {
     // member                 image                position      z  opacity  pin        rotation scale
-    {nullptr,                 "DarkBlack.png",     kDesignCentre,   0, kVeil,   Pin::FullWidth},
+    {nullptr,                 "DarkBlack.png",     kDesignCentre, 0, kVeil,   Pin::FullWidth},
     {nullptr,                 "RFPpopup.png",      {499, 408},   0, kOpaque, Pin::None, 0, 0.76f},
     {nullptr,                 "RFPring2.png",      {498, 463}},
     {&RingFind::resultText,   "RFPTextLose.png",   {487, 317}},

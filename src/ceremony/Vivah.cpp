@@ -87,14 +87,14 @@ const Vivah::Rite Vivah::kRites[kToolCount] = {
 
 // Where the carried tools go, and what the rites show; all hidden at the start.
 const SpriteRow<Vivah> Vivah::kResults[] = {
-    // member                  image               position     z  opacity  pin        rotation scale
-    {&Vivah::mangalTarget,  "VVuseMangal.png",   {424, 353},  0, kHidden},
-    {&Vivah::groomGarland,  "VVuseMalaBoy.png",  {657, 308},  0, kHidden},
-    {&Vivah::brideGarland,  "VVuseMalaGirl.png", {423, 307},  0, kHidden},
-    {&Vivah::veil,          "DarkBlack.png",     kDesignCentre,     0, kHidden, Pin::None, 0,       2},
-    {&Vivah::fera,          "VVuseFera.png",     kDesignCentre,     0, kHidden},
-    {&Vivah::sindurCloseUp, "VVuseSindur1.png",  kDesignCentre,     0, kHidden},
-    {&Vivah::sindurLine,    "VVuseSindur.png",   {530, 548},  0, kHidden},
+    // member                  image               position       z  opacity  pin        rotation scale
+    {&Vivah::mangalTarget,  "VVuseMangal.png",   {424, 353},    0, kHidden},
+    {&Vivah::groomGarland,  "VVuseMalaBoy.png",  {657, 308},    0, kHidden},
+    {&Vivah::brideGarland,  "VVuseMalaGirl.png", {423, 307},    0, kHidden},
+    {&Vivah::veil,          "DarkBlack.png",     kDesignCentre, 0, kHidden, Pin::None, 0,       2},
+    {&Vivah::fera,          "VVuseFera.png",     kDesignCentre, 0, kHidden},
+    {&Vivah::sindurCloseUp, "VVuseSindur1.png",  kDesignCentre, 0, kHidden},
+    {&Vivah::sindurLine,    "VVuseSindur.png",   {530, 548},    0, kHidden},
 };
 // clang-format on
 

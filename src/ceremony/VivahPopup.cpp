@@ -51,7 +51,7 @@ constexpr Offering kOfferings[] = {
 constexpr int kFirstSet = 4;
 
 const SpriteRow<VivahPopup> kBackdrop[] = {
-    // member  image            position     z  opacity  pin        rotation scale
+    // member  image            position       z  opacity  pin        rotation scale
     {nullptr, "DarkBlack.png", kDesignCentre, 0, kDimmed, Pin::None, 0,       2},
     {nullptr, "VPbg.png",      {584, 339}},
     {nullptr, "VPhand1.png",   {276, 273}},
