@@ -1,7 +1,8 @@
 #include "formats/Inflate.h"
 
+#include <harness/Deflate.h>
+
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <vector>
@@ -10,21 +11,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum class Wrapping { Gzip, Zlib };
+using harness::Wrapping;
 
 Bytes deflated(const Bytes& data, Wrapping wrapping) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, wrapping == Wrapping::Gzip ? 31 : 15, 8,
-                 Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())) + 32);
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    return harness::compressed(data, wrapping);
 }
 
 // Bytes that compress somewhat: a repeating ramp with a little noise.
