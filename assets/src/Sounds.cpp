@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 extern char** environ;
 
@@ -80,6 +81,20 @@ void mixIn(Wave& dst, const Wave& src, double t, double gain, bool wrap = false)
         }
         dst[j] += static_cast<float>(src[i] * gain);
     }
+}
+
+// A loop from a sound `overlap` seconds longer than the loop: the extra tail is faded into the
+// start, so the end runs on into the beginning wherever a filter or noise left off.
+Wave seamless(Wave w, double overlap) {
+    size_t n = samples(overlap);
+    if (w.size() <= 2 * n) return w;
+    size_t loop = w.size() - n;
+    for (size_t i = 0; i < n; ++i) {
+        double t = (static_cast<double>(i) + 0.5) / static_cast<double>(n);
+        w[i] = static_cast<float>(w[i] * std::sin(t * kTau / 4) + w[loop + i] * std::cos(t * kTau / 4));
+    }
+    w.resize(loop);
+    return w;
 }
 
 void normalise(Wave& w, double peak) {
@@ -336,7 +351,7 @@ Wave towelRub(const Context&, int) {
 }
 
 Wave drier(const Context&, int) {
-    Wave w(samples(2.0));
+    Wave w(samples(2.1));
     Rng rng{61};
     Biquad air = bandPass(1500, 0.5);
     for (size_t i = 0; i < w.size(); ++i) {
@@ -345,6 +360,7 @@ Wave drier(const Context&, int) {
                      0.08 * std::sin(kTau * 360 * t);
         w[i] = static_cast<float>(hum + air(rng.noise()) * 1.2);
     }
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.5);
     return w;
 }
@@ -532,32 +548,32 @@ using F = catalogue::Folder;
 
 constexpr SoundEntry kSounds[] = {
     // name, folder, synth, variant, kbps, what
-    {"tap button.mp3", F::Common, tap, 0, 48, "soft pop"},
-    {"Other button.mp3", F::Common, buttonBlip, 0, 48, "two-note bell blip"},
-    {"particleSound1.mp3", F::Common, chimes, 1, 48, "rising chime"},
-    {"particleSound2.mp3", F::Common, chimes, 2, 48, "falling chime"},
-    {"particleSound3.mp3", F::Common, chimes, 3, 48, "sparkle chime"},
-    {"particleSound4.mp3", F::Common, chimes, 4, 48, "wind chime"},
-    {"awsome.mp3", F::Common, praise, 0, 48, "voice: Awesome!"},
-    {"excellent.mp3", F::Common, praise, 1, 48, "voice: Excellent!"},
-    {"goodjob.mp3", F::Common, praise, 2, 48, "voice: Good job!"},
-    {"nice.mp3", F::Common, praise, 3, 48, "voice: Nice!"},
-    {"perfect.mp3", F::Common, praise, 4, 48, "voice: Perfect!"},
-    {"weldone.mp3", F::Common, praise, 5, 48, "voice: Well done!"},
-    {"wow.mp3", F::Common, praise, 6, 48, "voice: Wow!"},
+    {"tap button.mp3", F::Common, tap, 0, 56, "soft pop"},
+    {"Other button.mp3", F::Common, buttonBlip, 0, 56, "two-note bell blip"},
+    {"particleSound1.mp3", F::Common, chimes, 1, 56, "rising chime"},
+    {"particleSound2.mp3", F::Common, chimes, 2, 56, "falling chime"},
+    {"particleSound3.mp3", F::Common, chimes, 3, 56, "sparkle chime"},
+    {"particleSound4.mp3", F::Common, chimes, 4, 56, "wind chime"},
+    {"awsome.mp3", F::Common, praise, 0, 56, "voice: Awesome!"},
+    {"excellent.mp3", F::Common, praise, 1, 56, "voice: Excellent!"},
+    {"goodjob.mp3", F::Common, praise, 2, 56, "voice: Good job!"},
+    {"nice.mp3", F::Common, praise, 3, 56, "voice: Nice!"},
+    {"perfect.mp3", F::Common, praise, 4, 56, "voice: Perfect!"},
+    {"weldone.mp3", F::Common, praise, 5, 56, "voice: Well done!"},
+    {"wow.mp3", F::Common, praise, 6, 56, "voice: Wow!"},
     {"Level_Complete_Done.mp3", F::Common, fanfare, 0, 64, "shehnai and dhol fanfare"},
-    {"Mixing.mp3", F::HaldiView, stir, 0, 48, "spoon stirring paste"},
-    {"pourSolid.mp3", F::HaldiView, sand, 0, 48, "powder pouring (loops)"},
-    {"pour.mp3", F::HaldiView, waterPour, 0, 48, "water pouring (loops)"},
-    {"put sound.mp3", F::HaldiView, putDown, 0, 48, "bowl set down"},
-    {"Mask Spread.mp3", F::HaldiView, spread, 0, 48, "paste spreading"},
-    {"towel rub.mp3", F::HaldiView, towelRub, 0, 48, "towel rubbing"},
-    {"drierRub.mp3", F::MehndiView, drier, 0, 48, "hair drier (loops)"},
-    {"MaskSfx.mp3", F::MehndiView, dab, 0, 48, "soft dabbing"},
-    {"Shower.mp3", F::MehndiView, shower, 0, 48, "shower spray (loops)"},
-    {"FlowerDone.mp3", F::BaratView, shimmer, 0, 48, "magic shimmer"},
-    {"scissor.mp3", F::BaratView, snip, 0, 48, "scissors snip"},
-    {"camera.mp3", F::PhotoShoot, shutter, 0, 48, "camera shutter"},
+    {"Mixing.mp3", F::HaldiView, stir, 0, 56, "spoon stirring paste"},
+    {"pourSolid.mp3", F::HaldiView, sand, 0, 56, "powder pouring (loops)"},
+    {"pour.mp3", F::HaldiView, waterPour, 0, 56, "water pouring (loops)"},
+    {"put sound.mp3", F::HaldiView, putDown, 0, 56, "bowl set down"},
+    {"Mask Spread.mp3", F::HaldiView, spread, 0, 56, "paste spreading"},
+    {"towel rub.mp3", F::HaldiView, towelRub, 0, 56, "towel rubbing"},
+    {"drierRub.mp3", F::MehndiView, drier, 0, 56, "hair drier (loops)"},
+    {"MaskSfx.mp3", F::MehndiView, dab, 0, 56, "soft dabbing"},
+    {"Shower.mp3", F::MehndiView, shower, 0, 56, "shower spray (loops)"},
+    {"FlowerDone.mp3", F::BaratView, shimmer, 0, 56, "magic shimmer"},
+    {"scissor.mp3", F::BaratView, snip, 0, 56, "scissors snip"},
+    {"camera.mp3", F::PhotoShoot, shutter, 0, 56, "camera shutter"},
     {"Level1.mp3", F::MainScreen, tune, 0, 56, "loop: bhupali flute, wedding 1 and loading"},
     {"Level2.mp3", F::MainScreen, tune, 1, 56, "loop: yaman shehnai, wedding 2"},
     {"Level3.mp3", F::MainScreen, tune, 2, 56, "loop: kafi sitar, wedding 3"},
@@ -586,7 +602,9 @@ bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& 
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, kbps);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);
+    // The info tag frame carries the encoder delay and padding, so decoders trim both and loops
+    // wrap without a gap. It holds no time stamp.
+    lame_set_bWriteVbrTag(gf, 1);
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
         error = "lame_init_params failed";
@@ -595,15 +613,16 @@ bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& 
     std::vector<unsigned char> out(wave.size() * 5 / 4 + 7200 + 16384);
     int n = lame_encode_buffer_ieee_float(gf, wave.data(), wave.data(), static_cast<int>(wave.size()),
                                           out.data(), static_cast<int>(out.size()));
-    if (n < 0) {
-        lame_close(gf);
+    int m = n < 0 ? n : lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
+    // The stream opens with a blank frame the size of the tag; the finished tag replaces it.
+    size_t tag = m < 0 ? 0 : lame_get_lametag_frame(gf, out.data(), out.size());
+    lame_close(gf);
+    if (n < 0 || m < 0) {
         error = "lame encoding failed for " + path;
         return false;
     }
-    int m = lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
-    lame_close(gf);
-    if (m < 0) {
-        error = "lame flush failed for " + path;
+    if (tag == 0 || tag > out.size()) {  // frames under 56 kb/s at 22050 Hz cannot hold it
+        error = "no room for the info tag at " + std::to_string(kbps) + " kb/s in " + path;
         return false;
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");

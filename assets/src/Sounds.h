@@ -32,7 +32,8 @@ struct SoundEntry {
 
 std::span<const SoundEntry> catalogue();
 
-// Encodes with LAME (no ID3 or Xing tag, so no time stamps). False with a message on failure.
+// Encodes with LAME, with the info tag frame (delay and padding, for gapless loops) and no ID3
+// tag. False with a message on failure.
 bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& error);
 
 }  // namespace sounds
