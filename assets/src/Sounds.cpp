@@ -1,6 +1,9 @@
-// Sound synthesis: effects from noise, plucked strings, bells and drums; music loops with a
-// tanpura drone, a dhol beat and a raga-flavoured melody; praise voices from espeak-ng.
+// Sound synthesis: effects from noise, plucked strings, bells and drums; the scenes' tunes from a
+// soundfont, or without one a tanpura drone, a dhol beat and a raga-flavoured walk; praise voices
+// from espeak-ng.
 #include "Sounds.h"
+
+#include "Music.h"
 
 #include <lame/lame.h>
 #include <spawn.h>
@@ -283,19 +286,20 @@ Wave stir(const Context&, int) {
 }
 
 Wave sand(const Context&, int) {
-    Wave w(samples(2.0));
+    Wave w(samples(2.1));
     Rng rng{21};
     Biquad f = bandPass(4200, 0.7);
     for (size_t i = 0; i < w.size(); ++i) {
         double grain = rng.uniform() < 0.08 ? rng.noise() * 3 : rng.noise() * 0.4;
         w[i] = static_cast<float>(f(grain));
     }
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.55);
     return w;
 }
 
 Wave waterPour(const Context&, int) {
-    Wave w = noiseShaped(2.0, 31, lowPass(1400, 0.9), envFlat);
+    Wave w = noiseShaped(2.1, 31, lowPass(1400, 0.9), envFlat);
     Rng rng{33};
     for (int i = 0; i < 40; ++i) {
         double t0 = rng.uniform() * 1.9, f0 = 300 + rng.uniform() * 500;
@@ -308,6 +312,7 @@ Wave waterPour(const Context&, int) {
         }
         mixIn(w, b, t0, 0.35, true);
     }
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.6);
     return w;
 }
@@ -375,10 +380,11 @@ Wave dab(const Context&, int) {
 }
 
 Wave shower(const Context&, int) {
-    Wave w = noiseShaped(2.0, 81, highPass(2500, 0.7), envFlat);
+    Wave w = noiseShaped(2.1, 81, highPass(2500, 0.7), envFlat);
     Rng rng{83};
     for (int i = 0; i < 60; ++i)
         mixIn(w, bellTone(2500 + rng.uniform() * 2500, 0.04, 0.3), rng.uniform() * 1.95, 0.25, true);
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.5);
     return w;
 }
@@ -542,7 +548,20 @@ constexpr std::array<Tune, 10> kTunes = {{
     {56, {{0, 1, 4, 5, 7, 8, 11, -1}}, 90, 20, 1, 1010, {{1, 0, 2, 0, 1, 0, 0, 2}}},  // mandapView
 }};
 
-Wave tune(const Context&, int v) { return music(kTunes[static_cast<size_t>(v)]); }
+static_assert(kTunes.size() == kTuneCount);
+
+// The scene's tune from its note tables; synthesised by hand without a soundfont.
+Wave tune(const Context& ctx, int v) {
+    if (ctx.soundfont.empty()) return music(kTunes[static_cast<size_t>(v)]);
+    std::string error;
+    Wave w = renderTune(ctx.soundfont, v, error);
+    if (w.empty()) {
+        std::fprintf(stderr, "assetgen: warning: %s; tune %d synthesised by hand\n", error.c_str(), v);
+        return music(kTunes[static_cast<size_t>(v)]);
+    }
+    normalise(w, 0.85);
+    return w;
+}
 
 using F = catalogue::Folder;
 

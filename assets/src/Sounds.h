@@ -15,7 +15,8 @@ constexpr int kRate = 22050;
 using Wave = std::vector<float>;
 
 struct Context {
-    std::string espeak;  // path of the espeak-ng program; empty: voices fall back to chimes
+    std::string espeak;     // path of the espeak-ng program; empty: voices fall back to chimes
+    std::string soundfont;  // a General MIDI soundfont; empty: the music is synthesised by hand
     std::string tempDir;
 };
 

@@ -1,6 +1,6 @@
 // assetgen: writes every image, sound, particle system, skeleton and the font of the game into
 // Resources/<folder>/, plus Resources/catalogue.txt listing what was written.
-//   assetgen --out DIR [--espeak PROGRAM] [--font TTF --font-licence FILE]
+//   assetgen --out DIR [--espeak PROGRAM] [--soundfont SF2] [--font TTF --font-licence FILE]
 //   assetgen --contact-sheet DIR
 #include <algorithm>
 #include <chrono>
@@ -111,7 +111,8 @@ void removeStale(const std::string& out, const std::set<std::string>& written) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: assetgen --out DIR [--espeak PROGRAM] [--font TTF --font-licence FILE]\n"
+                 "usage: assetgen --out DIR [--espeak PROGRAM] [--soundfont SF2]\n"
+                 "                [--font TTF --font-licence FILE]\n"
                  "       assetgen --contact-sheet DIR\n");
     return 2;
 }
@@ -119,13 +120,14 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, espeak, font, licence, sheet;
+    std::string out, espeak, soundfont, font, licence, sheet;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         std::string v = argv[++i];
         if (a == "--out") out = v;
         else if (a == "--espeak") espeak = v;
+        else if (a == "--soundfont") soundfont = v;
         else if (a == "--font") font = v;
         else if (a == "--font-licence") licence = v;
         else if (a == "--contact-sheet") sheet = v;
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
     if (out.empty() || font.empty() != licence.empty()) return usage();
     if (font.empty()) std::fprintf(stderr, "assetgen: warning: no --font given, no label font written\n");
     if (espeak.empty()) std::fprintf(stderr, "assetgen: warning: no --espeak given, praise voices are chimes\n");
+    if (soundfont.empty())
+        std::fprintf(stderr, "assetgen: warning: no --soundfont given, the tunes are synthesised by hand\n");
 
     auto started = std::chrono::steady_clock::now();
     std::error_code ec;
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    sounds::Context soundContext{espeak, out};
+    sounds::Context soundContext{espeak, soundfont, out};
     std::vector<Job> jobs = buildJobs(font, licence, soundContext);
 
     std::map<std::string, std::string> folderOf;

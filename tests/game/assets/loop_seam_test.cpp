@@ -1,19 +1,16 @@
 // Every looping sound, decoded the way the game decodes it, wraps without a gap or a click: the
 // decoder trims the encoder's delay and padding, and the end runs into the start.
-#include <engine/FileSystem.h>
 #include <game/GameHarness.h>
 #include <sdl/SdlAudio.h>
-
-#include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "DecodedSound.h"
 
 namespace {
 
@@ -22,27 +19,6 @@ constexpr const char* kLoops[] = {
     "mainScreen.mp3", "haldiView.mp3",  "mehndiView.mp3", "baratView.mp3", "mandapView.mp3",
     "pourSolid.mp3",  "pour.mp3",       "drierRub.mp3",  "Shower.mp3",
 };
-
-// The left channel of the file as the mixer holds it (its own rate, signed 16-bit), in -1..1.
-std::vector<float> decoded(const std::string& file, int& rate) {
-    const std::string path = engine::FileSystem::instance().fullPath(file);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    std::vector<float> left;
-    int channels = 0;
-    Uint16 format = 0;
-    if (!chunk || Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) {
-        if (chunk) Mix_FreeChunk(chunk);
-        return left;
-    }
-    const std::size_t frames = chunk->alen / (2u * static_cast<unsigned>(channels));
-    for (std::size_t i = 0; i < frames; ++i) {
-        std::int16_t s = 0;
-        std::memcpy(&s, chunk->abuf + i * 2u * static_cast<unsigned>(channels), 2);
-        left.push_back(static_cast<float>(s) / 32768.0f);
-    }
-    Mix_FreeChunk(chunk);
-    return left;
-}
 
 double rmsDb(const std::vector<float>& w, std::size_t from, std::size_t count) {
     double sum = 0;
@@ -53,12 +29,13 @@ double rmsDb(const std::vector<float>& w, std::size_t from, std::size_t count) {
 class LoopSeam : public ::testing::TestWithParam<const char*> {
 protected:
     game_test::GameHarness game;  // the game's search paths
-    engine::SdlAudio audio;       // opens the mixer the game decodes with
+    // The game's mixer and decoder, at the files' own rate: converting a whole chunk to another
+    // rate treats its ends as silence, which is no fault of the file.
+    engine::SdlAudio audio{{.frequency = 22050}};
 };
 
 TEST_P(LoopSeam, WrapsWithoutGapOrClick) {
-    int rate = 0;
-    const std::vector<float> sound = decoded(GetParam(), rate);
+    const auto [sound, rate] = sound_test::decode(GetParam());
     ASSERT_GT(rate, 0);
     const std::size_t side = static_cast<std::size_t>(rate) * 3 / 10;  // 0.3 s each side
     ASSERT_GT(sound.size(), 4 * side);
