@@ -1,26 +1,19 @@
 // Sound synthesis: effects from noise, plucked strings, bells and drums; the scenes' tunes from a
 // soundfont, or without one a tanpura drone, a dhol beat and a raga-flavoured walk; praise voices
-// from espeak-ng.
+// spoken (see Voices).
 #include "Sounds.h"
 
 #include "Music.h"
+#include "Voices.h"
 
 #include <lame/lame.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
-
-extern char** environ;
 
 namespace sounds {
 
@@ -420,58 +413,14 @@ Wave shutter(const Context&, int) {
 
 // --- Voices
 
-Wave readWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Wave w;
-    if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF") return w;
-    size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        std::string id(bytes.data() + pos, 4);
-        std::uint32_t len = 0;
-        std::memcpy(&len, bytes.data() + pos + 4, 4);
-        pos += 8;
-        if (id == "data") {
-            size_t n = std::min<size_t>(len, bytes.size() - pos) / 2;
-            for (size_t i = 0; i < n; ++i) {
-                std::int16_t s = 0;
-                std::memcpy(&s, bytes.data() + pos + 2 * i, 2);
-                w.push_back(static_cast<float>(s) / 32768.0f);
-            }
-            break;
-        }
-        pos += len + (len & 1);
-    }
-    return w;
-}
-
 constexpr std::array<const char*, 7> kPraise = {"Awesome!", "Excellent!", "Good job!", "Nice!",
                                                 "Perfect!", "Well done!", "Wow!"};
 
 Wave praise(const Context& ctx, int v) {
-    std::string text = kPraise[static_cast<size_t>(v)];
-    if (!ctx.espeak.empty()) {
-        std::string wav = ctx.tempDir + "/.voice" + std::to_string(v) + ".wav";
-        std::vector<std::string> args = {ctx.espeak, "-v", "en-us+f3", "-s", "150", "-p", "72",
-                                         "-a", "180", "-w", wav, text};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, ctx.espeak.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            Wave w = readWav(wav);
-            std::remove(wav.c_str());
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !w.empty()) {
-                normalise(w, 0.9);
-                return w;
-            }
-        }
-        std::fprintf(stderr, "assetgen: warning: espeak-ng failed for \"%s\"; using a chime\n",
-                     text.c_str());
-    }
-    return chimes(ctx, v % 4 + 1);
+    Wave w = speak(ctx, kPraise[static_cast<size_t>(v)], v);
+    if (w.empty()) return chimes(ctx, v % 4 + 1);
+    normalise(w, 0.9);
+    return w;
 }
 
 // --- Music

@@ -15,8 +15,10 @@ constexpr int kRate = 22050;
 using Wave = std::vector<float>;
 
 struct Context {
-    std::string espeak;     // path of the espeak-ng program; empty: voices fall back to chimes
-    std::string soundfont;  // a General MIDI soundfont; empty: the music is synthesised by hand
+    std::string festival;    // festival's text2wave; empty: voices from espeak-ng
+    std::string rubberband;  // the rubberband program, shaping festival's voice
+    std::string espeak;      // path of the espeak-ng program; empty too: voices are chimes
+    std::string soundfont;   // a General MIDI soundfont; empty: the music is synthesised by hand
     std::string tempDir;
 };
 
