@@ -25,18 +25,24 @@ struct Note {
 };
 
 // General MIDI programs, counted from 0.
-enum Program : int { Harp = 46, Strings = 48, Flute = 73, PanFlute = 75, Sitar = 104, Shehnai = 111 };
+enum Program : int {
+    Harp = 46,
+    Strings = 48,
+    Flute = 73,
+    PanFlute = 75,
+    Sitar = 104,
+    Shehnai = 111
+};
 
 struct Tune {
-    int sa;                    // MIDI note of the lead's Sa
-    std::array<int, 7> raga;   // semitones above Sa
-    int ragaSize;
-    int drone;                 // the drone's second note above Sa: 7 (Pa) or 5 (Ma)
+    int sa;                   // MIDI note of the lead's Sa
+    std::array<int, 7> raga;  // semitones above Sa, ascending; unused places left 0
+    int drone;  // the drone's second note above Sa: 7 (Pa), or 5 (Ma) or 9 (Dha) without Pa
     int bpm;
-    int lead;                  // General MIDI program of the melody
-    std::string_view form;     // phrases in order: A and B
+    int lead;               // General MIDI program of the melody
+    std::string_view form;  // phrases in order: A and B
     std::span<const Note> a, b;
-    std::string_view drums;    // one 4/4 bar in sixteenths; see drumKey
+    std::string_view drums;  // one 4/4 bar in sixteenths; see drumKey
 };
 
 constexpr int kPhraseEighths = 32;
@@ -50,75 +56,83 @@ constexpr int eighths(std::span<const Note> phrase) {
 // D dhol bass, d open low conga, t high bongo, k muted conga, s tambourine, h maracas, . rest.
 int drumKey(char c) {
     switch (c) {
-        case 'D': return 36;
-        case 'd': return 64;
-        case 't': return 60;
-        case 'k': return 62;
-        case 's': return 54;
-        case 'h': return 70;
-        default: return 0;
+        case 'D':
+            return 36;
+        case 'd':
+            return 64;
+        case 't':
+            return 60;
+        case 'k':
+            return 62;
+        case 's':
+            return 54;
+        case 'h':
+            return 70;
+        default:
+            return 0;
     }
 }
 
 // Bhupali on F sharp, a bright flute.
-constexpr Note kBhupaliA[] = {{0, 2}, {1, 2}, {2, 4}, {3, 2}, {2, 2}, {1, 4}, {2, 2}, {3, 2},
-                              {4, 2}, {5, 2}, {4, 4}, {3, 4}};
-constexpr Note kBhupaliB[] = {{5, 4}, {6, 2}, {5, 2}, {4, 4}, {3, 4}, {4, 2}, {3, 2}, {2, 2},
-                              {1, 2}, {0, 8}};
+constexpr Note kBhupaliA[] = {{0, 2}, {1, 2}, {2, 4}, {3, 2}, {2, 2}, {1, 4},
+                              {2, 2}, {3, 2}, {4, 2}, {5, 2}, {4, 4}, {3, 4}};
+constexpr Note kBhupaliB[] = {{5, 4}, {6, 2}, {5, 2}, {4, 4}, {3, 4},
+                              {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 8}};
 // Yaman on G sharp, shehnai: the sharp Ma leaning on Pa.
-constexpr Note kYamanA[] = {{-1, 2}, {1, 2}, {2, 4}, {3, 2}, {4, 6}, {3, 2}, {2, 2}, {1, 4},
-                            {2, 2}, {0, 6}};
-constexpr Note kYamanB[] = {{4, 2}, {5, 2}, {6, 2}, {7, 6}, {6, 2}, {5, 2}, {4, 4}, {3, 2},
-                            {4, 2}, {2, 4}, {1, 4}};
+constexpr Note kYamanA[] = {{-1, 2}, {1, 2}, {2, 4}, {3, 2}, {4, 6},
+                            {3, 2},  {2, 2}, {1, 4}, {2, 2}, {0, 6}};
+constexpr Note kYamanB[] = {{4, 2}, {5, 2}, {6, 2}, {7, 6}, {6, 2}, {5, 2},
+                            {4, 4}, {3, 2}, {4, 2}, {2, 4}, {1, 4}};
 // Kafi on B flat, sitar: short plucked figures.
 constexpr Note kKafiA[] = {{0, 1}, {2, 1}, {3, 2}, {2, 1}, {3, 1}, {4, 2}, {3, 2}, {2, 2},
                            {1, 4}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {4, 2}, {3, 4}, {2, 4}};
-constexpr Note kKafiB[] = {{7, 2}, {6, 1}, {5, 1}, {4, 2}, {5, 2}, {6, 4}, {4, 2}, {3, 2},
-                           {2, 2}, {3, 2}, {1, 4}, {0, 8}};
+constexpr Note kKafiB[] = {{7, 2}, {6, 1}, {5, 1}, {4, 2}, {5, 2}, {6, 4},
+                           {4, 2}, {3, 2}, {2, 2}, {3, 2}, {1, 4}, {0, 8}};
 // Durga on C, pan flute, unhurried.
-constexpr Note kDurgaA[] = {{0, 4}, {1, 2}, {2, 2}, {3, 6}, {2, 2}, {4, 4}, {3, 2}, {2, 2},
-                            {1, 8}};
-constexpr Note kDurgaB[] = {{3, 2}, {4, 2}, {5, 4}, {4, 2}, {3, 2}, {2, 4}, {3, 4}, {1, 4},
-                            {0, 8}};
+constexpr Note kDurgaA[] = {{0, 4}, {1, 2}, {2, 2}, {3, 6}, {2, 2}, {4, 4}, {3, 2}, {2, 2}, {1, 8}};
+constexpr Note kDurgaB[] = {{3, 2}, {4, 2}, {5, 4}, {4, 2}, {3, 2}, {2, 4}, {3, 4}, {1, 4}, {0, 8}};
 // Khamaj on E, shehnai, lilting.
-constexpr Note kKhamajA[] = {{2, 3}, {3, 1}, {4, 2}, {5, 2}, {6, 4}, {5, 2}, {4, 2}, {3, 4},
-                             {2, 2}, {1, 2}, {2, 8}};
-constexpr Note kKhamajB[] = {{7, 4}, {6, 2}, {5, 2}, {4, 2}, {5, 2}, {3, 4}, {2, 2}, {3, 2},
-                             {1, 4}, {0, 8}};
+constexpr Note kKhamajA[] = {{2, 3}, {3, 1}, {4, 2}, {5, 2}, {6, 4}, {5, 2},
+                             {4, 2}, {3, 4}, {2, 2}, {1, 2}, {2, 8}};
+constexpr Note kKhamajB[] = {{7, 4}, {6, 2}, {5, 2}, {4, 2}, {5, 2},
+                             {3, 4}, {2, 2}, {3, 2}, {1, 4}, {0, 8}};
 // Bilawal on F, shehnai and tambourine: the festive welcome.
-constexpr Note kBilawalA[] = {{0, 2}, {2, 2}, {4, 2}, {7, 2}, {6, 2}, {4, 2}, {5, 4}, {4, 2},
-                              {3, 2}, {2, 2}, {1, 2}, {2, 4}, {0, 4}};
-constexpr Note kBilawalB[] = {{4, 1}, {5, 1}, {6, 2}, {7, 4}, {8, 2}, {7, 2}, {6, 4}, {4, 2},
-                              {5, 2}, {3, 4}, {1, 4}, {0, 4}};
+constexpr Note kBilawalA[] = {{0, 2}, {2, 2}, {4, 2}, {7, 2}, {6, 2}, {4, 2}, {5, 4},
+                              {4, 2}, {3, 2}, {2, 2}, {1, 2}, {2, 4}, {0, 4}};
+constexpr Note kBilawalB[] = {{4, 1}, {5, 1}, {6, 2}, {7, 4}, {8, 2}, {7, 2},
+                              {6, 4}, {4, 2}, {5, 2}, {3, 4}, {1, 4}, {0, 4}};
 // Hamsadhwani on D, sitar, skipping.
-constexpr Note kHamsaA[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 4}, {3, 2}, {2, 2}, {3, 4},
-                            {2, 1}, {1, 1}, {0, 2}, {-1, 4}, {0, 8}};
-constexpr Note kHamsaB[] = {{5, 2}, {4, 2}, {3, 2}, {4, 2}, {5, 4}, {6, 4}, {5, 2}, {4, 2},
-                            {3, 2}, {2, 2}, {1, 4}, {2, 4}};
+constexpr Note kHamsaA[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 4},  {3, 2}, {2, 2},
+                            {3, 4}, {2, 1}, {1, 1}, {0, 2}, {-1, 4}, {0, 8}};
+constexpr Note kHamsaB[] = {{5, 2}, {4, 2}, {3, 2}, {4, 2}, {5, 4}, {6, 4},
+                            {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 4}, {2, 4}};
 // Malkauns on G sharp, a slow flute for the henna.
 constexpr Note kMalkaunsA[] = {{0, 6}, {1, 2}, {2, 4}, {3, 4}, {2, 6}, {1, 2}, {0, 8}};
 constexpr Note kMalkaunsB[] = {{3, 4}, {4, 4}, {5, 8}, {4, 4}, {3, 2}, {2, 2}, {1, 8}};
 // Marwa on E flat for the procession: fast shehnai over a busy dhol.
-constexpr Note kBaratA[] = {{0, 1}, {0, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 1}, {4, 1}, {5, 2},
-                            {4, 4}, {3, 2}, {2, 2}, {3, 2}, {1, 2}, {0, 8}};
-constexpr Note kBaratB[] = {{5, 2}, {5, 2}, {6, 4}, {5, 2}, {4, 2}, {3, 4}, {4, 2}, {3, 2},
-                            {2, 2}, {1, 2}, {2, 8}};
+constexpr Note kBaratA[] = {{0, 1}, {0, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 1}, {4, 1},
+                            {5, 2}, {4, 4}, {3, 2}, {2, 2}, {3, 2}, {1, 2}, {0, 8}};
+constexpr Note kBaratB[] = {{5, 2}, {5, 2}, {6, 4}, {5, 2}, {4, 2}, {3, 4},
+                            {4, 2}, {3, 2}, {2, 2}, {1, 2}, {2, 8}};
 // Bhairav on B, a solemn harp for the rites.
 constexpr Note kBhairavA[] = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 8}, {3, 4}, {1, 4}};
 constexpr Note kBhairavB[] = {{4, 4}, {5, 4}, {6, 4}, {7, 4}, {5, 8}, {2, 4}, {0, 4}};
 
+// clang-format off
 constexpr Tune kTunes[kTuneCount] = {
-    {66, {0, 2, 4, 7, 9}, 5, 7, 112, Flute, "AABA", kBhupaliA, kBhupaliB, "D..tD.k.d..tD.k."},
-    {56, {0, 2, 4, 6, 7, 9, 11}, 7, 7, 100, Shehnai, "AABA", kYamanA, kYamanB, "D.k.t.k.D.k.t.kk"},
-    {70, {0, 2, 3, 5, 7, 9, 10}, 7, 7, 118, Sitar, "ABAB", kKafiA, kKafiB, "D.t.k.tkD.t.k.t."},
-    {60, {0, 2, 5, 7, 9}, 5, 7, 104, PanFlute, "AABA", kDurgaA, kDurgaB, "D...t.k.D.d.t.k."},
-    {64, {0, 2, 4, 5, 7, 9, 10}, 7, 7, 120, Shehnai, "AABA", kKhamajA, kKhamajB, "D.ttD.tkD.ttD.tk"},
-    {65, {0, 2, 4, 5, 7, 9, 11}, 7, 7, 126, Shehnai, "AABA", kBilawalA, kBilawalB, "D.sdD.sdD.sdDDsd"},
-    {62, {0, 2, 4, 7, 11}, 5, 7, 128, Sitar, "ABAB", kHamsaA, kHamsaB, "D.tkt.tkD.tkt.tk"},
-    {56, {0, 3, 5, 8, 10}, 5, 5, 88, Flute, "AABA", kMalkaunsA, kMalkaunsB, "D.......t...k..."},
-    {63, {0, 1, 4, 6, 9, 11}, 6, 6, 132, Shehnai, "AABAB", kBaratA, kBaratB, "DhtkDhtkDhDkDhtk"},
-    {59, {0, 1, 4, 5, 7, 8, 11}, 7, 7, 84, Harp, "AABA", kBhairavA, kBhairavB, "D.......d...t..."},
+    // Sa, raga, drone, bpm, lead, form, phrases, drum bar
+    {66, {0, 2, 4, 7, 9}, 7, 112, Flute, "AABA", kBhupaliA, kBhupaliB, "D..tD.k.d..tD.k."},
+    {56, {0, 2, 4, 6, 7, 9, 11}, 7, 100, Shehnai, "AABA", kYamanA, kYamanB, "D.k.t.k.D.k.t.kk"},
+    {70, {0, 2, 3, 5, 7, 9, 10}, 7, 118, Sitar, "ABAB", kKafiA, kKafiB, "D.t.k.tkD.t.k.t."},
+    {60, {0, 2, 5, 7, 9}, 7, 104, PanFlute, "AABA", kDurgaA, kDurgaB, "D...t.k.D.d.t.k."},
+    {64, {0, 2, 4, 5, 7, 9, 10}, 7, 120, Shehnai, "AABA", kKhamajA, kKhamajB, "D.ttD.tkD.ttD.tk"},
+    {65, {0, 2, 4, 5, 7, 9, 11}, 7, 126, Shehnai, "AABA", kBilawalA, kBilawalB, "D.sdD.sdD.sdDDsd"},
+    {62, {0, 2, 4, 7, 11}, 7, 128, Sitar, "ABAB", kHamsaA, kHamsaB, "D.tkt.tkD.tkt.tk"},
+    {56, {0, 3, 5, 8, 10}, 5, 88, Flute, "AABA", kMalkaunsA, kMalkaunsB, "D.......t...k..."},
+    {63, {0, 1, 4, 6, 9, 11}, 9, 132, Shehnai, "AABAB", kBaratA, kBaratB, "DhtkDhtkDhDkDhtk"},
+    {59, {0, 1, 4, 5, 7, 8, 11}, 7, 84, Harp, "AABA", kBhairavA, kBhairavB, "D.......d...t..."},
 };
+// clang-format on
 
 constexpr bool phrasesAreFourBars() {
     for (const Tune& t : kTunes) {
@@ -129,15 +143,18 @@ constexpr bool phrasesAreFourBars() {
 static_assert(phrasesAreFourBars(), "every phrase fills four bars");
 
 int pitch(const Tune& t, int degree) {
-    const int octave = static_cast<int>(std::floor(static_cast<double>(degree) / t.ragaSize));
-    const int step = degree - octave * t.ragaSize;
+    const int size =
+        1 + static_cast<int>(std::count_if(t.raga.begin() + 1, t.raga.end(),
+                                           [](int semitones) { return semitones > 0; }));
+    const int octave = static_cast<int>(std::floor(static_cast<double>(degree) / size));
+    const int step = degree - octave * size;
     return t.sa + t.raga[static_cast<std::size_t>(step)] + 12 * octave;
 }
 
 enum Channel : int { LeadChannel = 0, DroneChannel = 1, DrumChannel = 9 };
 
 struct Event {
-    std::int64_t at;  // sample
+    std::int64_t at;             // sample
     int channel, key, velocity;  // velocity 0: note off
 };
 
@@ -217,14 +234,16 @@ Wave renderTune(const std::string& soundfont, int index, std::string& error) {
     const auto renderTo = [&](std::int64_t until) {
         until = std::min<std::int64_t>(until, 2 * cycle);
         if (until <= done) return;
-        fluid_synth_write_float(synth.get(), static_cast<int>(until - done),
-                                left.data() + done, 0, 1, right.data() + done, 0, 1);
+        fluid_synth_write_float(synth.get(), static_cast<int>(until - done), left.data() + done, 0,
+                                1, right.data() + done, 0, 1);
         done = until;
     };
     for (const Event& e : events) {
         renderTo(e.at);
-        if (e.velocity > 0) fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
-        else fluid_synth_noteoff(synth.get(), e.channel, e.key);
+        if (e.velocity > 0)
+            fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
+        else
+            fluid_synth_noteoff(synth.get(), e.channel, e.key);
     }
     renderTo(2 * cycle);
 

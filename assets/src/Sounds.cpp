@@ -3,6 +3,7 @@
 // spoken (see Voices).
 #include "Sounds.h"
 
+#include "Loudness.h"
 #include "Music.h"
 #include "Voices.h"
 
@@ -418,9 +419,7 @@ constexpr std::array<const char*, 7> kPraise = {"Awesome!", "Excellent!", "Good 
 
 Wave praise(const Context& ctx, int v) {
     Wave w = speak(ctx, kPraise[static_cast<size_t>(v)], v);
-    if (w.empty()) return chimes(ctx, v % 4 + 1);
-    normalise(w, 0.9);
-    return w;
+    return w.empty() ? chimes(ctx, v % 4 + 1) : w;
 }
 
 // --- Music
@@ -508,55 +507,65 @@ Wave tune(const Context& ctx, int v) {
         std::fprintf(stderr, "assetgen: warning: %s; tune %d synthesised by hand\n", error.c_str(), v);
         return music(kTunes[static_cast<size_t>(v)]);
     }
-    normalise(w, 0.85);
     return w;
 }
 
 using F = catalogue::Folder;
+using K = Kind;
 
 constexpr SoundEntry kSounds[] = {
-    // name, folder, synth, variant, kbps, what
-    {"tap button.mp3", F::Common, tap, 0, 56, "soft pop"},
-    {"Other button.mp3", F::Common, buttonBlip, 0, 56, "two-note bell blip"},
-    {"particleSound1.mp3", F::Common, chimes, 1, 56, "rising chime"},
-    {"particleSound2.mp3", F::Common, chimes, 2, 56, "falling chime"},
-    {"particleSound3.mp3", F::Common, chimes, 3, 56, "sparkle chime"},
-    {"particleSound4.mp3", F::Common, chimes, 4, 56, "wind chime"},
-    {"awsome.mp3", F::Common, praise, 0, 56, "voice: Awesome!"},
-    {"excellent.mp3", F::Common, praise, 1, 56, "voice: Excellent!"},
-    {"goodjob.mp3", F::Common, praise, 2, 56, "voice: Good job!"},
-    {"nice.mp3", F::Common, praise, 3, 56, "voice: Nice!"},
-    {"perfect.mp3", F::Common, praise, 4, 56, "voice: Perfect!"},
-    {"weldone.mp3", F::Common, praise, 5, 56, "voice: Well done!"},
-    {"wow.mp3", F::Common, praise, 6, 56, "voice: Wow!"},
-    {"Level_Complete_Done.mp3", F::Common, fanfare, 0, 64, "shehnai and dhol fanfare"},
-    {"Mixing.mp3", F::HaldiView, stir, 0, 56, "spoon stirring paste"},
-    {"pourSolid.mp3", F::HaldiView, sand, 0, 56, "powder pouring (loops)"},
-    {"pour.mp3", F::HaldiView, waterPour, 0, 56, "water pouring (loops)"},
-    {"put sound.mp3", F::HaldiView, putDown, 0, 56, "bowl set down"},
-    {"Mask Spread.mp3", F::HaldiView, spread, 0, 56, "paste spreading"},
-    {"towel rub.mp3", F::HaldiView, towelRub, 0, 56, "towel rubbing"},
-    {"drierRub.mp3", F::MehndiView, drier, 0, 56, "hair drier (loops)"},
-    {"MaskSfx.mp3", F::MehndiView, dab, 0, 56, "soft dabbing"},
-    {"Shower.mp3", F::MehndiView, shower, 0, 56, "shower spray (loops)"},
-    {"FlowerDone.mp3", F::BaratView, shimmer, 0, 56, "magic shimmer"},
-    {"scissor.mp3", F::BaratView, snip, 0, 56, "scissors snip"},
-    {"camera.mp3", F::PhotoShoot, shutter, 0, 56, "camera shutter"},
-    {"Level1.mp3", F::MainScreen, tune, 0, 56, "loop: bhupali flute, wedding 1 and loading"},
-    {"Level2.mp3", F::MainScreen, tune, 1, 56, "loop: yaman shehnai, wedding 2"},
-    {"Level3.mp3", F::MainScreen, tune, 2, 56, "loop: kafi sitar, wedding 3"},
-    {"Level4.mp3", F::MainScreen, tune, 3, 56, "loop: durga flute, wedding 4"},
-    {"subLevel.mp3", F::MainScreen, tune, 4, 56, "loop: bright shehnai"},
-    {"mainScreen.mp3", F::MainScreen, tune, 5, 56, "loop: festive shehnai and dhol"},
-    {"haldiView.mp3", F::HaldiView, tune, 6, 56, "loop: playful sitar"},
-    {"mehndiView.mp3", F::MehndiView, tune, 7, 56, "loop: gentle flute"},
-    {"baratView.mp3", F::BaratView, tune, 8, 56, "loop: fast dhol and shehnai"},
-    {"mandapView.mp3", F::MandapView, tune, 9, 56, "loop: solemn shehnai"},
+    // name, folder, kind, synth, variant, kbps, what
+    {"tap button.mp3", F::Common, K::Effect, tap, 0, 56, "soft pop"},
+    {"Other button.mp3", F::Common, K::Effect, buttonBlip, 0, 56, "two-note bell blip"},
+    {"particleSound1.mp3", F::Common, K::Effect, chimes, 1, 56, "rising chime"},
+    {"particleSound2.mp3", F::Common, K::Effect, chimes, 2, 56, "falling chime"},
+    {"particleSound3.mp3", F::Common, K::Effect, chimes, 3, 56, "sparkle chime"},
+    {"particleSound4.mp3", F::Common, K::Effect, chimes, 4, 56, "wind chime"},
+    {"awsome.mp3", F::Common, K::Voice, praise, 0, 56, "voice: Awesome!"},
+    {"excellent.mp3", F::Common, K::Voice, praise, 1, 56, "voice: Excellent!"},
+    {"goodjob.mp3", F::Common, K::Voice, praise, 2, 56, "voice: Good job!"},
+    {"nice.mp3", F::Common, K::Voice, praise, 3, 56, "voice: Nice!"},
+    {"perfect.mp3", F::Common, K::Voice, praise, 4, 56, "voice: Perfect!"},
+    {"weldone.mp3", F::Common, K::Voice, praise, 5, 56, "voice: Well done!"},
+    {"wow.mp3", F::Common, K::Voice, praise, 6, 56, "voice: Wow!"},
+    {"Level_Complete_Done.mp3", F::Common, K::Effect, fanfare, 0, 64, "shehnai and dhol fanfare"},
+    {"Mixing.mp3", F::HaldiView, K::Effect, stir, 0, 56, "spoon stirring paste"},
+    {"pourSolid.mp3", F::HaldiView, K::Effect, sand, 0, 56, "powder pouring (loops)"},
+    {"pour.mp3", F::HaldiView, K::Effect, waterPour, 0, 56, "water pouring (loops)"},
+    {"put sound.mp3", F::HaldiView, K::Effect, putDown, 0, 56, "bowl set down"},
+    {"Mask Spread.mp3", F::HaldiView, K::Effect, spread, 0, 56, "paste spreading"},
+    {"towel rub.mp3", F::HaldiView, K::Effect, towelRub, 0, 56, "towel rubbing"},
+    {"drierRub.mp3", F::MehndiView, K::Effect, drier, 0, 56, "hair drier (loops)"},
+    {"MaskSfx.mp3", F::MehndiView, K::Effect, dab, 0, 56, "soft dabbing"},
+    {"Shower.mp3", F::MehndiView, K::Effect, shower, 0, 56, "shower spray (loops)"},
+    {"FlowerDone.mp3", F::BaratView, K::Effect, shimmer, 0, 56, "magic shimmer"},
+    {"scissor.mp3", F::BaratView, K::Effect, snip, 0, 56, "scissors snip"},
+    {"camera.mp3", F::PhotoShoot, K::Effect, shutter, 0, 56, "camera shutter"},
+    {"Level1.mp3", F::MainScreen, K::Music, tune, 0, 56, "loop: bhupali flute, wedding 1, loading"},
+    {"Level2.mp3", F::MainScreen, K::Music, tune, 1, 56, "loop: yaman shehnai, wedding 2"},
+    {"Level3.mp3", F::MainScreen, K::Music, tune, 2, 56, "loop: kafi sitar, wedding 3"},
+    {"Level4.mp3", F::MainScreen, K::Music, tune, 3, 56, "loop: durga pan flute, wedding 4"},
+    {"subLevel.mp3", F::MainScreen, K::Music, tune, 4, 56, "loop: khamaj shehnai"},
+    {"mainScreen.mp3", F::MainScreen, K::Music, tune, 5, 56, "loop: festive bilawal shehnai and dhol"},
+    {"haldiView.mp3", F::HaldiView, K::Music, tune, 6, 56, "loop: playful hamsadhwani sitar"},
+    {"mehndiView.mp3", F::MehndiView, K::Music, tune, 7, 56, "loop: gentle malkauns flute"},
+    {"baratView.mp3", F::BaratView, K::Music, tune, 8, 56, "loop: fast marwa shehnai and dhol"},
+    {"mandapView.mp3", F::MandapView, K::Music, tune, 9, 56, "loop: solemn bhairav harp"},
 };
 
 }  // namespace
 
 std::span<const SoundEntry> catalogue() { return kSounds; }
+
+Wave render(const SoundEntry& entry, const Context& ctx) {
+    // Targets in LUFS: speech 4 LU over the effects, the music 2 LU under them (and 14 LU under
+    // speech while a voice ducks it).
+    constexpr double kTarget[] = {-18, -16, -20};  // effect, voice, music
+    constexpr float kPeakCeiling = 0.89f;          // -1 dBFS, room for the encoder's overshoot
+    Wave w = entry.make(ctx, entry.variant);
+    normaliseLoudness(w, kRate, kTarget[static_cast<int>(entry.kind)], kPeakCeiling);
+    return w;
+}
 
 bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& error) {
     lame_global_flags* gf = lame_init();

@@ -24,9 +24,13 @@ struct Context {
 
 using SoundFn = Wave (*)(const Context&, int variant);
 
+// Each kind is brought to its own loudness: voices stand out, effects sit over the music.
+enum class Kind { Effect, Voice, Music };
+
 struct SoundEntry {
     std::string_view name;
     catalogue::Folder folder;
+    Kind kind;
     SoundFn make;
     int variant;
     int kbps;
@@ -34,6 +38,9 @@ struct SoundEntry {
 };
 
 std::span<const SoundEntry> catalogue();
+
+// The entry's sound, at its kind's loudness.
+Wave render(const SoundEntry& entry, const Context& ctx);
 
 // Encodes with LAME, with the info tag frame (delay and padding, for gapless loops) and no ID3
 // tag. False with a message on failure.

@@ -80,7 +80,8 @@ Wave trimmed(Wave w) {
     const auto last = std::find_if(w.rbegin(), w.rend(), loud).base();
     const long margin = kRate * 3 / 100;
     const long from = std::max(0L, static_cast<long>(first - w.begin()) - margin);
-    const long to = std::min(static_cast<long>(w.size()), static_cast<long>(last - w.begin()) + margin);
+    const long to =
+        std::min(static_cast<long>(w.size()), static_cast<long>(last - w.begin()) + margin);
     Wave out(w.begin() + from, w.begin() + to);
     const size_t fade = std::min(out.size() / 2, static_cast<size_t>(kRate / 200));
     for (size_t i = 0; i < fade; ++i) {
@@ -94,10 +95,9 @@ Wave trimmed(Wave w) {
 Wave festival(const Context& ctx, std::string_view text, const std::string& base) {
     const std::string script = base + ".txt", spoken = base + ".wav", shaped = base + ".rb.wav";
     std::ofstream(script) << text << "\n";
-    const bool ok =
-        run({ctx.festival, "-F", std::to_string(kRate), "-eval", "(voice_cmu_us_slt_arctic_hts)",
-             script, "-o", spoken}) &&
-        run({ctx.rubberband, "-q", "-3", "-F", "-p", "3", "-T", "1.1", spoken, shaped});
+    const bool ok = run({ctx.festival, "-F", std::to_string(kRate), "-eval",
+                         "(voice_cmu_us_slt_arctic_hts)", script, "-o", spoken}) &&
+                    run({ctx.rubberband, "-q", "-3", "-F", "-p", "3", "-T", "1.1", spoken, shaped});
     Wave w = ok ? readWav(shaped) : Wave{};
     for (const std::string& f : {script, spoken, shaped}) std::remove(f.c_str());
     return w;

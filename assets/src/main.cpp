@@ -67,7 +67,7 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
         jobs.push_back({std::string(catalogue::folderName(s.folder)),
                         {std::string(s.name)},
                         [&s, &soundContext](const std::string& dir, std::string& error) {
-                            sounds::Wave w = s.make(soundContext, s.variant);
+                            sounds::Wave w = sounds::render(s, soundContext);
                             return sounds::writeMp3(w, s.kbps, dir + "/" + std::string(s.name), error);
                         }});
     }

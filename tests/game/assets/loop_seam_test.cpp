@@ -15,9 +15,9 @@
 namespace {
 
 constexpr const char* kLoops[] = {
-    "Level1.mp3",     "Level2.mp3",     "Level3.mp3",    "Level4.mp3",   "subLevel.mp3",
-    "mainScreen.mp3", "haldiView.mp3",  "mehndiView.mp3", "baratView.mp3", "mandapView.mp3",
-    "pourSolid.mp3",  "pour.mp3",       "drierRub.mp3",  "Shower.mp3",
+    "Level1.mp3",     "Level2.mp3",    "Level3.mp3",     "Level4.mp3",    "subLevel.mp3",
+    "mainScreen.mp3", "haldiView.mp3", "mehndiView.mp3", "baratView.mp3", "mandapView.mp3",
+    "pourSolid.mp3",  "pour.mp3",      "drierRub.mp3",   "Shower.mp3",
 };
 
 double rmsDb(const std::vector<float>& w, std::size_t from, std::size_t count) {
@@ -50,7 +50,8 @@ TEST_P(LoopSeam, WrapsWithoutGapOrClick) {
     const double floor = std::min(rmsDb(seam, 0, 2 * ms100), rmsDb(seam, side + ms100, 2 * ms100));
     const std::size_t window = static_cast<std::size_t>(rate) / 50;
     for (std::size_t at = side - ms100; at < side + ms100; at += window / 2) {
-        EXPECT_GT(rmsDb(seam, at, window), floor - 12) << "quiet at " << at << " of " << seam.size();
+        EXPECT_GT(rmsDb(seam, at, window), floor - 12)
+            << "quiet at " << at << " of " << seam.size();
     }
     const std::size_t half = static_cast<std::size_t>(rate) / 20;
     EXPECT_NEAR(rmsDb(seam, side - half, half), rmsDb(seam, side, half), 6);

@@ -66,8 +66,8 @@ void writeWav(const std::string& path, const sound_test::Decoded& sound) {
 
 // What the recogniser heard in the file, or "(failed)".
 std::string recognise(const std::string& wav, const std::string& grammar, const std::string& out) {
-    std::vector<std::string> args = {POCKETSPHINX, "-infile", wav, "-jsgf", grammar,
-                                     "-logfn",     "/dev/null"};
+    std::vector<std::string> args = {POCKETSPHINX, "-infile", wav,        "-jsgf",
+                                     grammar,      "-logfn",  "/dev/null"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
