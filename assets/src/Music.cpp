@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -191,9 +192,23 @@ void addCycle(const Tune& t, std::int64_t offset, double eighth, std::vector<Eve
     }
 }
 
+// The library fills shared tables when its first synthesiser starts and shares sample data
+// between synthesisers of one file: starting, loading and closing them one at a time keeps the
+// renders that run in parallel apart, and the output the same on every build.
+std::mutex& libraryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 struct SynthDeleter {
-    void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
-    void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
+    void operator()(fluid_synth_t* s) const {
+        std::lock_guard lock(libraryMutex());
+        delete_fluid_synth(s);
+    }
+    void operator()(fluid_settings_t* s) const {
+        std::lock_guard lock(libraryMutex());
+        delete_fluid_settings(s);
+    }
 };
 
 }  // namespace
@@ -208,19 +223,24 @@ Wave renderTune(const std::string& soundfont, int index, std::string& error) {
     const auto cycle = static_cast<std::int64_t>(
         kBlock * std::round(cycleEighths * 30.0 * kRate / t.bpm / kBlock));
 
-    std::unique_ptr<fluid_settings_t, SynthDeleter> settings(new_fluid_settings());
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
-    fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
-    fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
-    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(settings.get(), "synth.gain", 0.4);
-    std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
-    if (!synth || fluid_synth_sfload(synth.get(), soundfont.c_str(), 1) == FLUID_FAILED) {
-        error = "cannot load the soundfont " + soundfont;
-        return {};
+    std::unique_ptr<fluid_settings_t, SynthDeleter> settings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+    {
+        std::lock_guard lock(libraryMutex());
+        settings.reset(new_fluid_settings());
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
+        fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+        fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
+        fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
+        fluid_settings_setnum(settings.get(), "synth.gain", 0.4);
+        synth.reset(new_fluid_synth(settings.get()));
+        if (!synth || fluid_synth_sfload(synth.get(), soundfont.c_str(), 1) == FLUID_FAILED) {
+            error = "cannot load the soundfont " + soundfont;
+            return {};
+        }
+        fluid_synth_program_change(synth.get(), LeadChannel, t.lead);
+        fluid_synth_program_change(synth.get(), DroneChannel, Strings);
     }
-    fluid_synth_program_change(synth.get(), LeadChannel, t.lead);
-    fluid_synth_program_change(synth.get(), DroneChannel, Strings);
 
     std::vector<Event> events;
     const double eighth = static_cast<double>(cycle) / cycleEighths;
