@@ -153,6 +153,20 @@ Wave flute(double freq, double dur, std::uint32_t seed) {
     return w;
 }
 
+// The step correction of a band-limited sawtooth at `t` (0..1 through the cycle), advancing `dt`
+// a sample: it rounds off the drop so no harmonic folds back past half the rate.
+double polyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
 Wave shehnai(double freq, double dur, std::uint32_t seed) {
     Wave w(samples(dur));
     Biquad body = lowPass(freq * 5, 0.9);
@@ -163,7 +177,8 @@ Wave shehnai(double freq, double dur, std::uint32_t seed) {
         double env = std::min(1.0, t / 0.04) * std::min(1.0, (dur - t) / 0.06);
         double vib = 1 + 0.01 * std::sin(kTau * 6 * t) * std::min(1.0, t / 0.2);
         phase += kTau * freq * vib * kDt;
-        double saw = std::fmod(phase / kTau, 1.0) * 2 - 1;
+        double cycle = std::fmod(phase / kTau, 1.0);
+        double saw = cycle * 2 - 1 - polyBlep(cycle, freq * vib * kDt);
         double s = body(saw + 0.02 * rng.noise());
         w[i] = static_cast<float>(s * env * 0.35);
     }
