@@ -249,13 +249,20 @@ Wave renderTune(const std::string& soundfont, int index, std::string& error) {
     std::stable_sort(events.begin(), events.end(),
                      [](const Event& x, const Event& y) { return x.at < y.at; });
 
-    std::vector<float> left(static_cast<std::size_t>(2 * cycle)), right(left.size());
-    std::int64_t done = 0;
+    // Only the first cycle's last ten seconds ring on into the second (the longest drone note and
+    // the reverb's tail are shorter): rendering starts there, on a block boundary, and drops the
+    // notes before.
+    constexpr std::int64_t kRing = 3456 * static_cast<std::int64_t>(kBlock);  // 10.03 s
+    const std::int64_t start = std::max<std::int64_t>(0, cycle - kRing);
+    std::erase_if(events, [start](const Event& e) { return e.at < start; });
+    std::vector<float> left(static_cast<std::size_t>(2 * cycle - start)), right(left.size());
+    std::int64_t done = start;
     const auto renderTo = [&](std::int64_t until) {
         until = std::min<std::int64_t>(until, 2 * cycle);
         if (until <= done) return;
-        fluid_synth_write_float(synth.get(), static_cast<int>(until - done), left.data() + done, 0,
-                                1, right.data() + done, 0, 1);
+        const auto at = static_cast<std::size_t>(done - start);
+        fluid_synth_write_float(synth.get(), static_cast<int>(until - done), left.data() + at, 0,
+                                1, right.data() + at, 0, 1);
         done = until;
     };
     for (const Event& e : events) {
@@ -269,7 +276,7 @@ Wave renderTune(const std::string& soundfont, int index, std::string& error) {
 
     // The cut falls a thirty-second note before the downbeat, between onsets, so no attack
     // straddles the wrap.
-    const auto from = static_cast<std::size_t>(cycle - std::lround(eighth / 4));
+    const auto from = static_cast<std::size_t>(cycle - std::lround(eighth / 4) - start);
     Wave loop(static_cast<std::size_t>(cycle));
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const std::size_t j = from + i;
