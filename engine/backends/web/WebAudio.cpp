@@ -62,7 +62,10 @@ bool WebAudio::isBackgroundMusicPlaying() const {
     return web_audio_music_playing() != 0;
 }
 void WebAudio::musicVolumeChanged() {
-    web_audio_music_volume(backgroundMusicVolume());
+    web_audio_music_volume(musicLevel());
+}
+void WebAudio::musicDuckChanged() {
+    web_audio_music_volume(musicLevel());
 }
 
 EffectId WebAudio::startEffect(std::string_view file, bool loop, float pan, float gain) {
