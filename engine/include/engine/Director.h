@@ -8,6 +8,7 @@
 #include <engine/EventDispatcher.h>
 #include <engine/Geometry.h>
 #include <engine/Scheduler.h>
+#include <engine/Touch.h>
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +21,6 @@ class Scene;
 
 // Stretch to fit: the design space fills the surface exactly, x and y scaled independently.
 enum class ResolutionPolicy { ExactFit };
-
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class Director {
 public:
