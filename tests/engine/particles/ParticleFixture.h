@@ -150,7 +150,7 @@ inline std::string embedded(const engine::Image& image, Wrapping wrapping = Wrap
     return base64(compressed(png.value_or(std::vector<std::uint8_t>{}), wrapping), lineLength);
 }
 
-using harness::Warnings;
+using harness::LogCapture;
 
 // Keeps the drawQuads calls of the last frame.
 class QuadRecorder final : public harness::RecordingRenderer {

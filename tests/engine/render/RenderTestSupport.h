@@ -13,7 +13,7 @@
 
 namespace rendertest {
 
-using harness::Warnings;
+using harness::LogCapture;
 
 // An image whose four quadrants have distinct colours, to see orientation: red top-left,
 // green top-right, blue bottom-left, white bottom-right.

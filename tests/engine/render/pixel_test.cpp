@@ -142,7 +142,7 @@ TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {
 }
 
 TEST_F(FrameTest, MissingImageDrawsNothing) {
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     Sprite* ghost = add("Nope.png", {512, 384});
     ghost->setScale(50);
     h.step();

@@ -172,7 +172,7 @@ TEST_F(TargetTest, NodeIsDrawnWithItsOwnTransformOnlyAsIfTheTargetWereItsParent)
 }
 
 TEST_F(TargetTest, VisitOutsideBeginDrawsNothingAndWarns) {
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     Sprite* sprite = Sprite::create("Quadrants.png");
     sprite->setPosition(32, 32);
     target->visit(sprite);
@@ -241,7 +241,7 @@ TEST_F(TargetTest, SaveReportsFailureWhenTheFolderCannotBeWritten) {
     for (const auto& [what, folder] : cases) {
         SCOPED_TRACE(what);
         FileSystem::instance().setWritableFolder(folder());
-        rendertest::Warnings warnings;
+        rendertest::LogCapture warnings;
         EXPECT_FALSE(target->saveToFile("Kalvenor.png"));
         EXPECT_FALSE(warnings.lines.empty());
     }

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using storage_test::LogCapture;
+using harness::LogCapture;
 using storage_test::TempFolder;
 
 TEST(Services, InstalledServicesAreCurrentUntilReplaced) {

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using storage_test::LogCapture;
+using harness::LogCapture;
 using storage_test::TempFolder;
 
 class SettingsTest : public ::testing::Test {

@@ -160,10 +160,12 @@ std::set<std::string> namesAskedFor(const SceneUnderTest& scene, int sub) {
         auto& files = engine::FileSystem::instance();
         files.setAssetRoot(empty);
         const auto quiet = engine::setLogSink([](engine::LogLevel, std::string_view) {});
-        files.setMissObserver([&names](std::string_view name) { names.emplace(name); });
-        game.run(scene.create());
-        playAWhile(game);
-        files.setMissObserver(nullptr);
+        {
+            game_test::MissingAssets missing;
+            game.run(scene.create());
+            playAWhile(game);
+            names = missing.names();
+        }
         engine::Director::instance().reset();
         engine::AudioEngine::install(nullptr);
         engine::setLogSink(quiet);

@@ -22,6 +22,7 @@ using engine::Vec2;
 using game_test::GameHarness;
 using game_test::GameOptions;
 using namespace ceremony_test;
+using game_test::MissingAssets;
 
 constexpr Vec2 kOffStage{999999, 999999};
 constexpr double kCutToDone = 2.65;  // the blades' animation and the flight back

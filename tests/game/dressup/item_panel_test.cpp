@@ -93,11 +93,7 @@ protected:
     }
     float badgeScale(int item) const {
         for (Node* n : scene->panel->list()->innerContainer()->children()) {
-            if (n->tag() != item) continue;
-            for (Node* child : n->children()) {
-                auto* s = dynamic_cast<Sprite*>(child);
-                if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
-            }
+            if (n->tag() == item) return game_test::badgeScale(*n);
         }
         return -1;
     }

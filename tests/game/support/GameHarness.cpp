@@ -3,6 +3,7 @@
 
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
+#include "core/Router.h"
 #include "core/ScreenMetrics.h"
 #include "main/Routes.h"
 #include "main/SceneName.h"
@@ -37,6 +38,14 @@ bool shows(const Node& node) {
     return true;
 }
 }  // namespace
+
+float badgeScale(Node& thumbnail) {
+    for (const Node* n : thumbnail.children()) {
+        const auto* s = dynamic_cast<const Sprite*>(n);
+        if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
+    }
+    return -1;
+}
 
 engine::Vec2 leftPinned(engine::Vec2 at) { return {at.x - iDiffX, at.y}; }
 engine::Vec2 rightPinned(engine::Vec2 at) { return {at.x + iDiffX, at.y}; }
@@ -80,6 +89,19 @@ GameHarness::~GameHarness() {
     engine::Settings::resetShared();
     std::error_code ignored;
     if (!writable.empty()) std::filesystem::remove_all(writable, ignored);
+}
+
+std::unique_ptr<GameHarness> GameHarness::openLevel(int level, int sub, engine::Size surface,
+                                                   const std::function<void()>& beforeOpening) {
+    auto game = std::make_unique<GameHarness>(GameOptions{.surface = surface});
+    game->launch();
+    game->wait(kSplash);
+    SubNo = sub;
+    ViewNo = level;
+    if (beforeOpening) beforeOpening();
+    NextScene(level);
+    game->wait(kAdHop);
+    return game;
 }
 
 void GameHarness::launch() {
@@ -137,5 +159,12 @@ void GameHarness::tapSprite(const std::string& file) {
     const engine::Vec2 world = s->parent()->convertToWorldSpace(box.center());
     tap(layer()->convertToNodeSpace(world));
 }
+
+MissingAssets::MissingAssets() {
+    engine::FileSystem::instance().setMissObserver(
+        [this](std::string_view name) { names_.emplace(name); });
+}
+
+MissingAssets::~MissingAssets() { engine::FileSystem::instance().setMissObserver(nullptr); }
 
 }  // namespace game_test
