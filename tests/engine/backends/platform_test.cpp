@@ -11,6 +11,8 @@
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
 
+#include <harness/Recorders.h>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -102,8 +104,11 @@ TEST_F(PlatformTest, FrameOnTheWindowSurfaceReadsBackBeforePresenting) {
 }
 
 TEST_F(PlatformTest, HeadlessMessageBoxGoesToTheLogWithoutBlocking) {
+    harness::LogCapture log;
     Services::current().showMessageBox("Exit?", "Wedding");
-    SUCCEED();
+    EXPECT_EQ(log.linesAt(LogLevel::Info),
+              std::vector<std::string>{"message box \"Wedding\": Exit?"});
+    EXPECT_TRUE(log.lines.empty()) << log.joined();
 }
 
 }  // namespace
