@@ -106,10 +106,10 @@ class RunCounter final : public Renderer {
 public:
     explicit RunCounter(Renderer& inner) : inner_(inner) {}
 
-    void beginFrame() override {
+    void beginFrame(Size framePixels, Size design) override {
         runs = 0;
         surfaces_.assign(1, {});
-        inner_.beginFrame();
+        inner_.beginFrame(framePixels, design);
     }
     void endFrame() override {
         runs += countRuns(surfaces_.front());

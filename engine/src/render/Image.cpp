@@ -1,7 +1,6 @@
 // Image helpers, the process-wide codec slot, and writing PNG files.
 #include <engine/Image.h>
 
-#include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
@@ -48,7 +47,7 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
         problem = "not a readable image";
         return std::nullopt;
     }
-    const Renderer* renderer = Director::instance().renderer();
+    const Renderer* renderer = activeRenderer();
     const int largest = renderer ? renderer->maxTextureSize() : kPortableMaxTextureSize;
     if (extent->width > largest || extent->height > largest) {
         problem = "an image of " + std::to_string(extent->width) + "x" +

@@ -155,7 +155,7 @@ using harness::LogCapture;
 // Keeps the drawQuads calls of the last frame.
 class QuadRecorder final : public harness::RecordingRenderer {
 public:
-    void beginFrame() override { calls.clear(); }
+    void beginFrame(engine::Size, engine::Size) override { calls.clear(); }
 
     // The quads of the frame's only call (empty when nothing was drawn).
     std::vector<engine::Quad> quads() const {
