@@ -211,7 +211,7 @@ Build timeBuild(int code, int variant) {
         const auto decodeStart = Clock::now();
         for (const std::string& name : names) {
             const auto bytes = FileSystem::instance().readBytes(name);
-            if (bytes) benchmark::DoNotOptimize(ImageCodec::current()->decode(*bytes));
+            if (bytes) benchmark::DoNotOptimize(ImageCodec::instance()->decode(*bytes));
         }
         best = {std::min(best.buildMs, build), std::min(best.decodeMs, msSince(decodeStart))};
     }

@@ -212,7 +212,7 @@ void RingFind::addRoom() {
 }
 
 void RingFind::onExit() {
-    AudioEngine::current().stopEffect(pourSound);
+    AudioEngine::instance().stopEffect(pourSound);
     GameLayer::onExit();
 }
 
@@ -403,7 +403,7 @@ void RingFind::placePrepTool(const DragTool& t) {
 
 void RingFind::pourMilk() {
     hud->hideHint();
-    pourSound = AudioEngine::current().playEffect("pour.mp3", true);
+    pourSound = AudioEngine::instance().playEffect("pour.mp3", true);
     dragState = 0;
     copy2->setOpacity(kTaken);
     target2->setOpacity(kTurn);
@@ -413,7 +413,7 @@ void RingFind::pourMilk() {
 }
 
 void RingFind::finishPour() {
-    AudioEngine::current().stopEffect(pourSound);
+    AudioEngine::instance().stopEffect(pourSound);
     sparkleAndPraise(this, {milkFill->position()});
     target2->setOpacity(kTaken);
     stream->setOpacity(kTaken);
@@ -504,7 +504,7 @@ void RingFind::showResult() {
         hand->setPosition(s.handHome);
     }
 
-    turnWinner = static_cast<int>(Random::shared().next() & 1) + 1;
+    turnWinner = static_cast<int>(Random::instance().next() & 1) + 1;
     resultText->setTexture(turnWinner == player ? "RFPTextWin.png" : "RFPTextLose.png");
     ++scores[static_cast<std::size_t>(turnWinner - 1)];
     groomLabel->setString(std::to_string(scores[0]));

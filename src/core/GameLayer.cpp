@@ -18,7 +18,7 @@ constexpr float kStripScale = 2;
 }  // namespace
 
 void GameLayer::playSceneMusic(const char* file) {
-    auto& audio = engine::AudioEngine::current();
+    auto& audio = engine::AudioEngine::instance();
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(file, true);
 }

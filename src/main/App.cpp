@@ -67,7 +67,7 @@ public:
 // Why the loop ended, for the trace.
 std::string_view exitReason(bool scripted) {
     return gStopAsked                                     ? "signal"
-           : engine::Services::current().endRequested() ? "app"
+           : engine::Services::instance().endRequested() ? "app"
            : Director::instance().isEnded()             ? "director"
            : scripted                                   ? "script"
                                                         : "window";
@@ -163,7 +163,7 @@ int runApp(const AppOptions& options) {
                                 : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
     engine::removeLeftoverTemporaries(files.writableFolder());
     const bool monkeying = options.script.empty() && options.monkey > 0;
-    if (options.seeded || monkeying) engine::Random::shared().seed(options.seed);
+    if (options.seeded || monkeying) engine::Random::instance().seed(options.seed);
 
     const engine::Size surface =
         monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
@@ -176,8 +176,9 @@ int runApp(const AppOptions& options) {
     }
     if (!platform) return 1;
     engine::SdlAudio sdlAudio;
-    engine::RecordingAudio audio(&sdlAudio);
-    engine::AudioEngine::install(&audio);
+    auto recording = std::make_unique<engine::RecordingAudio>(&sdlAudio);
+    const engine::RecordingAudio& audio = *recording;
+    engine::AudioEngine::install(std::move(recording));
 
     int status = 0;
     {

@@ -129,7 +129,7 @@ void HaldiMaker::addTools() {
 }
 
 void HaldiMaker::onExit() {
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    AudioEngine::instance().stopEffect(repeatSound.lastEffectId);
     GameLayer::onExit();
 }
 
@@ -218,7 +218,7 @@ void HaldiMaker::pour(int number) {
     (this->*p.pose)->setVisible(true);
     showStream(number, true);
     (this->*p.content)->runAction(FadeIn::create(kContentFade));
-    repeatSound.lastEffectId = AudioEngine::current().playEffect(p.loop, true);
+    repeatSound.lastEffectId = AudioEngine::instance().playEffect(p.loop, true);
     t.copy->runAction(Sequence::create(DelayTime::create(kPourTime),
                                        CallFunc::create([this, number] { finishPour(number); }),
                                        flyHome(t.panel, kFlyBack), CallFunc::create([this, number] {
@@ -229,7 +229,7 @@ void HaldiMaker::pour(int number) {
 
 void HaldiMaker::finishPour(int number) {
     const Pour& p = kPours[number - 1];
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    AudioEngine::instance().stopEffect(repeatSound.lastEffectId);
     showStream(number, false);
     sparkleAndPraise(this, {(this->*p.content)->position()});
     (this->*p.pose)->setVisible(false);

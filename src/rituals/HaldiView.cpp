@@ -243,7 +243,7 @@ void HaldiView::finishSpreader() {
 
 void HaldiView::finishTowel() {
     mode = 0;
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    AudioEngine::instance().stopEffect(repeatSound.lastEffectId);
     sparkleAndPraise(this, {kSparkleAt});
     towelIcon->setOpacity(kUsed);
     towelHand->runAction(Sequence::create(

@@ -199,7 +199,7 @@ void MehndiView::pickTool(int number, Vec2 p) {
     // The drier and the shower come to the finger at once; the cone and the pad at the first move.
     pickUp(icon(number), hand(number), t.placedOnDown ? p + t.handOnDown : kOffStage);
     if (t.placedOnDown) {
-        repeatSound.lastEffectId = AudioEngine::current().playEffect(t.loop, true);
+        repeatSound.lastEffectId = AudioEngine::instance().playEffect(t.loop, true);
     }
 }
 
@@ -248,7 +248,7 @@ bool MehndiView::inZone(Vec2 probe) const {
 }
 
 void MehndiView::finishTool(int number) {
-    if (number != kCone) AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    if (number != kCone) AudioEngine::instance().stopEffect(repeatSound.lastEffectId);
     if (number == kShower) {
         finalDesign->setOpacity(kOpaque);
         pasteDesign->setOpacity(kHidden);
@@ -287,7 +287,7 @@ void MehndiView::finishTool(int number) {
 void MehndiView::touchUp(Vec2) {
     if (currentTool == kNoTool) return;
     const int number = currentTool;
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    AudioEngine::instance().stopEffect(repeatSound.lastEffectId);
     currentTool = kNoTool;
     touchStop(kReleaseBlock);
     hand(number)->runAction(flyHome(icon(number), kFlyBack));
@@ -295,6 +295,6 @@ void MehndiView::touchUp(Vec2) {
 
 // A loop still playing (the drier or the shower held when the scene is left) ends with it.
 void MehndiView::onExit() {
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    AudioEngine::instance().stopEffect(repeatSound.lastEffectId);
     GameLayer::onExit();
 }

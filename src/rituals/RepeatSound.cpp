@@ -8,7 +8,7 @@ using namespace engine;
 void RepeatSound::play(Node* clock, const char* file, float interval) {
     if (armed_) return;
     armed_ = true;
-    lastEffectId = AudioEngine::current().playEffect(file);
+    lastEffectId = AudioEngine::instance().playEffect(file);
     clock->runAction(Sequence::create(DelayTime::create(interval),
                                       CallFunc::create([this] { armed_ = false; })));
 }

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PlatformTest, OffscreenDriverGivesASurfaceOfTheChosenSizeAndTheCodec) {
     EXPECT_EQ(platform->surfaceSize(), (Size{320, 200}));
-    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::current()), nullptr);
+    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::instance()), nullptr);
 }
 
 TEST_F(PlatformTest, LoopStepsUntilTheFrameLimitOrTheEnd) {
@@ -105,7 +105,7 @@ TEST_F(PlatformTest, FrameOnTheWindowSurfaceReadsBackBeforePresenting) {
 
 TEST_F(PlatformTest, HeadlessMessageBoxGoesToTheLogWithoutBlocking) {
     harness::LogCapture log;
-    Services::current().showMessageBox("Exit?", "Wedding");
+    Services::instance().showMessageBox("Exit?", "Wedding");
     EXPECT_EQ(log.linesAt(LogLevel::Info),
               std::vector<std::string>{"message box \"Wedding\": Exit?"});
     EXPECT_TRUE(log.lines.empty()) << log.joined();

@@ -209,7 +209,7 @@ TEST_F(TargetTest, SavedPngLoadsBackWithItsAlpha) {
     ASSERT_TRUE(target->saveToFile("Kalvenor.png"));
     const auto bytes = FileSystem::instance().readBytes("Kalvenor.png");
     ASSERT_TRUE(bytes);
-    const std::optional<Image> loaded = ImageCodec::current()->decode(*bytes);
+    const std::optional<Image> loaded = ImageCodec::instance()->decode(*bytes);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->width, kSide);
     EXPECT_EQ(loaded->height, kSide);

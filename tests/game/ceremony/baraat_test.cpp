@@ -74,9 +74,9 @@ TEST_F(BaratTest, TheMusicPlaysAtFullVolumeOnlyWithTheSoundOn) {
     for (bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         isSound = sound;
-        engine::AudioEngine::current().setBackgroundMusicVolume(sound ? 0.3f : 0);
+        engine::AudioEngine::instance().setBackgroundMusicVolume(sound ? 0.3f : 0);
         game.run(BaratView::createScene());
-        EXPECT_EQ(engine::AudioEngine::current().backgroundMusicVolume(), sound ? 1 : 0);
+        EXPECT_EQ(engine::AudioEngine::instance().backgroundMusicVolume(), sound ? 1 : 0);
     }
 }
 

@@ -40,7 +40,7 @@ using game_test::kSplash;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
 inline engine::Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<engine::Image> image = engine::ImageCodec::current()->decode(bytes);
+    std::optional<engine::Image> image = engine::ImageCodec::instance()->decode(bytes);
     return image ? std::move(*image) : engine::Image{};
 }
 

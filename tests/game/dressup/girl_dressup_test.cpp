@@ -54,7 +54,7 @@ using dressup_test::brideCategoryButton;
 using dressup_test::brideThumbnail;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<Image> image = ImageCodec::current()->decode(bytes);
+    std::optional<Image> image = ImageCodec::instance()->decode(bytes);
     return image ? std::move(*image) : Image{};
 }
 

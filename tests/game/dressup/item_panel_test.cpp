@@ -140,7 +140,7 @@ TEST_F(ItemPanelTest, NoVideoReadyMeansNoRequestAndNoUnlock) {
 // The level book asks for a video to lift a lock, then, before that reward arrives, an item
 // panel asks for one: each reward goes to its own request, in the order they were asked.
 TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
-    Settings::shared().setBool(levelLockKey(3), true);
+    Settings::instance().setBool(levelLockKey(3), true);
     isRewardAd = true;
     awaitReward(3);  // the lock notice's "Yes"
     open();

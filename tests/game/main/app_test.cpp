@@ -11,7 +11,7 @@ namespace {
 
 TEST(App, ATraceThatCannotBeWrittenLeavesTheServicesAsTheyWere) {
     game_test::GameHarness game;
-    const engine::Services* before = &engine::Services::current();
+    const engine::Services* before = &engine::Services::instance();
     AppOptions options;
     options.headless = true;
     options.monkey = 5;  // a soak layers its own services over the platform's
@@ -19,7 +19,7 @@ TEST(App, ATraceThatCannotBeWrittenLeavesTheServicesAsTheyWere) {
     options.writable = game.writable;
     options.trace = game.writable + "/no such folder/trace.jsonl";
     EXPECT_EQ(runApp(options), 2);
-    EXPECT_EQ(&engine::Services::current(), before);
+    EXPECT_EQ(&engine::Services::instance(), before);
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ using engine::Node;
 using engine::Sprite;
 
 namespace {
+engine::RecordingAudio& installRecordingAudio() {
+    auto audio = std::make_unique<engine::RecordingAudio>();
+    engine::RecordingAudio& installed = *audio;
+    engine::AudioEngine::install(std::move(audio));
+    return installed;
+}
+
 bool shows(const Node& node) {
     for (const Node* n = &node; n; n = n->parent()) {
         if (!n->isVisible()) return false;
@@ -54,11 +61,12 @@ GameHarness::GameHarness(GameOptions options)
     : harness::Harness({.surface = options.surface,
                         .renderer = options.renderer,
                         .drawOnDemand = options.drawOnDemand}),
+      audio(installRecordingAudio()),
       surface_(options.surface) {
     harness::installImageCodec();
     resetGameGlobals();
     resetRewardRequests();
-    engine::Random::shared().seed(options.seed);
+    engine::Random::instance().seed(options.seed);
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
     files.reset();
@@ -67,8 +75,7 @@ GameHarness::GameHarness(GameOptions options)
     char folder[] = "/tmp/game-test-XXXXXX";
     writable = mkdtemp(folder) ? folder : "";
     files.setWritableFolder(writable);
-    engine::Settings::resetShared();
-    engine::AudioEngine::install(&audio);
+    engine::Settings::resetInstance();
     auto recording = std::make_unique<engine::RecordingServices>();
     services = recording.get();
     engine::Services::install(std::move(recording));
@@ -86,7 +93,7 @@ GameHarness::~GameHarness() {
     engine::Services::install(nullptr);
     engine::TextureCache::instance().reset();
     engine::FileSystem::instance().reset();
-    engine::Settings::resetShared();
+    engine::Settings::resetInstance();
     std::error_code ignored;
     if (!writable.empty()) std::filesystem::remove_all(writable, ignored);
 }

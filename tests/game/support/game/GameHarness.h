@@ -83,7 +83,8 @@ public:
     // Every particle system of the plist file on stage, in scene order.
     std::vector<engine::ParticleSystem*> particles(const std::string& file) const;
 
-    engine::RecordingAudio audio;
+    // The installed audio engine: every call the game made.
+    engine::RecordingAudio& audio;
     engine::RecordingServices* services = nullptr;
     std::vector<BridgeCall> bridgeCalls;
     // How many times the bridge called the Java method.
