@@ -66,11 +66,11 @@ public:
 
 // Why the loop ended, for the trace.
 std::string_view exitReason(bool scripted) {
-    return gStopAsked                                     ? "signal"
+    return gStopAsked                                    ? "signal"
            : engine::Services::instance().endRequested() ? "app"
-           : Director::instance().isEnded()             ? "director"
-           : scripted                                   ? "script"
-                                                        : "window";
+           : Director::instance().isEnded()              ? "director"
+           : scripted                                    ? "script"
+                                                         : "window";
 }
 
 }  // namespace
@@ -158,9 +158,10 @@ int runApp(const AppOptions& options) {
             return 2;
         }
     }
-    files.setWritableFolder(!options.writable.empty()
-                                ? options.writable
-                                : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
+    files.setWritableFolder(
+        !options.writable.empty()
+            ? options.writable
+            : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
     engine::removeLeftoverTemporaries(files.writableFolder());
     const bool monkeying = options.script.empty() && options.monkey > 0;
     if (options.seeded || monkeying) engine::Random::instance().seed(options.seed);
@@ -195,8 +196,8 @@ int runApp(const AppOptions& options) {
 
         std::unique_ptr<automation::Monkey> monkey;
         if (monkeying) {
-            monkey = std::make_unique<automation::Monkey>(options.monkey, options.seed, gameRoutes(),
-                                                          gameHandOvers(), trace.get());
+            monkey = std::make_unique<automation::Monkey>(
+                options.monkey, options.seed, gameRoutes(), gameHandOvers(), trace.get());
         }
         const bool scripted = !lines.empty() || monkey;
         auto note = [&tracing](const std::string& line, const std::string& reason) {
@@ -214,11 +215,12 @@ int runApp(const AppOptions& options) {
         platform->run(
             {.paced = paced,
              .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
-             .afterFrame = [&] {
-                 runner.afterFrame();
-                 if (monkey) monkey->afterFrame();
-                 if (tracing) tracing->afterFrame();
-             }});
+             .afterFrame =
+                 [&] {
+                     runner.afterFrame();
+                     if (monkey) monkey->afterFrame();
+                     if (tracing) tracing->afterFrame();
+                 }});
 
         if (monkey) {
             // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.

@@ -11,7 +11,9 @@
 namespace automation {
 namespace {
 
-double now() { return engine::Director::instance().time(); }
+double now() {
+    return engine::Director::instance().time();
+}
 
 // Writes the pages and message boxes the game asks for into the trace, then forwards them.
 class TracingServices final : public ServicesLayer::Forwarding {
@@ -37,7 +39,9 @@ ServicesLayer::ServicesLayer(std::unique_ptr<Forwarding> layer) : layer_(layer.g
     engine::Services::install(std::move(layer));
 }
 
-ServicesLayer::~ServicesLayer() { engine::Services::install(layer_->release()); }
+ServicesLayer::~ServicesLayer() {
+    engine::Services::install(layer_->release());
+}
 
 TracingScope::TracingScope(Trace& trace, const engine::RecordingAudio& audio)
     : trace_(trace), audio_(audio) {
@@ -70,9 +74,9 @@ void TracingScope::afterFrame() {
         const engine::AudioCall& call = calls[audioCallsWritten_];
         // The music calls come first in the kinds' order.
         const bool music = call.kind <= engine::AudioCall::Kind::MusicVolume;
-        trace_.record(now(), music ? "music" : "sound",
-                      {{"action", engine::audioCallName(call.kind)},
-                       {"name", std::string_view(call.file)}});
+        trace_.record(
+            now(), music ? "music" : "sound",
+            {{"action", engine::audioCallName(call.kind)}, {"name", std::string_view(call.file)}});
     }
 }
 
@@ -81,6 +85,8 @@ void TracingScope::scriptNote(const std::string& line, const std::string& reason
                   {{"line", std::string_view(line)}, {"reason", std::string_view(reason)}});
 }
 
-void TracingScope::exit(std::string_view why) { trace_.record(now(), "exit", {{"reason", why}}); }
+void TracingScope::exit(std::string_view why) {
+    trace_.record(now(), "exit", {{"reason", why}});
+}
 
 }  // namespace automation

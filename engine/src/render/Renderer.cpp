@@ -6,7 +6,11 @@ namespace {
 Renderer* gActive = nullptr;
 }  // namespace
 
-Renderer* activeRenderer() { return gActive; }
-void setActiveRenderer(Renderer* renderer) { gActive = renderer; }
+Renderer* activeRenderer() {
+    return gActive;
+}
+void setActiveRenderer(Renderer* renderer) {
+    gActive = renderer;
+}
 
 }  // namespace engine

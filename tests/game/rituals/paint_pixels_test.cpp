@@ -33,7 +33,9 @@ struct PaintScene {
     int streamQuads;
 };
 
-void PrintTo(const PaintScene& scene, std::ostream* out) { *out << scene.name; }
+void PrintTo(const PaintScene& scene, std::ostream* out) {
+    *out << scene.name;
+}
 
 const PaintScene kHaldi{
     "Haldi",
