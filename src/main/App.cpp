@@ -133,6 +133,87 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     return options;
 }
 
+namespace {
+
+bool isMonkeyRun(const AppOptions& options) {
+    return options.script.empty() && options.monkey > 0;
+}
+
+// The window, or the headless surface when asked for or when no window can be opened.
+std::unique_ptr<engine::SdlPlatform> openPlatform(const AppOptions& options) {
+    const engine::Size surface = isMonkeyRun(options) && !options.sized
+                                     ? automation::monkeySurface(options.seed)
+                                     : options.surface;
+    auto platform = engine::SdlPlatform::create(
+        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    if (!platform && !options.headless) {
+        engine::logWarning("no window could be opened: running headless");
+        platform = engine::SdlPlatform::create(
+            {.title = "Wedding Day", .surface = surface, .headless = true});
+    }
+    return platform;
+}
+
+// Launches the game and runs its loop until it ends, with the script or the monkey driving it
+// and the trace (if any) watching; returns the exit status. What it installs it takes out.
+int play(const AppOptions& options, engine::SdlPlatform& platform,
+         std::vector<automation::ScriptLine> lines, Trace* trace,
+         const engine::RecordingAudio& audio) {
+    const bool monkeying = isMonkeyRun(options);
+    std::unique_ptr<automation::ServicesLayer> pageless;
+    if (monkeying) pageless = automation::ServicesLayer::over<PagelessServices>();
+    std::optional<automation::TracingScope> tracing;
+    if (trace) tracing.emplace(*trace, audio);
+
+    installGameRoutes();
+    AppDelegate& app = AppDelegate::start();
+    platform.setLifecycle({[&app] { app.applicationDidEnterBackground(); },
+                           [&app] { app.applicationWillEnterForeground(); }});
+    app.applicationDidFinishLaunching(platform.surfaceSize());
+
+    std::unique_ptr<automation::Monkey> monkey;
+    if (monkeying) {
+        monkey = std::make_unique<automation::Monkey>(options.monkey, options.seed, gameRoutes(),
+                                                      gameHandOvers(), trace);
+    }
+    const bool scripted = !lines.empty() || monkey;
+    auto note = [&tracing](const std::string& line, const std::string& reason) {
+        engine::logWarning("script: " + line + ": " + reason);
+        if (tracing) tracing->scriptNote(line, reason);
+    };
+    automation::ScriptRunner runner =
+        monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
+               : automation::ScriptRunner(std::move(lines), note);
+    const bool paced = !platform.isHeadless() || options.realtime || !scripted;
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
+    // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
+    Director::instance().setDrawOnDemand(!paced);
+    platform.run({.paced = paced,
+                  .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
+                  .afterFrame =
+                      [&] {
+                          runner.afterFrame();
+                          if (monkey) monkey->afterFrame();
+                          if (tracing) tracing->afterFrame();
+                      }});
+
+    int status = 0;
+    if (monkey) {
+        // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
+        monkey->recordSummary();
+        std::printf("%s\n", monkey->summary().c_str());
+        if (monkey->unreachedTargets() > 0 ||
+            monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
+            status = 3;
+        }
+    }
+    if (tracing) tracing->exit(exitReason(scripted));
+    return status;
+}
+
+}  // namespace
+
 int runApp(const AppOptions& options) {
     auto& files = engine::FileSystem::instance();
     files.setAssetRoot(!options.assets.empty() ? options.assets
@@ -163,76 +244,15 @@ int runApp(const AppOptions& options) {
             ? options.writable
             : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
     engine::removeLeftoverTemporaries(files.writableFolder());
-    const bool monkeying = options.script.empty() && options.monkey > 0;
-    if (options.seeded || monkeying) engine::Random::instance().seed(options.seed);
+    if (options.seeded || isMonkeyRun(options)) engine::Random::instance().seed(options.seed);
 
-    const engine::Size surface =
-        monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
-    auto platform = engine::SdlPlatform::create(
-        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
-    if (!platform && !options.headless) {
-        engine::logWarning("no window could be opened: running headless");
-        platform = engine::SdlPlatform::create(
-            {.title = "Wedding Day", .surface = surface, .headless = true});
-    }
+    auto platform = openPlatform(options);
     if (!platform) return 1;
     engine::SdlAudio sdlAudio;
     auto recording = std::make_unique<engine::RecordingAudio>(&sdlAudio);
     const engine::RecordingAudio& audio = *recording;
     engine::AudioEngine::install(std::move(recording));
-
-    int status = 0;
-    {
-        std::unique_ptr<automation::ServicesLayer> pageless;
-        if (monkeying) pageless = automation::ServicesLayer::over<PagelessServices>();
-        std::optional<automation::TracingScope> tracing;
-        if (trace) tracing.emplace(*trace, audio);
-
-        installGameRoutes();
-        AppDelegate& app = AppDelegate::start();
-        platform->setLifecycle({[&app] { app.applicationDidEnterBackground(); },
-                                [&app] { app.applicationWillEnterForeground(); }});
-        app.applicationDidFinishLaunching(platform->surfaceSize());
-
-        std::unique_ptr<automation::Monkey> monkey;
-        if (monkeying) {
-            monkey = std::make_unique<automation::Monkey>(
-                options.monkey, options.seed, gameRoutes(), gameHandOvers(), trace.get());
-        }
-        const bool scripted = !lines.empty() || monkey;
-        auto note = [&tracing](const std::string& line, const std::string& reason) {
-            engine::logWarning("script: " + line + ": " + reason);
-            if (tracing) tracing->scriptNote(line, reason);
-        };
-        automation::ScriptRunner runner =
-            monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
-                   : automation::ScriptRunner(std::move(lines), note);
-        const bool paced = !platform->isHeadless() || options.realtime || !scripted;
-        std::signal(SIGINT, askToStop);
-        std::signal(SIGTERM, askToStop);
-        // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
-        Director::instance().setDrawOnDemand(!paced);
-        platform->run(
-            {.paced = paced,
-             .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
-             .afterFrame =
-                 [&] {
-                     runner.afterFrame();
-                     if (monkey) monkey->afterFrame();
-                     if (tracing) tracing->afterFrame();
-                 }});
-
-        if (monkey) {
-            // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
-            monkey->recordSummary();
-            std::printf("%s\n", monkey->summary().c_str());
-            if (monkey->unreachedTargets() > 0 ||
-                monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
-                status = 3;
-            }
-        }
-        if (tracing) tracing->exit(exitReason(scripted));
-    }
+    const int status = play(options, *platform, std::move(lines), trace.get(), audio);
     Director::instance().reset();
     engine::AudioEngine::install(nullptr);
     return status;
