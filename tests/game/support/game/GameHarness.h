@@ -61,9 +61,9 @@ public:
     ~GameHarness();
 
     // A fresh launch on the surface, then the level and sub-level through the router, a hop
-    // with an interstitial later. `beforeOpening` runs on the home screen, once ViewNo and SubNo are set, before the
-    // level is asked for. Any other
-    // harness must be gone first (they share the director).
+    // with an interstitial later. `beforeOpening` runs on the home screen once ViewNo and SubNo
+    // are set, before the level is asked for. Any other harness must be gone first (they share
+    // the director).
     static std::unique_ptr<GameHarness> openLevel(int level, int sub = 1,
                                                   engine::Size surface = {1024, 768},
                                                   const std::function<void()>& beforeOpening = {});
