@@ -73,7 +73,7 @@ void TracingScope::afterFrame() {
     for (; audioCallsWritten_ < calls.size(); ++audioCallsWritten_) {
         const engine::AudioCall& call = calls[audioCallsWritten_];
         // The music calls come first in the kinds' order.
-        const bool music = call.kind <= engine::AudioCall::Kind::MusicVolume;
+        const bool music = call.kind <= engine::AudioCall::Kind::MusicDuck;
         trace_.record(
             now(), music ? "music" : "sound",
             {{"action", engine::audioCallName(call.kind)}, {"name", std::string_view(call.file)}});
