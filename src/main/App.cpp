@@ -4,17 +4,15 @@
 #include "core/AppDelegate.h"
 #include "main/Monkey.h"
 #include "main/Routes.h"
-#include "main/SceneName.h"
 #include "main/ScriptRunner.h"
 #include "main/Trace.h"
-#include "platform/HostBridge.h"
+#include "main/TracingScope.h"
 
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 #include <engine/Random.h>
 #include <engine/RecordingAudio.h>
-#include <engine/Scene.h>
 #include <engine/Services.h>
 
 #include <PlatformBackend.h>
@@ -23,9 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 const char* const kAppUsage =
     "usage: game [--headless] [--realtime] [--size WxH] [--seed N] [--script FILE]\n"
@@ -57,67 +54,24 @@ std::string envOr(const char* name, std::string fallback) {
     return value && *value ? value : fallback;
 }
 
-// Forwards to the platform's services and writes what the game asked for into the trace.
-class TracingServices final : public engine::Services {
-public:
-    TracingServices(std::unique_ptr<Services> inner, Trace& trace)
-        : inner_(std::move(inner)), trace_(trace) {}
-    std::unique_ptr<Services> release() { return std::move(inner_); }
-
-    void openUrl(std::string_view url) override {
-        trace_.record(now(), "url", {{"name", url}});
-        inner_->openUrl(url);
-    }
-    void showMessageBox(std::string_view text, std::string_view title) override {
-        trace_.record(now(), "messagebox", {{"name", title}, {"text", text}});
-        inner_->showMessageBox(text, title);
-    }
-    void endApp() override { inner_->endApp(); }
-    bool endRequested() const override { return inner_->endRequested(); }
-
-private:
-    static double now() { return Director::instance().time(); }
-    std::unique_ptr<Services> inner_;
-    Trace& trace_;
-};
-
 // Forwards to the platform's services but only logs the pages asked for: a soak taps the store
 // and privacy buttons hundreds of times, and must not open a browser for each.
-class PagelessServices final : public engine::Services {
+class PagelessServices final : public automation::ServicesLayer::Forwarding {
 public:
-    explicit PagelessServices(std::unique_ptr<Services> inner) : inner_(std::move(inner)) {}
-    std::unique_ptr<Services> release() { return std::move(inner_); }
-    void openUrl(std::string_view url) override { engine::logInfo("not opened (monkey): " + std::string(url)); }
-    void showMessageBox(std::string_view text, std::string_view title) override {
-        inner_->showMessageBox(text, title);
+    using Forwarding::Forwarding;
+    void openUrl(std::string_view url) override {
+        engine::logInfo("not opened (monkey): " + std::string(url));
     }
-    void endApp() override { inner_->endApp(); }
-    bool endRequested() const override { return inner_->endRequested(); }
-
-private:
-    std::unique_ptr<Services> inner_;
 };
 
-// Writes the audio calls made since the last frame into the trace.
-class AudioTracer {
-public:
-    explicit AudioTracer(const engine::RecordingAudio& audio) : audio_(audio) {}
-    void flush(Trace& trace) {
-        const auto& calls = audio_.calls();
-        for (; next_ < calls.size(); ++next_) {
-            const engine::AudioCall& call = calls[next_];
-            // The music calls come first in the kinds' order.
-            const bool music = call.kind <= engine::AudioCall::Kind::MusicDuck;
-            trace.record(Director::instance().time(), music ? "music" : "sound",
-                         {{"action", engine::audioCallName(call.kind)},
-                          {"name", std::string_view(call.file)}});
-        }
-    }
-
-private:
-    const engine::RecordingAudio& audio_;
-    std::size_t next_ = 0;
-};
+// Why the loop ended, for the trace.
+std::string_view exitReason(bool scripted) {
+    return gStopAsked                                    ? "signal"
+           : engine::Services::instance().endRequested() ? "app"
+           : Director::instance().isEnded()              ? "director"
+           : scripted                                    ? "script"
+                                                         : "window";
+}
 
 }  // namespace
 
@@ -179,116 +133,64 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     return options;
 }
 
-int runApp(const AppOptions& options) {
-    auto& files = engine::FileSystem::instance();
-    files.setAssetRoot(!options.assets.empty() ? options.assets
-                                               : envOr("GAME_ASSETS", GAME_DEFAULT_ASSET_ROOT));
-    // Without its assets the game would only show warnings on a blank screen.
-    if (std::error_code ignored; !std::filesystem::is_directory(files.assetRoot(), ignored)) {
-        std::fprintf(stderr, "no assets folder at %s\n", files.assetRoot().c_str());
-        return 2;
-    }
-    files.setWritableFolder(!options.writable.empty()
-                                ? options.writable
-                                : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
-    engine::removeLeftoverTemporaries(files.writableFolder());
-    const bool monkeying = options.script.empty() && options.monkey > 0;
-    if (options.seeded || monkeying) engine::Random::shared().seed(options.seed);
+namespace {
 
-    std::vector<automation::ScriptLine> lines;
-    if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        automation::ParsedScript parsed = automation::parseScript(text.str());
-        for (const auto& e : parsed.errors) engine::logWarning("script " + e);
-        lines = std::move(parsed.lines);
-    }
+bool isMonkeyRun(const AppOptions& options) {
+    return options.script.empty() && options.monkey > 0;
+}
 
-    const engine::Size surface =
-        monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
+// The window, or the headless surface when asked for or when no window can be opened.
+std::unique_ptr<engine::backend::Platform> openPlatform(const AppOptions& options) {
+    const engine::Size surface = isMonkeyRun(options) && !options.sized
+                                     ? automation::monkeySurface(options.seed)
+                                     : options.surface;
     using engine::backend::Platform;
-    auto platform = Platform::create(
-        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    auto platform =
+        Platform::create({.title = "Wedding Day", .surface = surface, .headless = options.headless});
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
         platform = Platform::create({.title = "Wedding Day", .surface = surface, .headless = true});
     }
-    if (!platform) return 1;
-    engine::backend::DeviceAudio deviceAudio;
-    engine::RecordingAudio audio(&deviceAudio);
-    engine::AudioEngine::install(&audio);
+    return platform;
+}
 
-    PagelessServices* pageless = nullptr;
-    if (monkeying) {
-        auto installed = std::make_unique<PagelessServices>(engine::Services::install(nullptr));
-        pageless = installed.get();
-        engine::Services::install(std::move(installed));
-    }
-    std::unique_ptr<Trace> trace;
-    AudioTracer audioTracer(audio);
-    TracingServices* tracing = nullptr;
-    if (!options.trace.empty()) {
-        trace = std::make_unique<Trace>(options.trace);
-        if (!trace->ok()) {
-            std::fprintf(stderr, "cannot write the trace %s\n", options.trace.c_str());
-            return 2;
-        }
-        Trace& t = *trace;
-        auto now = [] { return Director::instance().time(); };
-        Director::instance().setSceneObserver([&t, now](engine::Scene* scene) {
-            t.record(now(), "scene", {{"name", std::string_view(sceneLayerName(scene))}});
-        });
-        bridge::setCallObserver([&t, now](std::string_view method, std::string_view argument) {
-            t.record(now(), "bridge", {{"name", method}, {"arg", argument}});
-        });
-        files.setMissObserver([&t, now](std::string_view name) {
-            t.record(now(), "missing-asset", {{"name", name}});
-        });
-        // The platform may watch writes too (a page keeps its writable folder in storage).
-        engine::setWriteObserver([&t, now, platformObserver = engine::setWriteObserver(nullptr)](
-                                     const std::string& path) {
-            t.record(now(), "file", {{"name", std::string_view(path)}});
-            if (platformObserver) platformObserver(path);
-        });
-        auto installed = std::make_unique<TracingServices>(engine::Services::install(nullptr), t);
-        tracing = installed.get();
-        engine::Services::install(std::move(installed));
-    }
+// Launches the game and runs its loop until it ends, with the script or the monkey driving it
+// and the trace (if any) watching; returns the exit status. What it installs it takes out.
+int play(const AppOptions& options, engine::backend::Platform& platform,
+         std::vector<automation::ScriptLine> lines, Trace* trace,
+         const engine::RecordingAudio& audio) {
+    const bool monkeying = isMonkeyRun(options);
+    std::unique_ptr<automation::ServicesLayer> pageless;
+    if (monkeying) pageless = automation::ServicesLayer::over<PagelessServices>();
+    std::optional<automation::TracingScope> tracing;
+    if (trace) tracing.emplace(*trace, audio);
 
     installGameRoutes();
     AppDelegate& app = AppDelegate::start();
-    platform->setLifecycle({[&app] { app.applicationDidEnterBackground(); },
-                            [&app] { app.applicationWillEnterForeground(); }});
-    app.applicationDidFinishLaunching(platform->surfaceSize());
+    platform.setLifecycle({[&app] { app.applicationDidEnterBackground(); },
+                           [&app] { app.applicationWillEnterForeground(); }});
+    app.applicationDidFinishLaunching(platform.surfaceSize());
 
     std::unique_ptr<automation::Monkey> monkey;
     if (monkeying) {
         monkey = std::make_unique<automation::Monkey>(options.monkey, options.seed, gameRoutes(),
-                                                      gameHandOvers(), trace.get());
+                                                      gameHandOvers(), trace);
     }
     const bool scripted = !lines.empty() || monkey;
-    auto note = [&trace](const std::string& line, const std::string& reason) {
+    auto note = [&tracing](const std::string& line, const std::string& reason) {
         engine::logWarning("script: " + line + ": " + reason);
-        if (trace) {
-            trace->record(Director::instance().time(), "script",
-                          {{"line", std::string_view(line)}, {"reason", std::string_view(reason)}});
-        }
+        if (tracing) tracing->scriptNote(line, reason);
     };
     automation::ScriptRunner runner =
         monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
                : automation::ScriptRunner(std::move(lines), note);
-    const bool paced = !platform->isHeadless() || options.realtime || !scripted;
+    const bool paced = !platform.isHeadless() || options.realtime || !scripted;
     std::signal(SIGINT, askToStop);
     std::signal(SIGTERM, askToStop);
     // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
     Director::instance().setDrawOnDemand(!paced);
     int status = 0;
-    // What the loop leaves behind, once it has stopped (a page's loop stops after runApp returned).
+    // Once the loop has stopped (a page's loop stops long after play() handed it to the browser).
     auto finish = [&] {
         if (monkey) {
             // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
@@ -299,32 +201,63 @@ int runApp(const AppOptions& options) {
                 status = 3;
             }
         }
-        if (trace) {
-            const char* why = gStopAsked                                   ? "signal"
-                              : engine::Services::current().endRequested() ? "app"
-                              : Director::instance().isEnded()             ? "director"
-                              : scripted                                   ? "script"
-                                                                           : "window";
-            trace->record(Director::instance().time(), "exit", {{"reason", std::string_view(why)}});
-            engine::setWriteObserver(nullptr);
-            files.setMissObserver(nullptr);
-            bridge::setCallObserver(nullptr);
-            if (tracing) engine::Services::install(tracing->release());
-        }
-        if (pageless) engine::Services::install(pageless->release());
-        Director::instance().reset();
-        engine::AudioEngine::install(nullptr);
+        if (tracing) tracing->exit(exitReason(scripted));
     };
-    platform->run(
-        {.paced = paced,
-         .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
-         .afterFrame =
-             [&] {
-                 runner.afterFrame();
-                 if (monkey) monkey->afterFrame();
-                 if (trace) audioTracer.flush(*trace);
-             },
-         .onEnd = finish});
+    platform.run({.paced = paced,
+                  .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
+                  .afterFrame =
+                      [&] {
+                          runner.afterFrame();
+                          if (monkey) monkey->afterFrame();
+                          if (tracing) tracing->afterFrame();
+                      },
+                  .onEnd = finish});
+    return status;
+}
+
+}  // namespace
+
+int runApp(const AppOptions& options) {
+    auto& files = engine::FileSystem::instance();
+    files.setAssetRoot(!options.assets.empty() ? options.assets
+                                               : envOr("GAME_ASSETS", GAME_DEFAULT_ASSET_ROOT));
+    // Without its assets the game would only show warnings on a blank screen.
+    if (std::error_code ignored; !std::filesystem::is_directory(files.assetRoot(), ignored)) {
+        std::fprintf(stderr, "no assets folder at %s\n", files.assetRoot().c_str());
+        return 2;
+    }
+    std::vector<automation::ScriptLine> lines;
+    if (!options.script.empty()) {
+        auto loaded = automation::loadScript(options.script);
+        if (!loaded) return 2;
+        lines = std::move(*loaded);
+    }
+    // Opened before anything is installed, so that a trace that cannot be written leaves nothing
+    // behind.
+    std::unique_ptr<Trace> trace;
+    if (!options.trace.empty()) {
+        trace = std::make_unique<Trace>(options.trace);
+        if (!trace->ok()) {
+            std::fprintf(stderr, "cannot write the trace %s\n", options.trace.c_str());
+            return 2;
+        }
+    }
+    files.setWritableFolder(
+        !options.writable.empty()
+            ? options.writable
+            : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
+    engine::removeLeftoverTemporaries(files.writableFolder());
+    if (options.seeded || isMonkeyRun(options)) engine::Random::instance().seed(options.seed);
+
+    auto platform = openPlatform(options);
+    if (!platform) return 1;
+    engine::backend::DeviceAudio deviceAudio;
+    auto recording = std::make_unique<engine::RecordingAudio>(&deviceAudio);
+    const engine::RecordingAudio& audio = *recording;
+    engine::AudioEngine::install(std::move(recording));
+    const int status = play(options, *platform, std::move(lines), trace.get(), audio);
+    Director::instance().reset();
+    engine::AudioEngine::install(nullptr);
     return status;
 }
 

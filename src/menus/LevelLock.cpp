@@ -26,7 +26,7 @@ std::string levelLockKey(int level) {
 bool isLevelLocked(int level) {
     return std::find(kLockableLevels.begin(), kLockableLevels.end(), level) !=
                kLockableLevels.end() &&
-           engine::Settings::shared().getBool(levelLockKey(level), false);
+           engine::Settings::instance().getBool(levelLockKey(level), false);
 }
 
 void awaitReward(int level) {
@@ -42,7 +42,7 @@ int grantAwaitedReward() {
     if (gAwaitedLevel == 0 || !bookRequester().collect()) return 0;
     const int level = std::exchange(gAwaitedLevel, 0);
     // A failed write still lifts the lock for the rest of the run (the store keeps the value).
-    engine::Settings::shared().setBool(levelLockKey(level), false);
+    engine::Settings::instance().setBool(levelLockKey(level), false);
     return level;
 }
 

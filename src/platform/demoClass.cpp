@@ -35,7 +35,7 @@ void demoClass::ShowRewardVideo(const std::string&) {
         return;
     }
     loadAds();
-    engine::Services::current().showMessageBox(kNoVideoText, "Alert");
+    engine::Services::instance().showMessageBox(kNoVideoText, "Alert");
 }
 
 void demoClass::ShowBannerAd() {

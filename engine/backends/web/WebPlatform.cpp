@@ -175,7 +175,7 @@ bool WebPlatform::open(const PlatformOptions& options, std::string& error) {
 
 WebPlatform::~WebPlatform() {
     gPlatform = nullptr;
-    if (services_ && &Services::current() == services_) {
+    if (services_ && &Services::instance() == services_) {
         Services::install(std::move(previousServices_));
     }
     if (renderer_) {
@@ -247,7 +247,7 @@ void WebPlatform::frame() {
         if (!stop) {
             director.step(static_cast<float>(interval));
             if (loop_.afterFrame) loop_.afterFrame();
-            stop = director.isEnded() || Services::current().endRequested() ||
+            stop = director.isEnded() || Services::instance().endRequested() ||
                    (loop_.maxFrames != 0 && ++frames >= loop_.maxFrames);
         }
         if (stop) {

@@ -33,7 +33,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-Services& Services::current() {
+Services& Services::instance() {
     auto& services = installed();
     if (!services) services = std::make_unique<DesktopServices>();
     return *services;
