@@ -145,8 +145,8 @@ std::unique_ptr<engine::backend::Platform> openPlatform(const AppOptions& option
                                      ? automation::monkeySurface(options.seed)
                                      : options.surface;
     using engine::backend::Platform;
-    auto platform =
-        Platform::create({.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    auto platform = Platform::create(
+        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
         platform = Platform::create({.title = "Wedding Day", .surface = surface, .headless = true});
