@@ -211,10 +211,10 @@ struct Guest {
 };
 constexpr Guest kGuests[5] = {
     {34, 860, 92, 31, false, hex(0x2F7BD8), hex(0xF2B705)},
-    {683.34, 851.3, 92, 699, true, hex(0x8A56C9), hex(0xF6C344)},
+    {701.34, 851.3, 92, 717, true, hex(0x8A56C9), hex(0xF6C344)},
     {197, 859, 92, 200, false, hex(0x2E9E5B), hex(0xF7931E)},
-    {500, 862, 94, 488, false, hex(0xFFF1D6), hex(0xE53945)},
-    {377.02, 881.59, 93.5, 389, true, hex(0xE53945), hex(0xF6C344)},
+    {532, 862, 94, 520, false, hex(0xFFF1D6), hex(0xE53945)},
+    {357.02, 881.59, 93.5, 369, true, hex(0xE53945), hex(0xF6C344)},
 };
 
 void guest(cairo_t* cr, int i, bool eyesOnly) {
@@ -528,9 +528,9 @@ void drawPopupCoin(Canvas& c, int, const Args&) {
 
 void drawBaratChar(Canvas& c, int v, const Args& n) {
     static constexpr Pt kCentres[5] = {
-        {31.14, 556.84}, {699.21, 548.77}, {200.19, 558.85}, {487.81, 558.85}, {389.4, 548.76}};
+        {31.14, 556.84}, {717.21, 548.77}, {200.19, 558.85}, {519.81, 558.85}, {369.4, 548.76}};
     static constexpr Pt kEyes[5] = {
-        {34, 860}, {683.34, 851.3}, {197, 859}, {500, 862}, {377.02, 881.59}};
+        {34, 860}, {701.34, 851.3}, {197, 859}, {532, 862}, {357.02, 881.59}};
     if (v == 0)
         c.placeAt(kCentres[n.a - 1].x, kCentres[n.a - 1].y);
     else

@@ -21,6 +21,7 @@ constexpr float kHopWait = 4.0f;      // the caption shows this long
 constexpr float kAdWait = 0.5f;       // extra time an interstitial gets
 constexpr float kDotStep = 0.4f;
 constexpr int kStarsZ = 100;
+constexpr Vec2 kMandalaAt{512, 414};
 
 const LabelOptions kCaption{
     .text = "Loading.",
@@ -42,6 +43,7 @@ bool Loading::init() {
     if (!GameLayer::init()) return false;
     Sprite* background = createSprite(this, "OrluLodingBG.jpg", {512, 384});
     background->setScale(bgS, 1);
+    createSprite(this, "OrluLodingMandala.png", kMandalaAt);  // round: not stretched
     if (isSplashScreen) {
         showSplash();
     } else {

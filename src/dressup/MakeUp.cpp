@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr Vec2 kCentre{512, 384};
+constexpr Vec2 kMirrorAt{512, 440};  // round: not stretched with the room
 constexpr int kCelebrated = 100;  // the background's tag once the task is done
 constexpr float kDoneCheckDelay = 2.0f;
 constexpr float kInputPause = 0.3f;  // after each accepted item
@@ -104,6 +105,7 @@ bool MakeUp::init() {
     background = createSprite(this, "MVBG" + std::to_string(SubNo) + ".jpg", kCentre);
     background->setScale(bgS, 1);
     background->setTag(0);
+    createSprite(this, "MVmirror.png", kMirrorAt);
     createBody();
     addToolList();
     addItemList();
