@@ -38,13 +38,13 @@ constexpr const char* kToolDone = "ToolDone";
 constexpr float kPartyCheck = 5, kPetalsCheck = 2;  // seconds until a tap show is checked
 
 // The drummers: the same round as on the home screen, larger. They lead the procession, in front
-// of it and just inside the side panels, so that they show whole at 4:3 too. dhol3 stands raised
+// of it and of the ribbon, just inside the side panels, so that they show whole at 4:3 too. dhol3 stands raised
 // above its root (for the home screen), so its root is lower.
 struct Drummer {
     const char* skeleton;
     Vec2 at;
 };
-constexpr Drummer kDrummers[] = {{"dhol2", {222, 300}}, {"dhol3", {806, 105}}};
+constexpr Drummer kDrummers[] = {{"dhol2", {232, 200}}, {"dhol3", {806, 5}}};
 constexpr float kDholScale = 1.15f;
 
 // The bride's mother waits unseen until she takes the aarti.
@@ -56,6 +56,7 @@ constexpr Vec2 kProcessionAt{131, -209};
 constexpr float kProcessionScale = 0.75f;
 constexpr Vec2 kShadowAt{399.48f, 189.65f};
 constexpr Vec2 kWelcomeAt{384, 66};
+constexpr int kWelcomeZ = 1;  // her thali before the groom's arm
 // Evenly spaced faces; the groom, in the middle of his procession, stands in front of his
 // neighbours (z 1), so that no guest covers his face.
 struct Guest {
@@ -122,12 +123,12 @@ const SpriteRow<BaratView> BaratView::kTools[] = {
     {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kUnused, Pin::Left},
 };
 
-// Where each prop arrives; all but the glow wait one window width further right. The umbrella
-// is held over the groom's turban, below the string lights.
+// Where each prop arrives; all but the glow wait one window width further right. The thali
+// dips into the bride's mother's hand, the umbrella is held over the groom's turban.
 const SpriteRow<BaratView> BaratView::kProps[] = {
     // member                      image              position    z  opacity  pin        rotation
-    {&BaratView::aartiGlow,        "BaratTool61.png", {542, 650}},
-    {&BaratView::aartiThali,       "BaratTool62.png", {568, 586}},
+    {&BaratView::aartiGlow,        "BaratTool61.png", {552, 464}},
+    {&BaratView::aartiThali,       "BaratTool62.png", {578, 400}},
     {&BaratView::circlingBouquet,  "BaratTool51.png", {466, 521}},
     {&BaratView::swingingUmbrella, "BaratTool2.png",  {676, 650}, 0, kOpaque, Pin::None, -30, 1.6f},
 };
@@ -156,11 +157,11 @@ bool BaratView::init() {
     background->setScale(bgS, 1);
     addChild(background);
     addProcession();
-    addDrummers();
     startBlinking();
 
     ribbon = createSprite(this, "BaratRibbon1.png", {512, 384});
     widen(ribbon);
+    addDrummers();
     addTools();
     addParticles();
     addRibbonHint();
@@ -192,7 +193,7 @@ void BaratView::addProcession() {
         eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, g.z);
     }
 
-    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
+    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt, kWelcomeZ);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
     welcome->setOpacity(kHidden);
 }
