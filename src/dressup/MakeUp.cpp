@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Vec2 kCentre{512, 384};
 constexpr Vec2 kMirrorAt{512, 440};  // round: not stretched with the room
 constexpr int kCelebrated = 100;  // the background's tag once the task is done
 constexpr float kDoneCheckDelay = 2.0f;
@@ -102,10 +101,9 @@ bool MakeUp::init() {
     addChild(hud, kHudZ);
     placeHud();
 
-    background = createSprite(this, "MVBG" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addBackdrop(this, "MVBG" + std::to_string(SubNo) + ".jpg");
     background->setTag(0);
-    createSprite(this, "MVmirror.png", kMirrorAt);
+    mirror = createSprite(this, "MVmirror.png", kMirrorAt);
     createBody();
     addToolList();
     addItemList();
@@ -233,6 +231,6 @@ bool MakeUp::touchDown(Vec2 p) {
 }
 
 void MakeUp::shareAction() {
-    const PictureLayer picture[] = {{background, 1.0f}, {portrait}};
+    const PictureLayer picture[] = {{background, 1.0f}, {mirror}, {portrait}};
     capturePicture(this, picture);
 }

@@ -116,13 +116,13 @@ TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndARewardLeftByNobodyUnlocksNot
 
     game.tapSprite(thumb(1, 9));
     game.wait(0.5);
-    EXPECT_FALSE(isMyLock[ViewNo * 100 + 1]) << "the stale reward was not this panel's";
+    EXPECT_FALSE(isMyLock[lockSlot(1)]) << "the stale reward was not this panel's";
     EXPECT_EQ(badgeScale(9), 1.0f);
 
     checkReward(4);  // the video it asked for
     game.step();
     EXPECT_FALSE(isReward);
-    EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_TRUE(isMyLock[lockSlot(1)]);
     for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeScale(item), 0.0f) << item;
     EXPECT_TRUE(scene->chosen.empty()) << "the item itself waits for the next tap";
 
@@ -137,7 +137,7 @@ TEST_F(ItemPanelTest, NoVideoReadyMeansNoRequestAndNoUnlock) {
     EXPECT_EQ(game.services->messageBoxes().size(), 1u);
     checkReward(4);  // not for this panel: no video played
     game.wait(0.5);
-    EXPECT_FALSE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_FALSE(isMyLock[lockSlot(1)]);
     EXPECT_TRUE(isReward) << "left for whoever asked";
 }
 
@@ -156,14 +156,14 @@ TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
     checkReward(4);  // the level's video
     game.wait(0.5);
     EXPECT_EQ(badgeScale(9), 1.0f) << "the level's reward is not the panel's";
-    EXPECT_FALSE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_FALSE(isMyLock[lockSlot(1)]);
     EXPECT_EQ(grantAwaitedReward(), 3);
     EXPECT_FALSE(isLevelLocked(3));
 
     checkReward(4);  // the panel's video
     game.step();
     EXPECT_EQ(badgeScale(9), 0.0f);
-    EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_TRUE(isMyLock[lockSlot(1)]);
     EXPECT_EQ(grantAwaitedReward(), 0) << "the book asked for one reward";
 }
 
