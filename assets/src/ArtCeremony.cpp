@@ -353,8 +353,15 @@ void popupHand(Canvas& c, bool groomHand) {
     }
     double reach = (c.w() - 380) / 2;
     cairo_translate(cr, reach, 0);
-    roundRect(cr, -20 - reach, 70, 240 + reach, 80, 40);
-    fillOutline(cr, groomHand ? hex(0xFFF1D6) : kSkin, 3);
+    // A forearm reaching in from the picture's edge, its sleeve's cuff inside the frame: the
+    // arm is not pulled in from the screen's edge.
+    const Rgb sleeve = groomHand ? hex(0xFFF1D6) : hex(0xE53945);
+    roundRect(cr, 120, 70, 100, 80, 40);
+    fillOutline(cr, groomHand ? sleeve : kSkin, 3);
+    roundRect(cr, 70, 60, 90, 100, 36);
+    fillOutline(cr, sleeve, 3);
+    roundRect(cr, 140, 62, 16, 96, 8);
+    fillOutline(cr, kGold, 2);
     ellipse(cr, 270, 110, 100, 56);
     fillOutline(cr, kSkin, 3);
     for (int i = 0; i < 4; ++i) {
@@ -363,13 +370,10 @@ void popupHand(Canvas& c, bool groomHand) {
     }
     if (!groomHand) {
         mandala(cr, 270, 110, 40, kMehndiStain, kSkin, 1.5, 2);
-        for (int k = 0; k < 4; ++k) {
-            ellipse(cr, 200 - k * 12, 110, 8, 44);
+        for (int k = 0; k < 3; ++k) {
+            ellipse(cr, 206 - k * 12, 110, 8, 44);
             strokeLine(cr, k % 2 ? kRed : kGold, 5);
         }
-    } else {
-        roundRect(cr, 150, 64, 30, 92, 8);
-        fillOutline(cr, kGold, 2);
     }
     cairo_restore(cr);
 }

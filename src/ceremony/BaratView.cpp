@@ -36,8 +36,8 @@ constexpr const char* kToolDone = "ToolDone";
 constexpr float kPartyCheck = 5, kPetalsCheck = 2;  // seconds until a tap show is checked
 
 // The drummers: the same round as on the home screen, larger. They lead the procession, in front
-// of it and of the ribbon, just inside the side panels, so that they show whole at 4:3 too. dhol3 stands raised
-// above its root (for the home screen), so its root is lower.
+// of it and of the ribbon, just inside the side panels, so that they show whole at 4:3 too.
+// dhol3 stands raised above its root (for the home screen), so its root is lower.
 struct Drummer {
     const char* skeleton;
     Vec2 at;
