@@ -426,7 +426,6 @@ void drawVivahMangalsutra(Canvas& c, int, const Args&) {
 void drawVivahFera(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2;
-    const Theme& t = theme(2);
     circle(cr, cx, cy, 250);
     fillGradient(cr, hex(0xFFF1C9), cy + 250, hex(0xFFD98A), cy - 250, 5);
     flame(cr, cx, cy - 90, 150, 1);
@@ -436,9 +435,8 @@ void drawVivahFera(Canvas& c, int, const Args&) {
         cairo_arc(cr, cx, cy - 30, 200, a, a + rad(25));
         strokeLine(cr, kGold, 6, 0.7);
     }
-    drawFigure(cr, groom(t.deep.lighter(0.2), t.primary),
-               chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
-    drawFigure(cr, bride(t.primary, t.secondary), chibi(cx - 150, cy - 200, 250, 0, -30), 3);
+    drawFigure(cr, weddingGroom(), chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
+    drawFigure(cr, weddingBride(), chibi(cx - 150, cy - 200, 250, 0, -30), 3);
     knot(cr, cx, cy - 90, 100);
 }
 

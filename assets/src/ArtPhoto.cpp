@@ -352,8 +352,8 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
         if (std::abs(l.angle) > 100) drawArm(cr, who, b, true, 3);
         if (std::abs(r.angle) > 100) drawArm(cr, who, b, false, 3);
     };
-    posed(bride(t.primary, t.secondary), bb, pose.brideL, pose.brideR);
-    posed(groom(t.deep.lighter(0.15), t.primary), gb, pose.groomL, pose.groomR);
+    posed(weddingBride(), bb, pose.brideL, pose.brideR);
+    posed(weddingGroom(), gb, pose.groomL, pose.groomR);
     bool between = pose.prop == Prop::Garland || pose.prop == Prop::Heart;
     Pt hand = between           ? bb.handR
               : pose.groomHolds ? (pose.leftHand ? gb.handL : gb.handR)
