@@ -218,9 +218,10 @@ void swagatRig(Rig& rig) {
     b.shoulderR = shift(b.shoulderR);
     b.elbowL = shift(b.elbowL);
     b.handL = shift(b.handL);
-    // She holds the thali before her chest, above the ribbon across the gate.
-    b.elbowR = {b.shoulderR.x + 45, b.shoulderY - 100};
-    b.handR = {b.shoulderR.x - 15, b.shoulderY - 95};
+    // She holds the thali before her chest, above the ribbon across the gate and clear of the
+    // groom beside her.
+    b.elbowR = {b.shoulderR.x + 20, b.shoulderY - 100};
+    b.handR = {b.shoulderR.x - 50, b.shoulderY - 95};
     double r = b.headR;
     addPerson(rig, "", p, b, 5, [r, b](cairo_t* cr) {
         double cx = b.handR.x, cy = b.handR.y + r * 0.2;

@@ -54,7 +54,6 @@ constexpr Vec2 kProcessionAt{131, -209};
 constexpr float kProcessionScale = 0.75f;
 constexpr Vec2 kShadowAt{399.48f, 189.65f};
 constexpr Vec2 kWelcomeAt{384, 66};
-constexpr int kWelcomeZ = 1;  // her thali before the groom's arm
 // Evenly spaced faces; the groom, in the middle of his procession, stands in front of his
 // neighbours (z 1), so that no guest covers his face.
 struct Guest {
@@ -126,8 +125,8 @@ const SpriteRow<BaratView> BaratView::kTools[] = {
 // dips into the bride's mother's hand, the umbrella is held over the groom's turban.
 const SpriteRow<BaratView> BaratView::kProps[] = {
     // member                      image              position   z  opacity  pin     rotation scale
-    {&BaratView::aartiGlow,        "BaratTool61.png", {552, 464}},
-    {&BaratView::aartiThali,       "BaratTool62.png", {578, 400}},
+    {&BaratView::aartiGlow,        "BaratTool61.png", {526, 464}},
+    {&BaratView::aartiThali,       "BaratTool62.png", {552, 400}},
     {&BaratView::circlingBouquet,  "BaratTool51.png", {466, 371}},
     {&BaratView::swingingUmbrella, "BaratTool2.png",  {676, 650}, 0, kOpaque, Pin::None, -30, 1.6f},
 };
@@ -188,7 +187,7 @@ void BaratView::addProcession() {
         eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, g.z);
     }
 
-    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt, kWelcomeZ);
+    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
     welcome->setOpacity(kHidden);
 }
