@@ -133,7 +133,9 @@ TEST_F(ArtFit, TheCoupleKeepsItsOutfitThroughTheWedding) {
         const auto rites = attachmentColour("mandap", attachment);
         ASSERT_TRUE(rites) << attachment;
         std::vector<std::string> later = {"RingSearch", "reception"};
-        for (int pose = 1; pose <= 10; ++pose) later.push_back("photoCouple" + std::to_string(pose));
+        for (int pose = 1; pose <= 10; ++pose) {
+            later.push_back("photoCouple" + std::to_string(pose));
+        }
         for (const std::string& skeleton : later) {
             SCOPED_TRACE(skeleton + " " + attachment);
             const auto colour = attachmentColour(skeleton, attachment);

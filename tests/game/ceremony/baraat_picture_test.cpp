@@ -34,8 +34,8 @@ constexpr Shape kShapes[] = {
     {"4:3", {1024, 768}}, {"16:10", {1229, 768}}, {"16:9", {1366, 768}}, {"19.5:9", {1664, 768}}};
 constexpr double kSplash = 2.6;  // the launch computes the shape's metrics
 constexpr double kFlowersGone = 4.5;
-constexpr double kFaceShown = 0.9;      // of the groom's face
-constexpr double kDrummerShown = 0.8;   // of what a drummer shows on the widest screen
+constexpr double kFaceShown = 0.9;     // of the groom's face
+constexpr double kDrummerShown = 0.8;  // of what a drummer shows on the widest screen
 
 // A launch on the game's surface, then the baraat.
 void openBaraat(game_test::GameHarness& game) {
@@ -85,7 +85,8 @@ Rect faceOf(const engine::Sprite* eyes) {
 
 class BaratPicture : public testing::TestWithParam<Shape> {
 protected:
-    BaratPicture() : game({.surface = GetParam().surface, .renderer = harness::graphicsRenderer()}) {}
+    BaratPicture()
+        : game({.surface = GetParam().surface, .renderer = harness::graphicsRenderer()}) {}
 
     // The scene played to its end, the celebration's flowers gone, then held still.
     void finish() {
