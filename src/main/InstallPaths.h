@@ -1,0 +1,10 @@
+// Where the game's own files are, found from where its code was loaded: the executable, or the
+// library the Java host loaded. In the build tree `Resources` sits beside both; installed, the
+// assets are in share/weddingday beside bin/ and lib/.
+#pragma once
+
+#include <string>
+
+// The first asset folder that exists among those beside this module, or "" with `looked` set to
+// the places tried.
+std::string installedAssetRoot(std::string& looked);
