@@ -2,6 +2,7 @@
 // Resources/<folder>/, plus Resources/catalogue.txt listing what was written.
 //   assetgen --out DIR [--espeak PROGRAM] [--font TTF --font-licence FILE]
 //   assetgen --contact-sheet DIR
+//   assetgen --icons DIR           (the desktop icons, in the hicolor theme's layout)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "Canvas.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "Icons.h"
 #include "Particles.h"
 #include "Skeletons.h"
 #include "Sounds.h"
@@ -112,14 +114,15 @@ void removeStale(const std::string& out, const std::set<std::string>& written) {
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--espeak PROGRAM] [--font TTF --font-licence FILE]\n"
-                 "       assetgen --contact-sheet DIR\n");
+                 "       assetgen --contact-sheet DIR\n"
+                 "       assetgen --icons DIR\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, espeak, font, licence, sheet;
+    std::string out, espeak, font, licence, sheet, iconDir;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -129,7 +132,17 @@ int main(int argc, char** argv) {
         else if (a == "--font") font = v;
         else if (a == "--font-licence") licence = v;
         else if (a == "--contact-sheet") sheet = v;
+        else if (a == "--icons") iconDir = v;
         else return usage();
+    }
+    if (!iconDir.empty()) {
+        std::string error;
+        if (!icons::write(iconDir, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("assetgen: icons in %s\n", iconDir.c_str());
+        return 0;
     }
     if (!sheet.empty()) {
         int pages = gen::writeContactSheets(sheet);
