@@ -141,12 +141,16 @@ int runApp(const AppOptions& options) {
 
     const engine::Size surface =
         monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
-    auto platform = engine::SdlPlatform::create(
-        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    engine::SdlPlatformOptions window{.title = "Wedding Day",
+                                      .appId = "weddingday",
+                                      .iconFile = windowIconFor(files.assetRoot()),
+                                      .surface = surface,
+                                      .headless = options.headless};
+    auto platform = engine::SdlPlatform::create(window);
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
-        platform = engine::SdlPlatform::create(
-            {.title = "Wedding Day", .surface = surface, .headless = true});
+        window.headless = true;
+        platform = engine::SdlPlatform::create(window);
     }
     if (!platform) return 1;
     engine::SdlAudio sdlAudio;
@@ -215,7 +219,8 @@ int runApp(const AppOptions& options) {
     // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
     Director::instance().setDrawOnDemand(!paced);
     platform->run({.paced = paced,
-                   .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
+                   .stopRequested = [] { return gStopAsked != 0; },
+                   .beforeFrame = [&] { return !scripted || runner.beforeFrame(); },
                    .afterFrame = [&] {
                        runner.afterFrame();
                        if (monkey) monkey->afterFrame();

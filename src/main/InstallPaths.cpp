@@ -41,3 +41,13 @@ std::string installedAssetRoot(std::string& looked) {
     }
     return {};
 }
+
+std::string windowIconFor(const std::string& assetRoot) {
+    const fs::path icon = fs::path("icons") / "hicolor" / "128x128" / "apps" / "weddingday.png";
+    const fs::path root(assetRoot);
+    std::error_code ignored;
+    for (const fs::path& candidate : {root / ".." / icon, root / ".." / ".." / icon}) {
+        if (fs::is_regular_file(candidate, ignored)) return candidate.lexically_normal().string();
+    }
+    return {};
+}

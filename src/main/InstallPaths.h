@@ -8,3 +8,7 @@
 // The first asset folder that exists among those beside this module, or "" with `looked` set to
 // the places tried.
 std::string installedAssetRoot(std::string& looked);
+
+// The desktop icon that goes with an asset folder (beside it in the build tree, in the icon theme
+// when installed), or "" when there is none.
+std::string windowIconFor(const std::string& assetRoot);

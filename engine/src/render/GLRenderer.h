@@ -71,6 +71,7 @@ private:
     struct Queue {
         GLuint framebuffer = 0;
         int width = 0, height = 0;  // pixels
+        int x = 0, y = 0;           // lower-left corner on the bound framebuffer
         Size space;                 // the world rectangle mapped onto them
         bool flipped = false;       // targets store their top row first, like images
         Texture* target = nullptr;
@@ -97,7 +98,7 @@ private:
     void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);
     void flushQueuesDrawing(const Texture& target);
     void bindSurface(const Queue& queue);
-    std::optional<Image> readSurface(GLuint framebuffer, int width, int height);
+    std::optional<Image> readSurface(GLuint framebuffer, int x, int y, int width, int height);
 
     DeviceRendererOptions options_;
     Program textured_;
