@@ -17,7 +17,8 @@ case $depends in *libsdl2-2.0-0*) ;; *) fail "Depends lacks SDL: $depends" ;; es
 dpkg-deb -x "$deb" "$scratch/root"
 for f in bin/weddingday share/applications/org.weddingday.WeddingDay.desktop \
          share/metainfo/org.weddingday.WeddingDay.metainfo.xml \
-         share/icons/hicolor/64x64/apps/weddingday.png share/icons/hicolor/256x256/apps/weddingday.png \
+         share/icons/hicolor/64x64/apps/weddingday.png \
+         share/icons/hicolor/256x256/apps/weddingday.png \
          share/weddingday/Resources/catalogue.txt; do
     [ -e "$scratch/root/usr/$f" ] || fail "the package lacks /usr/$f"
 done

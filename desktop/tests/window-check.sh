@@ -30,18 +30,25 @@ window=$(timeout 20 xdotool search --sync --class weddingday | head -1)
 [ -n "$window" ] || fail "no window of class weddingday"
 sleep 2
 
-xprop -id "$window" WM_CLASS | grep -q '"weddingday", "weddingday"' || fail "WM_CLASS: $(xprop -id "$window" WM_CLASS)"
+class=$(xprop -id "$window" WM_CLASS)
+case $class in *'"weddingday", "weddingday"') ;; *) fail "$class" ;; esac
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "no window icon"
 
 # x, y, width, height of the window's inside on the screen.
-geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
+geometry() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
 set -- $(geometry)
-[ $(($2 + $4)) -le 768 ] && [ $(($1 + $3)) -le 1366 ] || fail "the window does not fit the screen: $*"
+[ $(($2 + $4)) -le 768 ] && [ $(($1 + $3)) -le 1366 ] ||
+    fail "the window does not fit the screen: $*"
 
 # A pixel of the window's picture: "black" in a bar, anything else in the frame.
 pixel() { xwd -id "$window" -silent | convert xwd:- -format "%[pixel:p{$1,$2}]" info:; }
-is_black() { case $(pixel "$1" "$2") in black | "srgb(0,0,0)" | "rgb(0,0,0)") return 0 ;; esac; return 1; }
+is_black() {
+    case $(pixel "$1" "$2") in black | "srgb(0,0,0)" | "rgb(0,0,0)") return 0 ;; esac
+    return 1
+}
 expect_letterbox() {  # what width height: bars left and right, the picture between them
     is_black 5 $(($3 / 2)) || fail "$1: no bar on the left"
     is_black $(($2 - 5)) $(($3 / 2)) || fail "$1: no bar on the right"

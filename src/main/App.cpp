@@ -257,8 +257,12 @@ int runApp(const AppOptions& options) {
 int runAppFromArguments(const std::vector<std::string>& args) {
     const CommandLine line = parseCommandLine(args);
     switch (line.action) {
-        case CommandLine::Action::Help: std::fputs(usageText("weddingday").c_str(), stdout); return 0;
-        case CommandLine::Action::Version: std::fputs(versionText().c_str(), stdout); return 0;
+        case CommandLine::Action::Help:
+            std::fputs(usageText("weddingday").c_str(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::fputs(versionText().c_str(), stdout);
+            return 0;
         case CommandLine::Action::Error:
             std::fprintf(stderr, "%s\n%s", line.error.c_str(), usageText("weddingday").c_str());
             return 2;

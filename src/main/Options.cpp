@@ -21,12 +21,18 @@ enum Option : int {
 };
 
 constexpr option kLongOptions[] = {
-    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
-    {"headless", no_argument, nullptr, kHeadless}, {"realtime", no_argument, nullptr, kRealtime},
-    {"size", required_argument, nullptr, kSize},  {"seed", required_argument, nullptr, kSeed},
-    {"script", required_argument, nullptr, kScript}, {"trace", required_argument, nullptr, kTrace},
-    {"monkey", required_argument, nullptr, kMonkey}, {"assets", required_argument, nullptr, kAssets},
-    {"writable", required_argument, nullptr, kWritable}, {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"headless", no_argument, nullptr, kHeadless},
+    {"realtime", no_argument, nullptr, kRealtime},
+    {"size", required_argument, nullptr, kSize},
+    {"seed", required_argument, nullptr, kSeed},
+    {"script", required_argument, nullptr, kScript},
+    {"trace", required_argument, nullptr, kTrace},
+    {"monkey", required_argument, nullptr, kMonkey},
+    {"assets", required_argument, nullptr, kAssets},
+    {"writable", required_argument, nullptr, kWritable},
+    {nullptr, 0, nullptr, 0},
 };
 
 bool readSize(const std::string& text, engine::Size& size) {
@@ -43,8 +49,12 @@ bool readSize(const std::string& text, engine::Size& size) {
 // One option's value into the options; false with `error` set when the value is wrong.
 bool apply(int option, const std::string& value, AppOptions& options, std::string& error) {
     switch (option) {
-        case kHeadless: options.headless = true; return true;
-        case kRealtime: options.realtime = true; return true;
+        case kHeadless:
+            options.headless = true;
+            return true;
+        case kRealtime:
+            options.realtime = true;
+            return true;
         case kSize:
             options.sized = true;
             if (readSize(value, options.surface)) return true;
@@ -71,11 +81,20 @@ bool apply(int option, const std::string& value, AppOptions& options, std::strin
             options.monkey = static_cast<int>(count);
             return true;
         }
-        case kScript: options.script = value; return true;
-        case kTrace: options.trace = value; return true;
-        case kAssets: options.assets = value; return true;
-        case kWritable: options.writable = value; return true;
-        default: return false;
+        case kScript:
+            options.script = value;
+            return true;
+        case kTrace:
+            options.trace = value;
+            return true;
+        case kAssets:
+            options.assets = value;
+            return true;
+        case kWritable:
+            options.writable = value;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -120,7 +139,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText(const std::string& program) {
-    return "usage: " + program + " [OPTION]...\n"
+    return "usage: " + program +
+           " [OPTION]...\n"
            "Plays Wedding Day, in a window or headless.\n"
            "\n"
            "  -h, --help           show this help and exit\n"
@@ -138,4 +158,6 @@ std::string usageText(const std::string& program) {
            "Options take their value as --name VALUE or --name=VALUE.\n";
 }
 
-std::string versionText() { return "weddingday " GAME_VERSION "\n"; }
+std::string versionText() {
+    return "weddingday " GAME_VERSION "\n";
+}

@@ -180,8 +180,10 @@ void SdlPlatform::layOutFrame() {
     SDL_GL_GetDrawableSize(window_, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
     const PixelRect frame = letterbox(pixelsWide, pixelsHigh, aspect_);
-    input_.setPixelScale(static_cast<float>(pixelsWide) / static_cast<float>(std::max(1, pointsWide)),
-                         static_cast<float>(pixelsHigh) / static_cast<float>(std::max(1, pointsHigh)));
+    const auto ratio = [](int pixels, int points) {
+        return static_cast<float>(pixels) / static_cast<float>(std::max(1, points));
+    };
+    input_.setPixelScale(ratio(pixelsWide, pointsWide), ratio(pixelsHigh, pointsHigh));
     input_.setFrameOrigin({static_cast<float>(frame.x), static_cast<float>(frame.y)});
     frame_ = {static_cast<float>(frame.width), static_cast<float>(frame.height)};
     Director& director = Director::instance();

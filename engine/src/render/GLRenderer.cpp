@@ -429,7 +429,8 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
                     y1 = queue.height - pixels(r.minY() * toPixelsY);
                 }
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(queue.x + x0, queue.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+                glScissor(queue.x + x0, queue.y + y0, std::max(0, x1 - x0),
+                          std::max(0, y1 - y0));
             }
         }
         const std::size_t base = run.firstVertex * sizeof(Vertex);

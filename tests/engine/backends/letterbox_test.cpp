@@ -22,8 +22,8 @@ TEST(LetterboxTest, TheFrameKeepsItsShapeCentredWithBarsOnTwoSides) {
         {1024, 1024, 4.0 / 3, {0, 128, 1024, 768}},   // taller: bars above and below
         {2340, 1080, 19.5 / 9, {0, 0, 2340, 1080}},
         {1366, 768, 2340.0 / 1080, {0, 69, 1366, 630}},
-        {1025, 768, 4.0 / 3, {0, 0, 1024, 768}},      // odd remainder: the bar on the right is wider
-        {0, 0, 4.0 / 3, {0, 0, 1, 1}},                // a window of no size still has a pixel
+        {1025, 768, 4.0 / 3, {0, 0, 1024, 768}},  // odd remainder: the bar on the right is wider
+        {0, 0, 4.0 / 3, {0, 0, 1, 1}},            // a window of no size still has a pixel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -32,9 +32,12 @@ TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
         std::vector<std::string> args;
         Action action;
     } cases[] = {
-        {{"--help"}, Action::Help},           {{"-h"}, Action::Help},
-        {{"--headless", "--help"}, Action::Help}, {{"--version"}, Action::Version},
-        {{"-V"}, Action::Version},            {{"--size", "800x600", "--version"}, Action::Version},
+        {{"--help"}, Action::Help},
+        {{"-h"}, Action::Help},
+        {{"--headless", "--help"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"-V"}, Action::Version},
+        {{"--size", "800x600", "--version"}, Action::Version},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
