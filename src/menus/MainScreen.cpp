@@ -31,7 +31,6 @@ using namespace engine;
 
 namespace {
 constexpr float kWideScreen = 100;  // iDiffX above this leaves room for both drummers
-constexpr Opacity kBusy = 254;      // the background's mark: play was pressed
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kBackArming = 0.5f;
 constexpr int kPopupZ = 50000;
@@ -181,8 +180,9 @@ void MainScreen::addButtons() {
     halo->runAction(RepeatForever::create(RotateBy::create(kHaloTurn, 360)));
 }
 
+// The background is marked once play was pressed.
 bool MainScreen::isBusy() const {
-    return background->opacity() == kBusy;
+    return isMarked(background);
 }
 
 void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
@@ -222,7 +222,7 @@ void MainScreen::play(Button* sender) {
     sender->setScale(1);
     buttonSound();
     SimpleEffect(sender);
-    background->setOpacity(kBusy);
+    mark(background);
     burstAt(this, sender->position());
     runAction(Sequence::create(DelayTime::create(kLeaveDelay),
                                CallFunc::create([] { NextScene(kSubLevelScreen); })));
@@ -245,7 +245,7 @@ void MainScreen::shareHomePicture(Button* sender) {
 
 bool MainScreen::saveHomePicture() {
     RenderTarget* picture = RenderTarget::create(kPictureWidth, kPictureHeight);
-    picture->setPosition(512, 384);
+    picture->setPosition(kDesignCentre);
     // Undistorted and without the buttons: exactly the design area.
     showButtons(false);
     setScale(1);
@@ -254,7 +254,7 @@ bool MainScreen::saveHomePicture() {
     picture->visit(this);
     picture->end();
     showButtons(true);
-    background->setScale(bgS, 1);
+    coverWidth(background);
     setScale(iSx, iSy);
     return picture->saveToFile(kPictureName);
 }
