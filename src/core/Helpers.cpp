@@ -48,7 +48,7 @@ void particleSound() {
 
 void appriciation() {
     constexpr auto kCount = static_cast<unsigned>(std::size(kPraiseVoices));
-    playSound(kPraiseVoices[engine::Random::shared().below(kCount)]);
+    engine::AudioEngine::current().playVoice(kPraiseVoices[engine::Random::shared().below(kCount)]);
 }
 
 void SimpleEffect(engine::Node* node) { node->runAction(pulse(node, kSimplePulseHalf)); }

@@ -93,7 +93,7 @@ public:
         for (; next_ < calls.size(); ++next_) {
             const engine::AudioCall& call = calls[next_];
             // The music calls come first in the kinds' order.
-            const bool music = call.kind <= engine::AudioCall::Kind::MusicVolume;
+            const bool music = call.kind <= engine::AudioCall::Kind::MusicDuck;
             trace.record(Director::instance().time(), music ? "music" : "sound",
                          {{"action", engine::audioCallName(call.kind)},
                           {"name", std::string_view(call.file)}});

@@ -50,6 +50,7 @@ protected:
     void stopMusic(bool releaseData) override;
     EffectId startEffect(std::string_view file, bool loop, float pan, float gain) override;
     void musicVolumeChanged() override;
+    void musicDuckChanged() override { musicVolumeChanged(); }
     void effectsVolumeChanged() override;
 
 private:

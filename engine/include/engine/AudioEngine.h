@@ -49,6 +49,18 @@ public:
     float effectsVolume() const { return effectsVolume_; }
     // Applies to playing effects too: each plays at gain × effects volume.
     void setEffectsVolume(float volume);
+
+    // Ducking: a spoken line plays as an effect while the music drops to kDuckedShare of its
+    // volume (-10 dB), and the first step after that voice ends brings the music back.
+    static constexpr float kDuckedShare = 0.316f;
+    EffectId playVoice(std::string_view file);
+    // Lifts the duck once the last voice played has finished; the director calls it each step.
+    void updateDuck();
+    // Ducks or restores the music now; the setting stays until changed, whatever music plays.
+    void duckMusic(bool ducked);
+    bool isMusicDucked() const { return ducked_; }
+    // What the music plays at: its volume, times kDuckedShare while ducked.
+    float musicLevel() const { return ducked_ ? musicVolume_ * kDuckedShare : musicVolume_; }
     // Decodes a file into the effect cache ahead of its first play.
     virtual void preloadEffect(std::string_view file) = 0;
     // Stops the file's playing effects and drops it from the cache.
@@ -60,11 +72,15 @@ protected:
     virtual EffectId startEffect(std::string_view file, bool loop, float pan, float gain) = 0;
     // Called after the stored volume changed; read it back through the getter.
     virtual void musicVolumeChanged() = 0;
+    // Called after the duck changed; musicLevel() tells the level to play at.
+    virtual void musicDuckChanged() = 0;
     virtual void effectsVolumeChanged() = 0;
 
 private:
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
+    bool ducked_ = false;
+    EffectId voice_ = 0;
 };
 
 }  // namespace engine

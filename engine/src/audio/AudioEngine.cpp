@@ -1,4 +1,5 @@
-// The current-engine slot, the silent engine behind it, and the clamping of every public value.
+// The current-engine slot, the silent engine behind it, the clamping of every public value and
+// the music's duck under voices.
 #include <engine/AudioEngine.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ protected:
     void stopMusic(bool) override {}
     EffectId startEffect(std::string_view, bool, float, float) override { return 0; }
     void musicVolumeChanged() override {}
+    void musicDuckChanged() override {}
     void effectsVolumeChanged() override {}
 };
 
@@ -75,6 +77,23 @@ EffectId AudioEngine::playEffect(std::string_view file, bool loop, float /*pitch
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampOr(volume, 0, 1, effectsVolume_);
     effectsVolumeChanged();
+}
+
+EffectId AudioEngine::playVoice(std::string_view file) {
+    duckMusic(true);
+    voice_ = playEffect(file);
+    if (voice_ == 0) duckMusic(false);
+    return voice_;
+}
+
+void AudioEngine::updateDuck() {
+    if (ducked_ && !isEffectPlaying(voice_)) duckMusic(false);
+}
+
+void AudioEngine::duckMusic(bool ducked) {
+    if (ducked == ducked_) return;
+    ducked_ = ducked;
+    musicDuckChanged();
 }
 
 }  // namespace engine

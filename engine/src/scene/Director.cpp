@@ -1,5 +1,6 @@
 // The frame clock: input, schedules, actions, scene replacement, drawing, autorelease drain.
 #include <engine/Director.h>
+#include <engine/AudioEngine.h>
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
@@ -144,6 +145,7 @@ void Director::step(float dt) {
         scheduler_.update(dt);
         actions_.update(dt);
     }
+    AudioEngine::current().updateDuck();
     if (fade_.active) {
         advanceFade(dt);
     } else if (pending_) {

@@ -223,6 +223,27 @@ TEST_F(SdlAudioTest, VolumesAreClampedAndReachPlayingEffects) {
     }
 }
 
+TEST_F(SdlAudioTest, VoiceDucksTheMusicUntilItEnds) {
+    SdlAudio audio;
+    audio.setBackgroundMusicVolume(0.5f);
+    const EffectId voice = audio.playVoice("medium.wav");
+    ASSERT_NE(voice, 0u);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 20);  // 64 at -10 dB
+    audio.setBackgroundMusicVolume(1);  // the player's volume changes under the duck
+    EXPECT_EQ(Mix_VolumeMusic(-1), 40);
+    audio.updateDuck();
+    EXPECT_TRUE(audio.isMusicDucked());
+
+    EXPECT_TRUE(eventually([&] { return !audio.isEffectPlaying(voice); }));
+    audio.updateDuck();
+    EXPECT_FALSE(audio.isMusicDucked());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+
+    EXPECT_EQ(audio.playVoice("missing.wav"), 0u);  // nothing to duck under
+    EXPECT_FALSE(audio.isMusicDucked());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+}
+
 TEST_F(SdlAudioTest, MissingOrCorruptFileWarnsOnceAndPlaysNothing) {
     for (const char* file : {"missing.wav", "corrupt.wav", "short.mp3"}) {
         SCOPED_TRACE(file);

@@ -3,6 +3,8 @@
 #include "core/Helpers.h"
 
 #include <engine/Actions.h>
+#include <engine/AudioEngine.h>
+#include <engine/RecordingAudio.h>
 #include <engine/Random.h>
 #include <engine/Sprite.h>
 #include <game/GameHarness.h>
@@ -64,6 +66,25 @@ TEST(Helpers, RandomVoicesComeFromTheirSetsAndFollowTheSeed) {
     Random::shared().seed(7);
     appriciation();
     EXPECT_EQ(game.audio.effectsPlayed().back(), first);
+}
+
+TEST(Helpers, PraiseDucksTheMusicUntilTheVoiceEnds) {
+    GameHarness game;
+    game.audio.playBackgroundMusic("Level1.mp3", true);
+    appriciation();
+    const std::vector<AudioCall>& calls = game.audio.calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[1].kind, AudioCall::Kind::MusicDuck);
+    EXPECT_FLOAT_EQ(calls[1].volume, AudioEngine::kDuckedShare);
+    EXPECT_EQ(calls[2].kind, AudioCall::Kind::PlayEffect);
+
+    game.wait(1);  // the recording audio has no clock: the voice plays until stopped
+    EXPECT_TRUE(game.audio.isMusicDucked());
+    game.audio.stopEffect(calls[2].id);
+    game.step();
+    EXPECT_FALSE(game.audio.isMusicDucked());
+    EXPECT_EQ(calls.back().kind, AudioCall::Kind::MusicDuck);
+    EXPECT_FLOAT_EQ(calls.back().volume, 1);
 }
 
 TEST(Helpers, PulsesReturnToTheRestScaleUnlessStartedMidPulse) {
