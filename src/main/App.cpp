@@ -59,10 +59,6 @@ std::string_view exitReason(bool scripted) {
                                                          : "window";
 }
 
-}  // namespace
-
-namespace {
-
 bool isMonkeyRun(const AppOptions& options) {
     return options.script.empty() && options.monkey > 0;
 }

@@ -173,7 +173,9 @@ SdlPlatform::~SdlPlatform() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Size SdlPlatform::surfaceSize() const { return frame_; }
+Size SdlPlatform::surfaceSize() const {
+    return {static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
+}
 
 void SdlPlatform::layOutFrame() {
     int pixelsWide = 0, pixelsHigh = 0, pointsWide = 0, pointsHigh = 0;
@@ -185,12 +187,11 @@ void SdlPlatform::layOutFrame() {
     };
     input_.setPixelScale(ratio(pixelsWide, pointsWide), ratio(pixelsHigh, pointsHigh));
     input_.setFrameOrigin({static_cast<float>(frame.x), static_cast<float>(frame.y)});
-    frame_ = {static_cast<float>(frame.width), static_cast<float>(frame.height)};
-    Director& director = Director::instance();
-    director.setFrameSize(frame_);
+    frame_ = frame;
+    Director::instance().setFrameSize(surfaceSize());
     // The renderer counts from the surface's bottom row.
-    director.setFrameOrigin({static_cast<float>(frame.x),
-                             static_cast<float>(pixelsHigh - frame.y - frame.height)});
+    renderer_->setFrameOrigin({static_cast<float>(frame.x),
+                               static_cast<float>(pixelsHigh - frame.y - frame.height)});
 }
 
 void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event) {

@@ -7,6 +7,7 @@
 // One per process at a time; everything runs on the thread that created it.
 #pragma once
 
+#include <sdl/Letterbox.h>
 #include <sdl/SdlInput.h>
 
 #include <engine/Geometry.h>
@@ -66,6 +67,10 @@ public:
     Renderer& renderer() { return *renderer_; }
     // The frame's size in pixels (the director's frame size): the drawable's, letter-boxed.
     Size surfaceSize() const;
+    // The frame's top-left corner in the window's drawable, in pixels (letter-boxing).
+    Vec2 frameOrigin() const {
+        return {static_cast<float>(frame_.x), static_cast<float>(frame_.y)};
+    }
     bool isHeadless() const { return headless_; }
     void setLifecycle(Lifecycle lifecycle) { lifecycle_ = std::move(lifecycle); }
 
@@ -92,7 +97,7 @@ private:
     bool headless_ = false;
     bool minimised_ = false;
     double aspect_ = 4.0 / 3.0;  // the frame's shape, width / height, fixed at launch
-    Size frame_;                 // the frame's size in pixels
+    PixelRect frame_;            // the frame in the drawable, in pixels
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -32,10 +32,6 @@ public:
     // The surface in pixels.
     void setFrameSize(Size pixels) { frameSize_ = pixels; }
     Size frameSize() const { return frameSize_; }
-    // Where the frame's lower-left corner sits on the window's surface, in pixels: a window of
-    // another shape than the frame shows it letter-boxed. (0, 0) by default.
-    void setFrameOrigin(Vec2 pixels) { frameOrigin_ = pixels; }
-    Vec2 frameOrigin() const { return frameOrigin_; }
     void setDesignResolution(Size design, ResolutionPolicy policy = ResolutionPolicy::ExactFit);
     Size designSize() const { return designSize_; }
     // With stretch-to-fit the whole design space is visible.
@@ -127,7 +123,6 @@ private:
     void announceFinishedSwitch();
 
     Size frameSize_{1024, 768};
-    Vec2 frameOrigin_{0, 0};
     Size designSize_{1024, 768};
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;

@@ -128,8 +128,8 @@ void GLRenderer::beginFrame(Size framePixels, Size design) {
                        : Size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     screen.framebuffer = 0;
     // On the window the frame may sit inside a larger surface (letter-boxed).
-    screen.x = options_.offscreenFrames ? 0 : pixels(director.frameOrigin().x);
-    screen.y = options_.offscreenFrames ? 0 : pixels(director.frameOrigin().y);
+    screen.x = options_.offscreenFrames ? 0 : pixels(frameOrigin_.x);
+    screen.y = options_.offscreenFrames ? 0 : pixels(frameOrigin_.y);
     if (options_.offscreenFrames) {
         if (!frameTexture_ || frameTexture_->pixelWidth() != screen.width ||
             frameTexture_->pixelHeight() != screen.height) {

@@ -26,6 +26,7 @@ public:
     bool isUsable() const { return textured_.id != 0 && color_.id != 0; }
 
     void beginFrame(Size framePixels, Size design) override;
+    void setFrameOrigin(Vec2 pixels) override { frameOrigin_ = pixels; }
     void endFrame() override;
     void submit() override;
     void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,
@@ -107,6 +108,7 @@ private:
     GLuint indexBuffer_ = 0;
     RefPtr<Texture> frameTexture_;  // the screen when frames are drawn off screen
 
+    Vec2 frameOrigin_{0, 0};  // the screen frame's corner on the window surface
     std::vector<Queue> queues_;  // [0] the screen, then the targets being drawn into
     std::size_t depth_ = 0;
 

@@ -177,7 +177,6 @@ void Director::reset() {
     fade_ = {};
     sceneObserver_ = nullptr;
     frameSize_ = designSize_ = {1024, 768};
-    frameOrigin_ = {0, 0};
     animationInterval_ = 1.0 / 60;
     displayStats_ = paused_ = ended_ = drawOnDemand_ = frameSkipped_ = switched_ = false;
     frame_ = 0;

@@ -129,7 +129,7 @@ TEST_F(PlatformTest, AWindowOfAnotherShapeShowsTheWholeFrameLetterBoxed) {
     platform->pumpEvents();
     Director& director = Director::instance();
     EXPECT_EQ(platform->surfaceSize(), (Size{320, 200})) << "the frame keeps its launch shape";
-    EXPECT_EQ(director.frameOrigin(), (Vec2{160, 0}));
+    EXPECT_EQ(platform->frameOrigin(), (Vec2{160, 0}));
 
     // A click at the frame's centre in the window lands at the design space's centre.
     SDL_Event click{};
@@ -157,7 +157,7 @@ TEST_F(PlatformTest, AWindowOfAnotherShapeShowsTheWholeFrameLetterBoxed) {
 
     SDL_SetWindowSize(w, 320, 200);
     platform->pumpEvents();
-    EXPECT_EQ(director.frameOrigin(), (Vec2{0, 0}));
+    EXPECT_EQ(platform->frameOrigin(), (Vec2{0, 0}));
 }
 
 TEST_F(PlatformTest, AMinimisedWindowStepsNoFrameUntilItIsBack) {
