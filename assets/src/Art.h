@@ -46,7 +46,7 @@ enum ParticleTexture {
 // Menus, loading, shared UI (ArtMenus.cpp, ArtCommon.cpp)
 void drawLoadingBg(Canvas&, int v, const Args& n);
 void drawLoadingMandala(Canvas&, int v, const Args& n);
-void drawLogo(Canvas&, int v, const Args& n);  // v = 1 colour, 2 pale base
+void drawLogo(Canvas&, int v, const Args& n);  // v = 1 colour, 2 pale base, 3 colour unlettered
 void drawHomeTitle(Canvas&, int v, const Args& n);
 void drawHomeFrame(Canvas&, int v, const Args& n);
 void drawHomePlay(Canvas&, int v, const Args& n);

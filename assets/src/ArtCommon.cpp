@@ -355,7 +355,7 @@ void drawLogo(Canvas& c, int v, const Args&) {
     roundRect(cr, cx - 70, cy + 30, 100, 40, 12);
     fillOutline(cr, col(hex(0xE5484D)), 4);
     lotus(cr, cx + 128, cy - 78, 24, col(hex(0xF0437A)), 2);
-    text(cr, "Orlu Kids", cx, 48, 44, col(kWhite), col(hex(0xB8430F)), 4);
+    if (v != 3) text(cr, "Orlu Kids", cx, 48, 44, col(kWhite), col(hex(0xB8430F)), 4);
 }
 
 // The loading screen's mandala, round at every screen shape (the sunburst behind it stretches).
