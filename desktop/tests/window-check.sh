@@ -10,6 +10,11 @@ pids=
 cleanup() { for p in $pids; do kill "$p" 2>/dev/null; done; rm -rf "$scratch"; }
 trap cleanup EXIT
 fail() { echo "window-check: $*" >&2; cat "$scratch/game.log" >&2 2>/dev/null; exit 1; }
+# Runs a check until it holds, up to 15 s: a loaded machine may take a while to draw.
+eventually() {
+    for _ in $(seq 30); do "$@" >/dev/null 2>&1 && return 0; sleep 0.5; done
+    "$@"
+}
 
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 pids="$!"
@@ -26,7 +31,7 @@ SDL_AUDIODRIVER=dummy "$game" --script "$scratch/script.txt" --trace "$scratch/t
     --writable "$scratch" >"$scratch/game.log" 2>&1 &
 game_pid=$!
 pids="$game_pid $pids"
-window=$(timeout 20 xdotool search --sync --class weddingday | head -1)
+window=$(timeout 90 xdotool search --sync --class weddingday | head -1)
 [ -n "$window" ] || fail "no window of class weddingday"
 sleep 2
 
@@ -49,29 +54,29 @@ is_black() {
     case $(pixel "$1" "$2") in black | "srgb(0,0,0)" | "rgb(0,0,0)") return 0 ;; esac
     return 1
 }
-expect_letterbox() {  # what width height: bars left and right, the picture between them
-    is_black 5 $(($3 / 2)) || fail "$1: no bar on the left"
-    is_black $(($2 - 5)) $(($3 / 2)) || fail "$1: no bar on the right"
-    ! is_black $(($2 / 2)) 5 || fail "$1: the picture is cut at the top"
-    ! is_black $(($2 / 2)) $(($3 - 5)) || fail "$1: the picture is cut at the bottom"
+expect_letterbox() {  # width height: bars left and right, the picture between them
+    is_black 5 $(($2 / 2)) || { echo "no bar on the left"; return 1; }
+    is_black $(($1 - 5)) $(($2 / 2)) || { echo "no bar on the right"; return 1; }
+    ! is_black $(($1 / 2)) 5 || { echo "the picture is cut at the top"; return 1; }
+    ! is_black $(($1 / 2)) $(($2 - 5)) || { echo "the picture is cut at the bottom"; return 1; }
 }
 
 xdotool windowsize --sync "$window" 1300 500
-sleep 1.5
-expect_letterbox "a wide window" 1300 500
+why=$(eventually expect_letterbox 1300 500) || fail "a wide window: $why"
 
 xdotool windowactivate --sync "$window" key F11 2>/dev/null
-sleep 1.5
-set -- $(geometry)
-[ "$3" -eq 1366 ] && [ "$4" -eq 768 ] || fail "F11 did not fill the screen: $*"
-expect_letterbox "fullscreen" 1366 768
+fills_screen() { set -- $(geometry); [ "$3" -eq 1366 ] && [ "$4" -eq 768 ]; }
+eventually fills_screen || fail "F11 did not fill the screen: $(geometry)"
+why=$(eventually expect_letterbox 1366 768) || fail "fullscreen: $why"
 
 # The trace is written after each frame, and a minimised window has none: both lines show once
 # it is back.
 xdotool windowminimize --sync "$window"
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null
-sleep 1
+music_lines() { grep -o '"action":"[a-z]*-music"' "$scratch/trace.jsonl" | tail -2 | tr '\n' ' '; }
+paused_and_resumed() { [ "$(music_lines)" = '"action":"pause-music" "action":"resume-music" ' ]; }
+eventually paused_and_resumed
 music=$(grep -o '"action":"[a-z]*-music"' "$scratch/trace.jsonl" | tail -2 | tr '\n' ' ')
 [ "$music" = '"action":"pause-music" "action":"resume-music" ' ] ||
     fail "minimised and restored, the music did: $music"
