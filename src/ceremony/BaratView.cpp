@@ -6,6 +6,7 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
 #include "core/ToolInHand.h"
 
@@ -153,6 +154,7 @@ bool BaratView::init() {
     addTools();
     addParticles();
     addRibbonHint();
+    IdleHint::attach(hud, [this] { return nextStep(); });
 
     listenForTouches();
     startFrameUpdates(Scaling::Always);
@@ -230,6 +232,16 @@ void BaratView::addRibbonHint() {
 }
 
 // A tool is pickable until used, then dimmed.
+// The first tool not yet used: a tap, or the scissors' drag onto the ribbon.
+HintStep BaratView::nextStep() const {
+    for (const ToolUse& use : kToolUses) {
+        const Sprite* tool = this->*use.tool;
+        if (!tool->isVisible() || !isPickable(tool)) continue;
+        return tool == scissors ? HintStep::drag(tool, this, kCutPoint) : HintStep::tap(tool);
+    }
+    return {};
+}
+
 bool BaratView::touchDown(Vec2 p) {
     for (const ToolUse& use : kToolUses) {
         Sprite* tool = this->*use.tool;

@@ -6,6 +6,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 
@@ -121,6 +122,7 @@ void MandapDecoration::addPanel() {
             this, c.button, {pinnedX(c.buttonAt.x, Pin::Left), c.buttonAt.y}, c.number);
     }
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     panel->addCategoryButton(listPanel, "uiClose.png", kCloseAt, kCloseTag);
 }
 

@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "dressup/DressupLayout.h"
@@ -122,6 +123,7 @@ void BoyDressup::addPanel() {
     }
     createBody();
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 void BoyDressup::createBody() {

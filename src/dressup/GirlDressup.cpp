@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "dressup/DressupLayout.h"
@@ -155,6 +156,7 @@ void GirlDressup::addPanel() {
         if (c.underlay) createSprite(button, c.underlay, kUnderlayAt, -1);
     }
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 // A new item goes on and counts for the category; the dress on again comes off, the other

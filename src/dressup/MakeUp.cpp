@@ -6,6 +6,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 
@@ -185,6 +186,7 @@ void MakeUp::addItemList() {
     }
 
     panel->addScroll();
+    IdleHint::attach(hud, [this, column] { return itemPanelStep(*panel, column); });
     panel->setButtons();  // the badges sit a quarter up each thumbnail from the start
     ScrollView* items = panel->list();
     items->scrollToBottom(kItemJump, false);

@@ -6,6 +6,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/SkeletonCycle.h"
 
@@ -86,6 +87,7 @@ bool PhotoShoot::init() {
     createBody();
     addCaptureButtons();
     addPanel();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     listenForTouches();
     setScale(iSx, iSy);
     return true;

@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
 
@@ -120,6 +121,7 @@ void Reception::addPanel() {
                                  number);
     }
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     panel->setButtons();
 }
 

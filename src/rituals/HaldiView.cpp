@@ -6,6 +6,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/PictureShare.h"
 #include "core/ToolInHand.h"
 
@@ -173,6 +174,14 @@ void HaldiView::addPanel() {
     }
     addChild(listPanel);
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return nextStep(); });
+}
+
+HintStep HaldiView::nextStep() {
+    for (const Sprite* icon : {spreaderIcon, towelIcon}) {
+        if (isPickable(icon) && isOnPanel(icon)) return paintStep(icon, painting, this);
+    }
+    return itemPanelStep(*panel, this);
 }
 
 bool HaldiView::touchDown(Vec2 p) {

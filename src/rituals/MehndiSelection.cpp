@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/MehndiView.h"
@@ -76,6 +77,7 @@ void MehndiSelection::addList() {
         .choose = [this](Button& thumb, int design) { MainItemSelect(thumb, design); },
     });
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 void MehndiSelection::MainItemSelect(Button& thumb, int design) {
