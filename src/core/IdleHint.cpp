@@ -72,7 +72,8 @@ HintStep HintStep::tap(const Node* button) {
 HintStep itemPanelStep(const ItemPanel& panel, Node* buttons) {
     const int category = panel.category();
     if (const ScrollView* list = panel.list(); list && !panel.isCategoryDone(category)) {
-        for (int item = 1; item <= kItemsPerCategory; ++item) {
+        // From the top row down, so that the hand hanging below stays inside the list.
+        for (int item = kItemsPerCategory; item >= 1; --item) {
             const Node* thumb = list->innerContainer()->childByTag(item);
             if (thumb && panel.isItemOpen(category, item) && inView(list, centreOf(thumb))) {
                 return HintStep::tap(thumb);

@@ -33,9 +33,9 @@ struct HintStep {
     static HintStep tap(const engine::Node* button);
 };
 
-// An item panel's next step: an open thumbnail in view of the category on show until a choice
-// was made in it, then the first category button (a child of `buttons` tagged with its number)
-// not yet used; nothing once all are.
+// An item panel's next step: the topmost open thumbnail in view of the category on show until a
+// choice was made in it, then the first category button (a child of `buttons` tagged with its
+// number) not yet used; nothing once all are.
 HintStep itemPanelStep(const ItemPanel& panel, engine::Node* buttons);
 
 // A painting scene's next step: from the tool to the first area not yet painted; nothing once
