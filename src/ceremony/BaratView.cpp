@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -158,6 +159,7 @@ bool BaratView::init() {
 
     listenForTouches();
     startFrameUpdates(Scaling::Always);
+    sayOnce("BaratView");
     return true;
 }
 

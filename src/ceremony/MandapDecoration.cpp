@@ -9,6 +9,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Button.h>
@@ -78,6 +79,7 @@ bool MandapDecoration::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MandapDecoration");
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -185,6 +186,7 @@ bool RingFind::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("RingFind");
     return true;
 }
 

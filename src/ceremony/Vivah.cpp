@@ -12,6 +12,7 @@
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -128,6 +129,7 @@ bool Vivah::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Vivah");
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "dressup/DressupLayout.h"
 
 #include <engine/Button.h>
@@ -101,6 +102,7 @@ bool BoyDressup::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("BoyDressup");
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "dressup/DressupLayout.h"
 
 #include <engine/Button.h>
@@ -117,6 +118,7 @@ bool GirlDressup::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("GirlDressup");
     return true;
 }
 

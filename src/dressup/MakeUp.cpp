@@ -9,6 +9,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Button.h>
@@ -109,6 +110,7 @@ bool MakeUp::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MakeUp");
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Skeleton.h>
@@ -90,6 +91,7 @@ bool PhotoShoot::init() {
     IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("PhotoShoot");
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/IdleHint.h"
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
@@ -79,6 +80,7 @@ bool Reception::init() {
     addPanel();
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Reception");
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 #include "rituals/HaldiView.h"
 
@@ -118,6 +119,7 @@ bool HaldiMaker::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("HaldiMaker");
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -124,6 +125,7 @@ bool HaldiView::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("HaldiView");
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
 #include "core/Layout.h"
+#include "core/SpokenLine.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/MehndiView.h"
 
@@ -47,6 +48,7 @@ bool MehndiSelection::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MehndiSelection");
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
 #include "core/Layout.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/Ornament.h"
@@ -130,6 +131,7 @@ bool MehndiView::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MehndiView");
     return true;
 }
 

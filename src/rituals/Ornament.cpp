@@ -9,6 +9,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "rituals/MehndiLayout.h"
 
 #include <engine/Button.h>
@@ -81,6 +82,7 @@ bool Ornament::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Ornament");
     return true;
 }
 
