@@ -450,7 +450,8 @@ constexpr std::array<const char*, 14> kInstructions = {
 };
 
 Wave instruction(const Context& ctx, int v) {
-    Wave w = speak(ctx, kInstructions[static_cast<size_t>(v)], static_cast<int>(kPraise.size()) + v);
+    const int tag = static_cast<int>(kPraise.size()) + v;  // after the praise's temp files
+    Wave w = speak(ctx, kInstructions[static_cast<size_t>(v)], tag);
     return w.empty() ? chimes(ctx, v % 4 + 1) : w;
 }
 

@@ -15,7 +15,7 @@ std::set<std::string, std::less<>>& saidSinceLaunch() {
 
 void sayOnce(std::string_view activity) {
     if (!saidSinceLaunch().emplace(activity).second) return;
-    engine::AudioEngine::current().playVoice("say" + std::string(activity) + ".mp3");
+    engine::AudioEngine::instance().playVoice("say" + std::string(activity) + ".mp3");
 }
 
 void forgetSpokenLines() {
