@@ -6,7 +6,9 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -159,9 +161,11 @@ bool BaratView::init() {
     addTools();
     addParticles();
     addRibbonHint();
+    IdleHint::attach(hud, [this] { return nextStep(); });
 
     listenForTouches();
     startFrameUpdates(Scaling::Always);
+    sayOnce("BaratView");
     return true;
 }
 
@@ -237,6 +241,16 @@ void BaratView::addRibbonHint() {
 }
 
 // A tool is pickable until used, then dimmed.
+// The first tool not yet used: a tap, or the scissors' drag onto the ribbon.
+HintStep BaratView::nextStep() const {
+    for (const ToolUse& use : kToolUses) {
+        const Sprite* tool = this->*use.tool;
+        if (!tool->isVisible() || !isPickable(tool)) continue;
+        return tool == scissors ? HintStep::drag(tool, this, kCutPoint) : HintStep::tap(tool);
+    }
+    return {};
+}
+
 bool BaratView::touchDown(Vec2 p) {
     for (const ToolUse& use : kToolUses) {
         Sprite* tool = this->*use.tool;

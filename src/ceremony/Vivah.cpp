@@ -8,9 +8,11 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -119,6 +121,7 @@ bool Vivah::init() {
     const Havan havan = addHavan(this);
     havan.fire->runAction(RepeatForever::create(fireFrames()));
     addRites();
+    IdleHint::attach(hud, [this] { return nextStep(); });
 
     flowers = ParticleSystem::create({.file = "FlowerParticle.plist"});
     flowers->setPosition(kDesignCentre);
@@ -127,6 +130,7 @@ bool Vivah::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Vivah");
     return true;
 }
 
@@ -173,6 +177,19 @@ void Vivah::addRites() {
         n->runAction(Sequence::create(DelayTime::create(kPanelWait),
                                       MoveBy::create(kSlideTime, kSlideIn)));
     }
+}
+
+// The parting while the sindoor is painted; else the first tool left, tapped or dragged.
+HintStep Vivah::nextStep() const {
+    if (const auto points = painting.checkPoints(); !points.empty()) {
+        return HintStep::rub(this, points.front(), points.back());
+    }
+    for (int n = 1; n <= kToolCount; ++n) {
+        const Sprite* t = tool(n);
+        if (!isPickable(t)) continue;
+        return copy(n) ? HintStep::drag(t, this->*rite(n).target) : HintStep::tap(t);
+    }
+    return {};
 }
 
 bool Vivah::touchDown(Vec2 p) {

@@ -5,8 +5,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "dressup/DressupLayout.h"
 
 #include <engine/Button.h>
@@ -118,6 +120,7 @@ bool GirlDressup::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("GirlDressup");
     return true;
 }
 
@@ -157,6 +160,7 @@ void GirlDressup::addPanel() {
         if (c.underlay) createSprite(button, c.underlay, kUnderlayAt, -1);
     }
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 // A new item goes on and counts for the category; the dress on again comes off, the other

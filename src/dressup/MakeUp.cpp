@@ -6,8 +6,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Button.h>
@@ -110,6 +112,7 @@ bool MakeUp::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MakeUp");
     return true;
 }
 
@@ -187,6 +190,7 @@ void MakeUp::addItemList() {
     }
 
     panel->addScroll();
+    IdleHint::attach(hud, [this, column] { return itemPanelStep(*panel, column); });
     panel->setButtons();  // the badges sit a quarter up each thumbnail from the start
     ScrollView* items = panel->list();
     items->scrollToBottom(kItemJump, false);

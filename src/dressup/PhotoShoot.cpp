@@ -6,8 +6,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Skeleton.h>
@@ -88,8 +90,10 @@ bool PhotoShoot::init() {
     createBody();
     addCaptureButtons();
     addPanel();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("PhotoShoot");
     return true;
 }
 
