@@ -437,6 +437,24 @@ Wave praise(const Context& ctx, int v) {
     return w.empty() ? chimes(ctx, v % 4 + 1) : w;
 }
 
+// What each activity asks for, said once when it first opens; in sayings order (the entries'
+// variants), spoken by the praise voice.
+constexpr std::array<const char*, 14> kInstructions = {
+    "Pour the turmeric into the bowl!",  "Spread the haldi on the bride!",
+    "Choose a mehndi design!",           "Draw the mehndi with the cone!",
+    "Choose her jewellery!",             "Use every makeup tool!",
+    "Choose a dress for the bride!",     "Dress up the groom!",
+    "Decorate the mandap!",              "Tap the tools to welcome the groom!",
+    "Put the garland on the groom!",    "Choose who finds the ring!",
+    "Decorate the reception!",           "Dress them up and take a photo!",
+};
+
+Wave instruction(const Context& ctx, int v) {
+    const int tag = static_cast<int>(kPraise.size()) + v;  // after the praise's temp files
+    Wave w = speak(ctx, kInstructions[static_cast<size_t>(v)], tag);
+    return w.empty() ? chimes(ctx, v % 4 + 1) : w;
+}
+
 // --- Music
 
 struct Tune {
@@ -543,6 +561,20 @@ constexpr SoundEntry kSounds[] = {
     {"perfect.mp3", F::Common, K::Voice, praise, 4, 56, "voice: Perfect!"},
     {"weldone.mp3", F::Common, K::Voice, praise, 5, 56, "voice: Well done!"},
     {"wow.mp3", F::Common, K::Voice, praise, 6, 56, "voice: Wow!"},
+    {"sayHaldiMaker.mp3", F::Common, K::Voice, instruction, 0, 56, "voice: the haldi paste"},
+    {"sayHaldiView.mp3", F::Common, K::Voice, instruction, 1, 56, "voice: the haldi"},
+    {"sayMehndiSelection.mp3", F::Common, K::Voice, instruction, 2, 56, "voice: mehndi design"},
+    {"sayMehndiView.mp3", F::Common, K::Voice, instruction, 3, 56, "voice: the mehndi cone"},
+    {"sayOrnament.mp3", F::Common, K::Voice, instruction, 4, 56, "voice: the jewellery"},
+    {"sayMakeUp.mp3", F::Common, K::Voice, instruction, 5, 56, "voice: the makeup tools"},
+    {"sayGirlDressup.mp3", F::Common, K::Voice, instruction, 6, 56, "voice: the bride's dress"},
+    {"sayBoyDressup.mp3", F::Common, K::Voice, instruction, 7, 56, "voice: the groom's dress"},
+    {"sayMandapDecoration.mp3", F::Common, K::Voice, instruction, 8, 56, "voice: the mandap"},
+    {"sayBaratView.mp3", F::Common, K::Voice, instruction, 9, 56, "voice: the procession"},
+    {"sayVivah.mp3", F::Common, K::Voice, instruction, 10, 56, "voice: the rites"},
+    {"sayRingFind.mp3", F::Common, K::Voice, instruction, 11, 56, "voice: the ring game"},
+    {"sayReception.mp3", F::Common, K::Voice, instruction, 12, 56, "voice: the reception"},
+    {"sayPhotoShoot.mp3", F::Common, K::Voice, instruction, 13, 56, "voice: the photo shoot"},
     {"Level_Complete_Done.mp3", F::Common, K::Effect, fanfare, 0, 64, "shehnai and dhol fanfare"},
     {"Mixing.mp3", F::HaldiView, K::Effect, stir, 0, 56, "spoon stirring paste"},
     {"pourSolid.mp3", F::HaldiView, K::Effect, sand, 0, 56, "powder pouring (loops)"},

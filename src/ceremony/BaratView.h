@@ -17,6 +17,7 @@ class Sprite;
 }  // namespace engine
 
 class CommonClass;
+struct HintStep;
 
 class BaratView : public GameLayer {
 public:
@@ -43,6 +44,7 @@ private:
     void addParticles();
     void addRibbonHint();
     void startBlinking();
+    HintStep nextStep() const;
 
     bool touchDown(engine::Vec2 p) override;
     void touchMove(engine::Vec2 p) override;

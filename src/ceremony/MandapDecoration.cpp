@@ -6,8 +6,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Button.h>
@@ -77,6 +79,7 @@ bool MandapDecoration::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MandapDecoration");
     return true;
 }
 
@@ -121,6 +124,7 @@ void MandapDecoration::addPanel() {
             this, c.button, {pinnedX(c.buttonAt.x, Pin::Left), c.buttonAt.y}, c.number);
     }
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     panel->addCategoryButton(listPanel, "uiClose.png", kCloseAt, kCloseTag);
 }
 

@@ -7,7 +7,9 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -180,9 +182,11 @@ bool RingFind::init() {
     addRoom();
     addRows<RingFind>(this, this, kPreparation);
     RepeatEffect(tool1);
+    IdleHint::attach(hud, [this] { return nextStep(); });
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("RingFind");
     return true;
 }
 
@@ -217,6 +221,21 @@ void RingFind::onExit() {
 
 Vec2 RingFind::inLayer(const Node* layer, Vec2 p) const {
     return layer->convertToNodeSpace(convertToWorldSpace(p));
+}
+
+// The character to choose, then the first tool left of the table or the close-up; nothing during
+// a turn, which shows its own hint.
+HintStep RingFind::nextStep() const {
+    if (isShown(resultPopup)) return {};
+    if (isShown(characterPopup)) {
+        return isPickable(groomIcon) ? HintStep::tap(groomIcon) : HintStep{};
+    }
+    using Tools = std::span<const DragTool>;
+    const Tools tools = isShown(closeUp) ? Tools{kBowlTools} : Tools{kPrepTools};
+    for (const DragTool& t : tools) {
+        if (isPickable(this->*t.tool)) return HintStep::drag(this->*t.tool, this->*t.target);
+    }
+    return {};
 }
 
 // --- Touch down ---

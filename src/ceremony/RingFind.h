@@ -22,6 +22,7 @@ class Sprite;
 }  // namespace engine
 
 class CommonClass;
+struct HintStep;
 
 class RingFind : public GameLayer {
 public:
@@ -91,6 +92,7 @@ private:
     void endTurn();
 
     const DragTool* dragged() const;
+    HintStep nextStep() const;
     const Side& side() const { return kSides[player - 1]; }
     engine::Vec2 inLayer(const engine::Node* layer, engine::Vec2 p) const;
 

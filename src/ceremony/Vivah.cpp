@@ -8,9 +8,11 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -42,9 +44,10 @@ constexpr float kPanelWait = 0.5f;
 constexpr float kSecondToolsWait = 1.0f;
 constexpr float kPopupAfter = 0.2f;  // the panel leaves, then the popup opens
 
-// The drummers stand on the grass at the edges of a wide screen, further out on the widest.
-// Their skeletons stand a little above their roots (raised for the home screen).
-constexpr float kNoRoomForDrummers = 100, kRoomToStepOut = 260;  // iDiffX
+// The drummers stand on the grass at the edges of a wide screen, further out on the widest; up
+// to 16:10 the tool panel would cover the left one, so they stay away. Their skeletons stand a
+// little above their roots (raised for the home screen).
+constexpr float kNoRoomForDrummers = 150, kRoomToStepOut = 260;  // iDiffX
 constexpr Vec2 kDrummerAt[] = {{40, 150}, {1024, 150}};
 constexpr Vec2 kDrummerOutAt[] = {{-20, 150}, {1084, 150}};
 constexpr const char* kDrummers[] = {"dhol1", "dhol3"};
@@ -77,12 +80,12 @@ Animate* fireFrames() {
 // clang-format off
 const Vivah::Rite Vivah::kRites[kToolCount] = {
     // image               start          carried               target                slot
-    {"VVtoolMala.png",   {-440, 476}, "VVtoolMala.png",   &Vivah::groomGarland, "23"},
-    {"VVtoolMala.png",   {-440, 210}, "VVtoolMala.png",   &Vivah::brideGarland, "21"},
-    {"VVtoolGanth.png",  {-439, 526}, "VVtoolGanth.png",  &Vivah::knot,         nullptr},
-    {"VVtoolFera.png",   {-438, 381}, nullptr,            nullptr,              nullptr},
-    {"VVtoolMangal.png", {-437, 239}, "VVuseMangal.png",  &Vivah::mangalTarget, "20"},
-    {"VVtoolSindur.png", {-439, 122}, nullptr,            nullptr,              nullptr},
+    {"VVtoolMala.png",   {-420, 476}, "VVtoolMala.png",   &Vivah::groomGarland, "23"},
+    {"VVtoolMala.png",   {-420, 210}, "VVtoolMala.png",   &Vivah::brideGarland, "21"},
+    {"VVtoolGanth.png",  {-420, 524}, "VVtoolGanth.png",  &Vivah::knot,         nullptr},
+    {"VVtoolFera.png",   {-420, 399}, nullptr,            nullptr,              nullptr},
+    {"VVtoolMangal.png", {-420, 275}, "VVuseMangal.png",  &Vivah::mangalTarget, "20"},
+    {"VVtoolSindur.png", {-420, 150}, nullptr,            nullptr,              nullptr},
 };
 
 // Where the carried tools go, and what the rites show; all hidden at the start.
@@ -118,6 +121,7 @@ bool Vivah::init() {
     const Havan havan = addHavan(this);
     havan.fire->runAction(RepeatForever::create(fireFrames()));
     addRites();
+    IdleHint::attach(hud, [this] { return nextStep(); });
 
     flowers = ParticleSystem::create({.file = "FlowerParticle.plist"});
     flowers->setPosition(kDesignCentre);
@@ -126,6 +130,7 @@ bool Vivah::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Vivah");
     return true;
 }
 
@@ -172,6 +177,19 @@ void Vivah::addRites() {
         n->runAction(Sequence::create(DelayTime::create(kPanelWait),
                                       MoveBy::create(kSlideTime, kSlideIn)));
     }
+}
+
+// The parting while the sindoor is painted; else the first tool left, tapped or dragged.
+HintStep Vivah::nextStep() const {
+    if (const auto points = painting.checkPoints(); !points.empty()) {
+        return HintStep::rub(this, points.front(), points.back());
+    }
+    for (int n = 1; n <= kToolCount; ++n) {
+        const Sprite* t = tool(n);
+        if (!isPickable(t)) continue;
+        return copy(n) ? HintStep::drag(t, this->*rite(n).target) : HintStep::tap(t);
+    }
+    return {};
 }
 
 bool Vivah::touchDown(Vec2 p) {

@@ -19,6 +19,7 @@ class Sprite;
 }  // namespace engine
 
 class CommonClass;
+struct HintStep;
 
 class Vivah : public GameLayer {
 public:
@@ -50,6 +51,7 @@ private:
     void touchMove(engine::Vec2 p) override;
     void touchUp(engine::Vec2 p) override;
     void addRites();
+    HintStep nextStep() const;
     void takeTool(int n, engine::Vec2 p);
     void place(int n);
     void startFera();

@@ -8,6 +8,7 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/ToolInHand.h"
 
@@ -106,8 +107,17 @@ bool VivahPopup::init() {
         tool(n)->runAction(Sequence::create(DelayTime::create(kSlideWait),
                                             MoveBy::create(kSlideTime, {kSlide, 0})));
     }
+    IdleHint::attach(hud, [this] { return nextStep(); });
     listenForTouches();
     return true;
+}
+
+// The offering whose turn it is, onto its palm.
+HintStep VivahPopup::nextStep() const {
+    for (int n = 1; n <= kTurns; ++n) {
+        if (isPickable(tool(n))) return HintStep::drag(tool(n), target(n));
+    }
+    return {};
 }
 
 bool VivahPopup::touchDown(Vec2 p) {

@@ -13,6 +13,7 @@ class Sprite;
 }
 
 class CommonClass;
+struct HintStep;
 
 class VivahPopup : public GameLayer {
 public:
@@ -30,6 +31,7 @@ private:
     void place(int n);
     void nextTurn(int n);
     void finish();
+    HintStep nextStep() const;
     engine::Sprite* tool(int n) const { return tools[static_cast<std::size_t>(n - 1)]; }
     engine::Sprite* copy(int n) const { return copies[static_cast<std::size_t>(n - 1)]; }
     engine::Sprite* target(int n) const { return targets[static_cast<std::size_t>(n - 1)]; }

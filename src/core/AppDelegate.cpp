@@ -5,6 +5,7 @@
 #include "core/Loading.h"
 #include "core/Notice.h"
 #include "core/ScreenMetrics.h"
+#include "core/SpokenLine.h"
 
 #include <engine/AudioEngine.h>
 #include <engine/Director.h>
@@ -48,6 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
     for (const char* folder : kAssetFolders) engine::FileSystem::instance().addSearchPath(folder);
     seedSetItem();
     isHandMehndi = false;
+    forgetSpokenLines();
     watchHostNotices();
     director.runWithScene(Loading::createScene());
     return true;

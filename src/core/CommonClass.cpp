@@ -43,6 +43,7 @@ bool CommonClass::init() {
     shareButton->setScale(0);
     hintHand = createSprite(this, "commonHint.png", kOffStage, 0);
     hintHand->setAnchorPoint(kFingertip);
+    hintHand->setVisible(false);  // until a hint shows it
 
     listenForTouches();
     armBackKey(0.5f);

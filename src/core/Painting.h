@@ -65,6 +65,8 @@ public:
     Stroke stroke(engine::Vec2 from, engine::Vec2 to, const PaintTool& tool);
 
     engine::RenderTarget* paintLayer() const { return paintLayer_; }
+    // The check points not yet covered, in test order.
+    std::span<const engine::Vec2> checkPoints() const { return points_; }
 
 private:
     Stroke takeCoveredPoint(std::size_t finishedAt);

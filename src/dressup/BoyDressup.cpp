@@ -5,8 +5,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "dressup/DressupLayout.h"
 
 #include <engine/Button.h>
@@ -100,6 +102,7 @@ bool BoyDressup::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("BoyDressup");
     return true;
 }
 
@@ -122,6 +125,7 @@ void BoyDressup::addPanel() {
     }
     createBody();
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 void BoyDressup::createBody() {

@@ -6,8 +6,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Actions.h>
 #include <engine/Button.h>
@@ -22,6 +24,7 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
+constexpr Vec2 kMirrorAt{512, 440};  // round: not stretched with the room
 constexpr int kCelebrated = 100;  // the background's tag once the task is done
 constexpr float kDoneCheckDelay = 2.0f;
 constexpr float kInputPause = 0.3f;  // after each accepted item
@@ -102,12 +105,14 @@ bool MakeUp::init() {
 
     background = addBackdrop(this, "MVBG" + std::to_string(SubNo) + ".jpg");
     background->setTag(0);
+    mirror = createSprite(this, "MVmirror.png", kMirrorAt);
     createBody();
     addToolList();
     addItemList();
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MakeUp");
     return true;
 }
 
@@ -185,6 +190,7 @@ void MakeUp::addItemList() {
     }
 
     panel->addScroll();
+    IdleHint::attach(hud, [this, column] { return itemPanelStep(*panel, column); });
     panel->setButtons();  // the badges sit a quarter up each thumbnail from the start
     ScrollView* items = panel->list();
     items->scrollToBottom(kItemJump, false);
@@ -231,6 +237,6 @@ bool MakeUp::touchDown(Vec2 p) {
 }
 
 void MakeUp::shareAction() {
-    const PictureLayer picture[] = {{background, 1.0f}, {portrait}};
+    const PictureLayer picture[] = {{background, 1.0f}, {mirror}, {portrait}};
     capturePicture(this, picture);
 }

@@ -5,8 +5,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
@@ -78,6 +80,7 @@ bool Reception::init() {
     addPanel();
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Reception");
     return true;
 }
 
@@ -120,6 +123,7 @@ void Reception::addPanel() {
                                  number);
     }
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
     panel->setButtons();
 }
 

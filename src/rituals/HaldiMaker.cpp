@@ -6,6 +6,8 @@
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 #include "rituals/HaldiView.h"
 
@@ -113,9 +115,24 @@ bool HaldiMaker::init() {
     addRows<HaldiMaker>(this, this, kHint);
     HintShow(1);
 
+    IdleHint::attach(hud, [this] { return nextStep(); });
+
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("HaldiMaker");
     return true;
+}
+
+// Nothing while the step's own hand shows; then the tool whose turn it is, or the stirring.
+HintStep HaldiMaker::nextStep() const {
+    if (hintHand->scaleX() != 0) return {};
+    if (spoon->isVisible()) return HintStep::rub(this, kSwingRight, kSwingLeft);
+    for (const Tool& t : tools) {
+        if (isPickable(t.panel) && isOnPanel(t.panel)) {
+            return HintStep::drag(t.panel, this, kDropPoint);
+        }
+    }
+    return {};
 }
 
 void HaldiMaker::addTools() {

@@ -14,6 +14,7 @@ class Sprite;
 }  // namespace engine
 
 class CommonClass;
+struct HintStep;
 
 class HaldiMaker : public GameLayer {
 public:
@@ -45,6 +46,7 @@ private:
     };
 
     void addTools();
+    HintStep nextStep() const;
     // A pour's loop ends with the scene, however it is left (the HUD's Back key stops no sound).
     void onExit() override;
     bool touchDown(engine::Vec2 p) override;

@@ -6,7 +6,9 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -123,6 +125,7 @@ bool HaldiView::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("HaldiView");
     return true;
 }
 
@@ -173,6 +176,14 @@ void HaldiView::addPanel() {
     }
     addChild(listPanel);
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return nextStep(); });
+}
+
+HintStep HaldiView::nextStep() {
+    for (const Sprite* icon : {spreaderIcon, towelIcon}) {
+        if (isPickable(icon) && isOnPanel(icon)) return paintStep(icon, painting, this);
+    }
+    return itemPanelStep(*panel, this);
 }
 
 bool HaldiView::touchDown(Vec2 p) {

@@ -20,6 +20,7 @@ class Sprite;
 }  // namespace engine
 
 class CommonClass;
+struct HintStep;
 
 class HaldiView : public GameLayer {
 public:
@@ -69,6 +70,7 @@ private:
     void finishSpreader();
     void finishTowel();
     void addPanel();
+    HintStep nextStep();
     void ItemSelect(engine::Button& thumb, int item);
     void shareAction();
     bool isPainting() const { return mode == kSpreader || mode == kTowel; }

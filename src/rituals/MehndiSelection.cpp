@@ -5,7 +5,9 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
+#include "core/SpokenLine.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/MehndiView.h"
 
@@ -46,6 +48,7 @@ bool MehndiSelection::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MehndiSelection");
     return true;
 }
 
@@ -76,6 +79,7 @@ void MehndiSelection::addList() {
         .choose = [this](Button& thumb, int design) { MainItemSelect(thumb, design); },
     });
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 void MehndiSelection::MainItemSelect(Button& thumb, int design) {

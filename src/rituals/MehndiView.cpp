@@ -6,7 +6,9 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
+#include "core/SpokenLine.h"
 #include "core/ToolInHand.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/Ornament.h"
@@ -125,9 +127,11 @@ bool MehndiView::init() {
     DummyPushBack();
     leftZone = limbWork().zones[0];
     rightZone = limbWork().zones[1];
+    IdleHint::attach(hud, [this] { return nextStep(); });
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("MehndiView");
     return true;
 }
 
@@ -247,6 +251,18 @@ void MehndiView::rub(Vec2 probe) {
 
 bool MehndiView::inZone(Vec2 probe) const {
     return leftZone.containsPoint(probe) || rightZone.containsPoint(probe);
+}
+
+// The tool whose turn it is: the cone to the first line not yet traced, the others to the limb.
+HintStep MehndiView::nextStep() const {
+    for (int n = kCone; n <= kShower; ++n) {
+        const Sprite* i = icon(n);
+        if (!isPickable(i) || !isOnPanel(i)) continue;
+        if (n == kCone) return paintStep(i, painting, this);
+        const Rect& z = leftZone;
+        return HintStep::drag(i, this, {z.minX() + z.size.width / 2, z.minY() + z.size.height / 2});
+    }
+    return {};
 }
 
 void MehndiView::finishTool(int number) {

@@ -15,6 +15,7 @@ class Sprite;
 }
 
 class CommonClass;
+struct HintStep;
 
 class MehndiView : public GameLayer {
 public:
@@ -51,6 +52,7 @@ private:
     void rub(engine::Vec2 probe);
     void finishTool(int number);
     bool inZone(engine::Vec2 probe) const;
+    HintStep nextStep() const;
     engine::Sprite* icon(int number) const { return icons[static_cast<std::size_t>(number - 1)]; }
     engine::Sprite* hand(int number) const { return hands[static_cast<std::size_t>(number - 1)]; }
 

@@ -6,8 +6,10 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
+#include "core/SpokenLine.h"
 #include "rituals/MehndiLayout.h"
 
 #include <engine/Button.h>
@@ -80,6 +82,7 @@ bool Ornament::init() {
 
     listenForTouches();
     setScale(iSx, iSy);
+    sayOnce("Ornament");
     return true;
 }
 
@@ -111,6 +114,7 @@ void Ornament::addPanel() {
         categorySprites[i] =
             createSprite(this, std::string(v.prefix) + "main" + std::to_string(i + 1) + ".png",
                          {pinnedX(kCategoryX, Pin::Left), v.categoryY[i]});
+        categorySprites[i]->setTag(static_cast<int>(i) + 1);  // its category, for the hint
     }
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
@@ -122,6 +126,7 @@ void Ornament::addPanel() {
         .choose = [this](Button& thumb, int item) { MainItemSelect(thumb, item); },
     });
     panel->addScroll();
+    IdleHint::attach(hud, [this] { return itemPanelStep(*panel, this); });
 }
 
 void Ornament::MainItemSelect(Button& thumb, int item) {

@@ -12,7 +12,12 @@ namespace engine {
 
 struct PlatformOptions {
     std::string title = "Game";
-    Size surface{1024, 768};  // pixels
+    // The desktop's name for the program (the window class the desktop entry names).
+    std::string appId = {};
+    // A picture for the window's icon; none when empty or unreadable.
+    std::string iconFile = {};
+    // Pixels; a window that would not fit the screen starts smaller, of the same shape.
+    Size surface{1024, 768};
     // No display: SDL's offscreen video driver (nothing shown). A page always has its canvas.
     bool headless = false;
     // Draw frames into an off-screen surface (read back at any size) rather than the window's.
@@ -23,6 +28,9 @@ struct PlatformOptions {
 struct FrameLoopOptions {
     bool paced = true;            // wait for real time between frames
     std::uint64_t maxFrames = 0;  // stop after this many frames; 0: no limit
+    // Asked on every turn of the loop, drawn or not (a minimised window draws nothing); true
+    // ends it.
+    std::function<bool()> stopRequested = {};
     // Before each frame is stepped (automation queues its input); returning false ends the loop.
     std::function<bool()> beforeFrame = {};
     // After each frame is drawn, before it is presented (screenshots, automation).

@@ -59,9 +59,13 @@ void DesktopServices::openUrl(std::string_view url) {
         logWarning("refusing to open a non-web address: " + std::string(url));
         return;
     }
+    openWebAddress(std::string(url));
+}
+
+void DesktopServices::openWebAddress(const std::string& url) {
 #ifdef __EMSCRIPTEN__
     // A page starts no programs: the browser backend's services open pages themselves.
-    logWarning("no opener in a browser for " + std::string(url));
+    logWarning("no opener in a browser for " + url);
 #else
     // No shell: the URL is one argument however it is spelled.
     std::string program = options_.opener;

@@ -36,7 +36,8 @@ TEST(Loudness, EveryKindAtItsOwnLevel) {
     for (std::string line; std::getline(list, line);) {
         if (!line.ends_with(".mp3")) continue;
         const std::string file = fs::path(line).filename().string();
-        const Band band = kVoices.contains(file)  ? Band{-19, -15}
+        const bool voice = kVoices.contains(file) || file.starts_with("say");  // praise, lines
+        const Band band = voice                   ? Band{-19, -15}
                           : kMusic.contains(file) ? Band{-24, -19}
                                                   : Band{-24, -17};
         const sound_test::Decoded sound = sound_test::decode(file);

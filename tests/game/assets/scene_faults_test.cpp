@@ -5,6 +5,7 @@
 // generated files where the file under test is removed or replaced.
 #include "core/Globals.h"
 #include "core/ScreenMetrics.h"
+#include "core/SpokenLine.h"
 #include "main/Routes.h"
 
 #include <engine/FileSystem.h>
@@ -72,6 +73,7 @@ void prepare(const SceneUnderTest& scene, int sub) {
     SubNo = sub;
     ViewNo = std::clamp(scene.level, 1, 12);
     isMainScreen = scene.level == 100;
+    forgetSpokenLines();  // each build as on a fresh launch, when the scene says its line
     if (scene.beforeBuilding) scene.beforeBuilding();
 }
 
