@@ -2,6 +2,7 @@
 #include "main/App.h"
 
 #include "core/AppDelegate.h"
+#include "main/Leftovers.h"
 #include "main/Monkey.h"
 #include "main/Routes.h"
 #include "main/SceneName.h"
@@ -315,6 +316,12 @@ int runApp(const AppOptions& options) {
     }
     if (pageless) engine::Services::install(pageless->release());
     Director::instance().reset();
+    if (monkey) {
+        // Every scene the soak went through must be gone with the last one.
+        const automation::Leftovers left = automation::countLeftovers();
+        std::printf("monkey: %s\n", left.summary().c_str());
+        if (!left.clean()) status = 3;
+    }
     engine::AudioEngine::install(nullptr);
     return status;
 }
