@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 const char* const kAppUsage =
@@ -99,26 +100,14 @@ private:
     std::unique_ptr<Services> inner_;
 };
 
-// Writes the audio calls made since the last frame into the trace.
-class AudioTracer {
-public:
-    explicit AudioTracer(const engine::RecordingAudio& audio) : audio_(audio) {}
-    void flush(Trace& trace) {
-        const auto& calls = audio_.calls();
-        for (; next_ < calls.size(); ++next_) {
-            const engine::AudioCall& call = calls[next_];
-            // The music calls come first in the kinds' order.
-            const bool music = call.kind <= engine::AudioCall::Kind::MusicVolume;
-            trace.record(Director::instance().time(), music ? "music" : "sound",
-                         {{"action", engine::audioCallName(call.kind)},
-                          {"name", std::string_view(call.file)}});
-        }
-    }
-
-private:
-    const engine::RecordingAudio& audio_;
-    std::size_t next_ = 0;
-};
+// Writes an audio call into the trace as it is made.
+void traceAudioCall(Trace& trace, const engine::AudioCall& call) {
+    // The music calls come first in the kinds' order.
+    const bool music = call.kind <= engine::AudioCall::Kind::MusicVolume;
+    trace.record(
+        Director::instance().time(), music ? "music" : "sound",
+        {{"action", engine::audioCallName(call.kind)}, {"name", std::string_view(call.file)}});
+}
 
 }  // namespace
 
@@ -221,8 +210,7 @@ int runApp(const AppOptions& options) {
     }
     if (!platform) return 1;
     engine::SdlAudio sdlAudio;
-    engine::RecordingAudio audio(&sdlAudio);
-    engine::AudioEngine::install(&audio);
+    engine::AudioEngine::install(&sdlAudio);
 
     PagelessServices* pageless = nullptr;
     if (monkeying) {
@@ -231,7 +219,7 @@ int runApp(const AppOptions& options) {
         engine::Services::install(std::move(installed));
     }
     std::unique_ptr<Trace> trace;
-    AudioTracer audioTracer(audio);
+    std::optional<engine::RecordingAudio> tracedAudio;  // only for a trace, kept nowhere else
     TracingServices* tracing = nullptr;
     if (!options.trace.empty()) {
         trace = std::make_unique<Trace>(options.trace);
@@ -247,6 +235,9 @@ int runApp(const AppOptions& options) {
         bridge::setCallObserver([&t, now](std::string_view method, std::string_view argument) {
             t.record(now(), "bridge", {{"name", method}, {"arg", argument}});
         });
+        tracedAudio.emplace(&sdlAudio,
+                            [&t](const engine::AudioCall& call) { traceAudioCall(t, call); });
+        engine::AudioEngine::install(&*tracedAudio);
         files.setMissObserver([&t, now](std::string_view name) {
             t.record(now(), "missing-asset", {{"name", name}});
         });
@@ -290,7 +281,6 @@ int runApp(const AppOptions& options) {
                    .afterFrame = [&] {
                        runner.afterFrame();
                        if (monkey) monkey->afterFrame();
-                       if (trace) audioTracer.flush(*trace);
                    }});
 
     int status = 0;
