@@ -15,6 +15,7 @@
 #include <engine/Random.h>
 #include <engine/Services.h>
 #include <engine/Settings.h>
+#include <engine/SkeletonCache.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
 
@@ -50,6 +51,7 @@ GameHarness::GameHarness(GameOptions options)
     resetGameGlobals();
     resetRewardRequests();
     engine::Random::shared().seed(options.seed);
+    engine::SkeletonCache::instance().reset();
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
     files.reset();
@@ -75,6 +77,7 @@ GameHarness::~GameHarness() {
     bridge::setCallObserver(nullptr);
     engine::AudioEngine::install(nullptr);
     engine::Services::install(nullptr);
+    engine::SkeletonCache::instance().reset();
     engine::TextureCache::instance().reset();
     engine::FileSystem::instance().reset();
     engine::Settings::resetShared();
