@@ -1,6 +1,7 @@
 // Checks the desktop host's picture calls against temporary folders: saving copies under unique
 // names, names that are not bare file names are refused, sharing keeps a copy and starts the
-// opener on it. No game library is loaded: the notices go to the log.
+// opener on it, and a start removes the unfinished copies of writers that are gone. No game
+// library is loaded: the notices go to the log.
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -52,6 +53,20 @@ public final class HostCheck {
         check(Files.exists(pictures.resolve("Kalvenor-3.png")), "sharing keeps a copy too");
         check(Files.readString(shared).trim().equals(pictures.resolve("Kalvenor-3.png").toString()),
               "the opener got the copy's path as one argument");
+
+        // What a kill midway through a copy leaves: removed once its writer is gone.
+        Process gone = new ProcessBuilder("true").start();
+        gone.waitFor();
+        Path dead = pictures.resolve(".Kalvenor-" + gone.pid() + "-42.part");
+        Path live = pictures.resolve(".Kalvenor-" + ProcessHandle.current().pid() + "-43.part");
+        Files.write(dead, new byte[0]);
+        Files.write(live, new byte[0]);
+        String copies = args[0].substring(0, args[0].lastIndexOf('.') + 1) + "PictureCopy";
+        var removeUnfinished = Class.forName(copies).getDeclaredMethod("removeUnfinished", Path.class);
+        removeUnfinished.setAccessible(true);
+        check(removeUnfinished.invoke(null, pictures).equals(1), "one unfinished copy removed");
+        check(!Files.exists(dead), "the copy of a writer that is gone is removed");
+        check(Files.exists(live), "the copy of a running writer stays");
 
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
