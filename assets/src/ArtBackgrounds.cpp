@@ -73,8 +73,8 @@ void drape(cairo_t* cr, const Theme& t, double x, double side) {
     fillGradient(cr, t.primary.lighter(0.1), kH, t.primary.darker(0.15), kH - 620, 3);
     for (int i = 1; i < 4; ++i) {
         cairo_move_to(cr, x + side * 45 * i, kH);
-        cairo_curve_to(cr, x + side * 38 * i, kH - 200, x + side * 14 * i, kH - 400, x + side * 6 * i,
-                       kH - 560);
+        cairo_curve_to(cr, x + side * 38 * i, kH - 200, x + side * 14 * i, kH - 400,
+                       x + side * 6 * i, kH - 560);
         strokeLine(cr, t.primary.darker(0.3), 2, 0.4);
     }
     ellipse(cr, x + side * 36, kH - 470, 26, 12);
@@ -139,10 +139,10 @@ void tree(cairo_t* cr, double x, double baseY, double s, Rgb leafy) {
 
 }  // namespace
 
-void room(Canvas& c, const Theme& t, int style) {
+void room(Canvas& c, const Theme& t, RoomStyle style) {
     cairo_t* cr = c.cr();
     double floorY = 230;
-    if (style == 4) {
+    if (style == RoomStyle::Garden) {
         // Wedding garden at dusk.
         cairo_rectangle(cr, 0, 0, kW, kH);
         fillGradient(cr, t.deep.lighter(0.25), kH, t.skyBottom.mix(hex(0xFFB38A), 0.4), 250);
@@ -158,7 +158,8 @@ void room(Canvas& c, const Theme& t, int style) {
         for (int i = 0; i <= 8; ++i) {
             double x = i * 128.0;
             cairo_line_to(cr, x, 330 + (i % 2) * 40);
-            cairo_curve_to(cr, x + 30, 380 + (i % 2) * 40, x + 98, 380 + (i % 2) * 40, x + 128, 330);
+            cairo_curve_to(cr, x + 30, 380 + (i % 2) * 40, x + 98, 380 + (i % 2) * 40, x + 128,
+                           330);
         }
         cairo_line_to(cr, kW, 250);
         cairo_close_path(cr);
@@ -166,7 +167,8 @@ void room(Canvas& c, const Theme& t, int style) {
         cairo_fill(cr);
         cairo_rectangle(cr, 0, 0, kW, 280);
         fillGradient(cr, hex(0x8BCB6A), 280, hex(0x4E9A3E), 0);
-        for (int i = 0; i < 6; ++i) tree(cr, 60 + i * 180.0, 250, 170 + (i % 2) * 40, hex(0x3F8A3A));
+        for (int i = 0; i < 6; ++i)
+            tree(cr, 60 + i * 180.0, 250, 170 + (i % 2) * 40, hex(0x3F8A3A));
         fairyLights(cr, 0, 700, 512, 690, 40, 14);
         fairyLights(cr, 512, 690, 1024, 700, 40, 14);
         fairyLights(cr, 0, 600, 1024, 600, 60, 26);
@@ -174,16 +176,17 @@ void room(Canvas& c, const Theme& t, int style) {
     }
     wall(cr, t, floorY);
     floor(cr, t, floorY);
-    Rgb sky = (style == 8) ? hex(0x7FD3E8) : t.skyBottom.mix(hex(0x9FD8F0), 0.6);
+    Rgb sky =
+        (style == RoomStyle::LagoonTerrace) ? hex(0x7FD3E8) : t.skyBottom.mix(hex(0x9FD8F0), 0.6);
     switch (style) {
-        case 0:  // mehndi room
+        case RoomStyle::Mehndi:  // mehndi room
             archWindow(cr, t, 190, 330, 170, 300, sky);
             archWindow(cr, t, 834, 330, 170, 300, sky);
             bolster(cr, t, 120, 160, 200);
             bolster(cr, t, 904, 160, 200);
             lantern(cr, t, 512, 690, 40);
             break;
-        case 1:  // makeup room: vanity mirror with bulbs
+        case RoomStyle::Makeup:  // makeup room: vanity mirror with bulbs
             circle(cr, 512, 440, 330);
             fillOutline(cr, kGold.darker(0.1), 5);
             circle(cr, 512, 440, 300);
@@ -195,27 +198,27 @@ void room(Canvas& c, const Theme& t, int style) {
             drape(cr, t, 0, 1);
             drape(cr, t, kW, -1);
             break;
-        case 2:  // dressing room
+        case RoomStyle::Dressing:  // dressing room
             archWindow(cr, t, 512, 300, 300, 380, sky);
             drape(cr, t, 0, 1);
             drape(cr, t, kW, -1);
             lantern(cr, t, 300, 650, 30);
             lantern(cr, t, 724, 650, 30);
             break;
-        case 3:  // groom's room
+        case RoomStyle::Groom:  // groom's room
             for (int i = 0; i < 3; ++i) archWindow(cr, t, 212 + i * 300.0, 330, 150, 280, sky);
             break;
-        case 5:  // ring-game room
+        case RoomStyle::RingGame:  // ring-game room
             archWindow(cr, t, 512, 330, 260, 330, sky);
             lantern(cr, t, 200, 640, 34);
             lantern(cr, t, 824, 640, 34);
             bolster(cr, t, 130, 170, 180);
             bolster(cr, t, 894, 170, 180);
             break;
-        case 7:  // courtyard
+        case RoomStyle::Courtyard:  // courtyard
             for (int i = 0; i < 4; ++i) archWindow(cr, t, 128 + i * 256.0, 300, 170, 330, sky);
             break;
-        case 8:  // lagoon terrace
+        case RoomStyle::LagoonTerrace:  // lagoon terrace
             cairo_rectangle(cr, 0, floorY, kW, 220);
             fillGradient(cr, hex(0x7FD3E8), floorY + 220, hex(0x3FA6C4), floorY);
             for (int i = 0; i < 3; ++i) archWindow(cr, t, 200 + i * 312.0, 330, 190, 330, sky);
@@ -232,12 +235,24 @@ void room(Canvas& c, const Theme& t, int style) {
     topGarland(cr, t);
 }
 
-void drawHaldiMehndiBg(Canvas& c, int, const Args& n) { room(c, theme(n.a), 0); }
-void drawMakeupBg(Canvas& c, int, const Args& n) { room(c, theme(n.a), 1); }
-void drawDressBg(Canvas& c, int, const Args& n) { room(c, theme(n.a), 2); }
-void drawGroomBg(Canvas& c, int, const Args& n) { room(c, theme(n.a), 3); }
-void drawMandapBg(Canvas& c, int, const Args& n) { room(c, theme(n.a), 4); }
-void drawRingBg(Canvas& c, int, const Args& n) { room(c, theme(n.a), 5); }
+void drawHaldiMehndiBg(Canvas& c, int, const Args& n) {
+    room(c, theme(n.a), RoomStyle::Mehndi);
+}
+void drawMakeupBg(Canvas& c, int, const Args& n) {
+    room(c, theme(n.a), RoomStyle::Makeup);
+}
+void drawDressBg(Canvas& c, int, const Args& n) {
+    room(c, theme(n.a), RoomStyle::Dressing);
+}
+void drawGroomBg(Canvas& c, int, const Args& n) {
+    room(c, theme(n.a), RoomStyle::Groom);
+}
+void drawMandapBg(Canvas& c, int, const Args& n) {
+    room(c, theme(n.a), RoomStyle::Garden);
+}
+void drawRingBg(Canvas& c, int, const Args& n) {
+    room(c, theme(n.a), RoomStyle::RingGame);
+}
 
 void drawRingCloseBg(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();

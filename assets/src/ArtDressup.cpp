@@ -15,7 +15,9 @@ constexpr double kFaceX = 526, kFaceY = 440, kFaceR = 140;
 constexpr Rgb kPalette[10] = {hex(0xE53945), hex(0xEC5A8E), hex(0xF7931E), hex(0x8A56C9),
                               hex(0x16A3A0), hex(0xC2185B), hex(0x2F7BD8), hex(0xF2B705),
                               hex(0x2E9E5B), hex(0xB3134F)};
-Rgb palette(int item) { return kPalette[(item - 1 + 10) % 10]; }
+Rgb palette(int item) {
+    return kPalette[(item - 1 + 10) % 10];
+}
 
 void shoulders(cairo_t* cr, bool blouse) {
     cairo_rectangle(cr, kFaceX - 34, 200, 68, 140);
@@ -32,146 +34,190 @@ void shoulders(cairo_t* cr, bool blouse) {
     strokeLine(cr, kGold, 8);
 }
 
-void makeupLayer(cairo_t* cr, int tool, int item) {
-    if (item == 0) return;  // the bare state shows nothing over the portrait
-    Rgb c = palette(item);
-    double lw = 3;
-    switch (tool) {
-        case 1:  // hairstyle: side locks and flowers along the hair line
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, kFaceX + side * 120, 560);
-                cairo_curve_to(cr, kFaceX + side * (170 + item * 3), 440, kFaceX + side * 150, 300,
-                               kFaceX + side * (175 + (item % 3) * 10), 160 + (item % 4) * 20);
-                cairo_curve_to(cr, kFaceX + side * 200, 300, kFaceX + side * 190, 460, kFaceX + side * 140, 585);
-                cairo_close_path(cr);
-                fillOutline(cr, kHair, lw);
-            }
-            for (int i = 0; i <= 10; ++i) {
-                double a = rad(15 + i * 15);
-                double x = kFaceX + std::cos(a) * 150, y = kFaceY + 40 + std::sin(a) * 150;
-                if (item % 2) petalFlower(cr, x, y, 16, 6, i % 2 ? kWhite : c, kGold, 2);
-                else rose(cr, x, y, 14, c, 2);
-            }
-            break;
-        case 2:  // eyeshadow over both lids
-            for (int side = -1; side <= 1; side += 2) {
-                double ex = kFaceX + side * kEyeDx * kFaceR, ey = kFaceY + kEyeDy * kFaceR;
-                ellipse(cr, ex, ey + 16, 40, 24);
-                setColor(cr, c, 0.55);
-                cairo_fill(cr);
-                sparkle(cr, ex + side * 14, ey + 30, 6, kWhite, 0.9);
-            }
-            break;
-        case 3:  // jhumka earrings
-            for (int side = -1; side <= 1; side += 2) {
-                double x = kFaceX + side * 0.95 * kFaceR, y = 405;
-                circle(cr, x, y + 22, 11);
-                fillOutline(cr, c, 2.5);
-                bell(cr, x, y - 22, 60, 3);
-                circle(cr, x, y - 8, 10);
-                fillOutline(cr, c, 2.5);
-                for (int k = -2; k <= 2; ++k) {
-                    circle(cr, x + k * 11, y - 58, 5.5);
-                    fillOutline(cr, k % 2 ? kWhite : c, 1.5);
-                }
-            }
-            break;
-        case 4:  // eyeliner wings
-            for (int side = -1; side <= 1; side += 2) {
-                double ex = kFaceX + side * kEyeDx * kFaceR, ey = kFaceY + kEyeDy * kFaceR;
-                cairo_move_to(cr, ex - side * 22, ey + 20);
-                cairo_curve_to(cr, ex - side * 5, ey + 30, ex + side * 14, ey + 28, ex + side * 26, ey + 14);
-                cairo_line_to(cr, ex + side * (38 + item), ey + 24 + item * 0.5);
-                strokeLine(cr, item % 3 == 0 ? c.darker(0.3) : hex(0x1E1410), 5);
-            }
-            break;
-        case 5:  // long lashes and brows
-            for (int side = -1; side <= 1; side += 2) {
-                double ex = kFaceX + side * kEyeDx * kFaceR, ey = kFaceY + kEyeDy * kFaceR;
-                for (int k = 0; k < 5; ++k) {
-                    double a = rad(side > 0 ? 20 + 30 * k : 160 - 30 * k);
-                    double x0 = ex + std::cos(a) * 22, y0 = ey + std::sin(a) * 27;
-                    cairo_move_to(cr, x0, y0);
-                    cairo_line_to(cr, x0 + std::cos(a) * (10 + item), y0 + std::sin(a) * (10 + item));
-                    strokeLine(cr, hex(0x1E1410), 3.2);
-                }
-                cairo_move_to(cr, ex - 30, ey + 45);
-                cairo_curve_to(cr, ex - 10, ey + 58, ex + 10, ey + 58, ex + 30, ey + 48);
-                strokeLine(cr, hex(0x3A2418), 6);
-            }
-            break;
-        case 6:  // lipstick
-            cairo_move_to(cr, kFaceX - 28, 372);
-            cairo_curve_to(cr, kFaceX - 14, 386, kFaceX - 6, 380, kFaceX, 376);
-            cairo_curve_to(cr, kFaceX + 6, 380, kFaceX + 14, 386, kFaceX + 28, 372);
-            cairo_curve_to(cr, kFaceX + 16, 344, kFaceX - 16, 344, kFaceX - 28, 372);
-            cairo_close_path(cr);
-            fillOutline(cr, c, 2);
-            ellipse(cr, kFaceX - 8, 360, 7, 3);
-            setColor(cr, kWhite, 0.6);
-            cairo_fill(cr);
-            break;
-        case 7:  // blush
-            for (int side = -1; side <= 1; side += 2) {
-                ellipse(cr, kFaceX + side * 0.62 * kFaceR, 407, 34, 18);
-                setColor(cr, c.lighter(0.3), 0.45);
-                cairo_fill(cr);
-            }
-            break;
-        case 8:  // necklace: bold beads and a big pendant, so that it reads at 0.3 on the bride
-        {
-            const Rgb bead = item % 3 == 0 ? kWhite : item % 3 == 1 ? kGold : c.lighter(0.2);
-            beadString(cr, kFaceX - 118, 232, kFaceX, 96 - item * 2, kFaceX + 118, 232, 11, 23,
-                       bead, 2.5);
-            const int drops = item % 2 ? 2 : 1;
-            for (int k = -drops; k <= drops; ++k) {
-                if (k == 0) continue;
-                teardrop(cr, kFaceX + k * 46, 150 - std::abs(k) * 18 - item, 40, 26, -90);
-                fillOutline(cr, item % 2 ? kGold : c, 3);
-            }
-            circle(cr, kFaceX, 112 - item * 2, 32);
-            fillOutline(cr, kGold, 4);
-            circle(cr, kFaceX, 112 - item * 2, 22);
-            fillOutline(cr, c, 3);
-            sparkle(cr, kFaceX - 7, 120 - item * 2, 8, kWhite, 0.9);
-            break;
-        }
-        case 9:  // bindi, and on every other item a maang tikka hanging from the parting
-        {
-            const double y = 516;
-            if (item % 2 == 0) {
-                beadString(cr, kFaceX - 2, 588, kFaceX, 566, kFaceX + 2, 544, 5, 11, kGold, 1.5);
-            }
-            switch (item % 4) {
-                case 0: teardrop(cr, kFaceX, y - 6, 56, 50, -90); break;
-                case 1: circle(cr, kFaceX, y, 20); break;
-                case 2: star(cr, kFaceX, y, 26, 12, 6, 0); break;
-                default: petalFlower(cr, kFaceX, y, 22, 6, c, kGold, 3); break;
-            }
-            if (item % 4 != 3) fillOutline(cr, c, 3.5);
-            circle(cr, kFaceX, y, 7);
-            fillOutline(cr, item % 3 ? kWhite : kGold, 2);
-            break;
-        }
-        default:  // nath: a big nose ring with a gem and a chain to the ear
-        {
-            const Rgb metal = item % 3 == 0 ? hex(0xDDE3EA) : item % 3 == 1 ? kGold : hex(0xE8A68F);
-            circle(cr, 566, 398, 30);
-            strokeLine(cr, metal.darker(0.3), 12);
-            circle(cr, 566, 398, 30);
-            strokeLine(cr, metal, 7);
-            if (item % 2 == 0) {
-                for (int k = -2; k <= 2; ++k) {
-                    circle(cr, 566 + std::sin(rad(k * 30)) * 30, 398 - std::cos(rad(k * 30)) * 30, 6);
-                    fillOutline(cr, kWhite, 1.5);
-                }
-            }
-            teardrop(cr, 566, 366, 24, 20, -90);
-            fillOutline(cr, c, 2.5);
-            beadString(cr, 592, 410, 632, 426, 664, 474, 5, 12, metal, 1.2);
-            break;
+constexpr double kLayerLine = 3;
+
+// Hairstyle: side locks and flowers along the hair line.
+void hairstyle(cairo_t* cr, Rgb c, int item) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, kFaceX + side * 120, 560);
+        cairo_curve_to(cr, kFaceX + side * (170 + item * 3), 440, kFaceX + side * 150, 300,
+                       kFaceX + side * (175 + (item % 3) * 10), 160 + (item % 4) * 20);
+        cairo_curve_to(cr, kFaceX + side * 200, 300, kFaceX + side * 190, 460, kFaceX + side * 140,
+                       585);
+        cairo_close_path(cr);
+        fillOutline(cr, kHair, kLayerLine);
+    }
+    for (int i = 0; i <= 10; ++i) {
+        double a = rad(15 + i * 15);
+        double x = kFaceX + std::cos(a) * 150, y = kFaceY + 40 + std::sin(a) * 150;
+        if (item % 2)
+            petalFlower(cr, x, y, 16, 6, i % 2 ? kWhite : c, kGold, 2);
+        else
+            rose(cr, x, y, 14, c, 2);
+    }
+}
+
+// Eyeshadow over both lids.
+void eyeshadow(cairo_t* cr, Rgb c, int) {
+    for (int side = -1; side <= 1; side += 2) {
+        double ex = kFaceX + side * kEyeDx * kFaceR, ey = kFaceY + kEyeDy * kFaceR;
+        ellipse(cr, ex, ey + 16, 40, 24);
+        setColor(cr, c, 0.55);
+        cairo_fill(cr);
+        sparkle(cr, ex + side * 14, ey + 30, 6, kWhite, 0.9);
+    }
+}
+
+// Jhumka earrings.
+void jhumkas(cairo_t* cr, Rgb c, int) {
+    for (int side = -1; side <= 1; side += 2) {
+        double x = kFaceX + side * 0.95 * kFaceR, y = 405;
+        circle(cr, x, y + 22, 11);
+        fillOutline(cr, c, 2.5);
+        bell(cr, x, y - 22, 60, 3);
+        circle(cr, x, y - 8, 10);
+        fillOutline(cr, c, 2.5);
+        for (int k = -2; k <= 2; ++k) {
+            circle(cr, x + k * 11, y - 58, 5.5);
+            fillOutline(cr, k % 2 ? kWhite : c, 1.5);
         }
     }
+}
+
+// Eyeliner wings.
+void eyeliner(cairo_t* cr, Rgb c, int item) {
+    for (int side = -1; side <= 1; side += 2) {
+        double ex = kFaceX + side * kEyeDx * kFaceR, ey = kFaceY + kEyeDy * kFaceR;
+        cairo_move_to(cr, ex - side * 22, ey + 20);
+        cairo_curve_to(cr, ex - side * 5, ey + 30, ex + side * 14, ey + 28, ex + side * 26,
+                       ey + 14);
+        cairo_line_to(cr, ex + side * (38 + item), ey + 24 + item * 0.5);
+        strokeLine(cr, item % 3 == 0 ? c.darker(0.3) : hex(0x1E1410), 5);
+    }
+}
+
+// Long lashes and brows.
+void lashesAndBrows(cairo_t* cr, Rgb, int item) {
+    for (int side = -1; side <= 1; side += 2) {
+        double ex = kFaceX + side * kEyeDx * kFaceR, ey = kFaceY + kEyeDy * kFaceR;
+        for (int k = 0; k < 5; ++k) {
+            double a = rad(side > 0 ? 20 + 30 * k : 160 - 30 * k);
+            double x0 = ex + std::cos(a) * 22, y0 = ey + std::sin(a) * 27;
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x0 + std::cos(a) * (10 + item), y0 + std::sin(a) * (10 + item));
+            strokeLine(cr, hex(0x1E1410), 3.2);
+        }
+        cairo_move_to(cr, ex - 30, ey + 45);
+        cairo_curve_to(cr, ex - 10, ey + 58, ex + 10, ey + 58, ex + 30, ey + 48);
+        strokeLine(cr, hex(0x3A2418), 6);
+    }
+}
+
+// Lipstick.
+void lipstick(cairo_t* cr, Rgb c, int) {
+    cairo_move_to(cr, kFaceX - 28, 372);
+    cairo_curve_to(cr, kFaceX - 14, 386, kFaceX - 6, 380, kFaceX, 376);
+    cairo_curve_to(cr, kFaceX + 6, 380, kFaceX + 14, 386, kFaceX + 28, 372);
+    cairo_curve_to(cr, kFaceX + 16, 344, kFaceX - 16, 344, kFaceX - 28, 372);
+    cairo_close_path(cr);
+    fillOutline(cr, c, 2);
+    ellipse(cr, kFaceX - 8, 360, 7, 3);
+    setColor(cr, kWhite, 0.6);
+    cairo_fill(cr);
+}
+
+// Blush.
+void blush(cairo_t* cr, Rgb c, int) {
+    for (int side = -1; side <= 1; side += 2) {
+        ellipse(cr, kFaceX + side * 0.62 * kFaceR, 407, 34, 18);
+        setColor(cr, c.lighter(0.3), 0.45);
+        cairo_fill(cr);
+    }
+}
+
+// Necklace: bold beads and a big pendant, so that it reads at 0.3 on the bride.
+void necklace(cairo_t* cr, Rgb c, int item) {
+    const Rgb bead = item % 3 == 0 ? kWhite : item % 3 == 1 ? kGold : c.lighter(0.2);
+    beadString(cr, kFaceX - 118, 232, kFaceX, 96 - item * 2, kFaceX + 118, 232, 11, 23, bead, 2.5);
+    const int drops = item % 2 ? 2 : 1;
+    for (int k = -drops; k <= drops; ++k) {
+        if (k == 0) continue;
+        teardrop(cr, kFaceX + k * 46, 150 - std::abs(k) * 18 - item, 40, 26, -90);
+        fillOutline(cr, item % 2 ? kGold : c, 3);
+    }
+    circle(cr, kFaceX, 112 - item * 2, 32);
+    fillOutline(cr, kGold, 4);
+    circle(cr, kFaceX, 112 - item * 2, 22);
+    fillOutline(cr, c, 3);
+    sparkle(cr, kFaceX - 7, 120 - item * 2, 8, kWhite, 0.9);
+}
+
+// Bindi, and on every other item a maang tikka hanging from the parting.
+void bindi(cairo_t* cr, Rgb c, int item) {
+    const double y = 516;
+    if (item % 2 == 0) {
+        beadString(cr, kFaceX - 2, 588, kFaceX, 566, kFaceX + 2, 544, 5, 11, kGold, 1.5);
+    }
+    switch (item % 4) {
+        case 0:
+            teardrop(cr, kFaceX, y - 6, 56, 50, -90);
+            break;
+        case 1:
+            circle(cr, kFaceX, y, 20);
+            break;
+        case 2:
+            star(cr, kFaceX, y, 26, 12, 6, 0);
+            break;
+        default:
+            petalFlower(cr, kFaceX, y, 22, 6, c, kGold, 3);
+            break;
+    }
+    if (item % 4 != 3) fillOutline(cr, c, 3.5);
+    circle(cr, kFaceX, y, 7);
+    fillOutline(cr, item % 3 ? kWhite : kGold, 2);
+}
+
+// Nath: a big nose ring with a gem and a chain to the ear.
+void nath(cairo_t* cr, Rgb c, int item) {
+    const Rgb metal = item % 3 == 0 ? hex(0xDDE3EA) : item % 3 == 1 ? kGold : hex(0xE8A68F);
+    circle(cr, 566, 398, 30);
+    strokeLine(cr, metal.darker(0.3), 12);
+    circle(cr, 566, 398, 30);
+    strokeLine(cr, metal, 7);
+    if (item % 2 == 0) {
+        for (int k = -2; k <= 2; ++k) {
+            circle(cr, 566 + std::sin(rad(k * 30)) * 30, 398 - std::cos(rad(k * 30)) * 30, 6);
+            fillOutline(cr, kWhite, 1.5);
+        }
+    }
+    teardrop(cr, 566, 366, 24, 20, -90);
+    fillOutline(cr, c, 2.5);
+    beadString(cr, 592, 410, 632, 426, 664, 474, 5, 12, metal, 1.2);
+}
+
+// The makeup layers by tool 1..10: where the scene centres the layer, the part of the
+// portrait its thumbnail shows, and what draws item 1..10 in the item's colour.
+struct MakeupLayer {
+    Pt centre;
+    DesignRect view;
+    void (*draw)(cairo_t* cr, Rgb c, int item);
+};
+
+constexpr MakeupLayer kMakeupLayers[10] = {
+    {{539.02, 318.58}, {330, 250, 720, 720}, hairstyle},
+    {{525.75, 486.87}, {420, 440, 632, 540}, eyeshadow},
+    {{524.38, 384}, {360, 330, 690, 480}, jhumkas},
+    {{525.75, 488.77}, {420, 440, 632, 540}, eyeliner},
+    {{524.33, 495.41}, {420, 440, 632, 560}, lashesAndBrows},
+    {{524.8, 359.35}, {466, 320, 586, 420}, lipstick},
+    {{530.01, 387.79}, {400, 360, 660, 460}, blush},
+    {{521.96, 172.09}, {380, 60, 670, 300}, necklace},
+    {{526.7, 516.27}, {456, 450, 596, 596}, bindi},
+    {{600.18, 426.19}, {500, 360, 680, 490}, nath},
+};
+
+const MakeupLayer& makeupLayer(int tool) {
+    return kMakeupLayers[tool - 1];
 }
 
 // The dress-up bride's body in the bride group: neck at 573, shoulders 565, hem 40.
@@ -235,17 +281,20 @@ void groomItem(cairo_t* cr, int cat, int item) {
         drawTorso(cr, p, b, 3);
         drawArm(cr, p, b, true, 3);
         drawArm(cr, p, b, false, 3);
-        for (int i = 0; i < 6; ++i) sparkle(cr, 430 + (i % 3) * 46.0, 260 + (i / 3) * 90.0, 7, kGold);
+        for (int i = 0; i < 6; ++i)
+            sparkle(cr, 430 + (i % 3) * 46.0, 260 + (i / 3) * 90.0, 7, kGold);
     } else if (cat == 2) {
         beadString(cr, kGroomX - 58, 575, kGroomX, 460 - item * 3, kGroomX + 58, 575, 6, 13,
                    item % 3 == 0 ? kGold : kWhite, 1.2);
-        beadString(cr, kGroomX - 48, 575, kGroomX, 490 - item * 2, kGroomX + 48, 575, 5, 12, c, 1.2);
+        beadString(cr, kGroomX - 48, 575, kGroomX, 490 - item * 2, kGroomX + 48, 575, 5, 12, c,
+                   1.2);
         circle(cr, kGroomX, 470 - item * 3, 16);
         fillOutline(cr, c, 2.5);
         sparkle(cr, kGroomX - 4, 474 - item * 3, 6, kWhite);
     } else {
         drawTurban(cr, kGroomX, kGroomY, kGroomR * 1.04, c, 3);
-        if (item % 2) beadString(cr, kGroomX - 50, 705, kGroomX, 720, kGroomX + 50, 705, 4, 10, kWhite, 0.8);
+        if (item % 2)
+            beadString(cr, kGroomX - 50, 705, kGroomX, 720, kGroomX + 50, 705, 4, 10, kWhite, 0.8);
     }
 }
 
@@ -277,7 +326,9 @@ void decoration(Canvas& c, int kind, const Theme& t) {
     cairo_t* cr = c.cr();
     double w = c.w(), h = c.h(), lw = 3;
     switch (kind) {
-        case kArch: arch(cr, w, h, t, lw); break;
+        case kArch:
+            arch(cr, w, h, t, lw);
+            break;
         case kBrideArch:
             // The bride stands 100 further left on narrow screens than on wide ones: the arch
             // is drawn in the left part of a wider image, its opening between her two places.
@@ -311,7 +362,9 @@ void decoration(Canvas& c, int kind, const Theme& t) {
             fillOutline(cr, kGold, 2);
             break;
         case kPlant:
-            for (int i = 0; i < 7; ++i) leaf(cr, w / 2, h * 0.3, h * 0.55, 50 + i * 13.3, kLeaf.lighter(0.08 * (i % 3)), lw);
+            for (int i = 0; i < 7; ++i)
+                leaf(cr, w / 2, h * 0.3, h * 0.55, 50 + i * 13.3, kLeaf.lighter(0.08 * (i % 3)),
+                     lw);
             cairo_move_to(cr, w * 0.22, h * 0.32);
             cairo_line_to(cr, w * 0.3, 6);
             cairo_line_to(cr, w * 0.7, 6);
@@ -325,7 +378,9 @@ void decoration(Canvas& c, int kind, const Theme& t) {
             cairo_curve_to(cr, w * 0.75, 6, w * 0.95, h * 0.35, w * 0.7, h * 0.55);
             cairo_close_path(cr);
             fillOutline(cr, t.accent, lw);
-            for (int i = 0; i < 7; ++i) rose(cr, w * 0.22 + (i % 3) * w * 0.28, h * 0.62 + (i / 3) * h * 0.12, w * 0.13, t.flower, 2);
+            for (int i = 0; i < 7; ++i)
+                rose(cr, w * 0.22 + (i % 3) * w * 0.28, h * 0.62 + (i / 3) * h * 0.12, w * 0.13,
+                     t.flower, 2);
             break;
         case kMirror:
             roundRect(cr, w * 0.42, 6, w * 0.16, h * 0.35, 6);
@@ -375,33 +430,21 @@ void drawMakeupBody(Canvas& c, int v, const Args&) {
 }
 
 void drawMakeupUse(Canvas& c, int, const Args& n) {
-    static constexpr Pt kCentres[11] = {{0, 0},          {539.02, 318.58}, {525.75, 486.87},
-                                        {524.38, 384},   {525.75, 488.77}, {524.33, 495.41},
-                                        {524.8, 359.35}, {530.01, 387.79}, {521.96, 172.09},
-                                        {526.7, 516.27}, {600.18, 426.19}};
-    c.placeAt(kCentres[n.a].x, kCentres[n.a].y);
-    makeupLayer(c.cr(), n.a, n.b);
+    const MakeupLayer& layer = makeupLayer(n.a);
+    c.placeAt(layer.centre.x, layer.centre.y);
+    if (n.b != 0) layer.draw(c.cr(), palette(n.b), n.b);  // the bare state shows nothing
 }
 
 void drawMakeupThumb(Canvas& c, int, const Args& n) {
-    static constexpr DesignRect kViews[11] = {{0, 0, 0, 0},         {330, 250, 720, 720},
-                                              {420, 440, 632, 540}, {360, 330, 690, 480},
-                                              {420, 440, 632, 540}, {420, 440, 632, 560},
-                                              {466, 320, 586, 420}, {400, 360, 660, 460},
-                                              {380, 60, 670, 300},  {456, 450, 596, 596},
-                                              {500, 360, 680, 490}};
-    static constexpr Pt kCentres[11] = {{0, 0},          {539.02, 318.58}, {525.75, 486.87},
-                                        {524.38, 384},   {525.75, 488.77}, {524.33, 495.41},
-                                        {524.8, 359.35}, {530.01, 387.79}, {521.96, 172.09},
-                                        {526.7, 516.27}, {600.18, 426.19}};
+    const MakeupLayer& layer = makeupLayer(n.a);
     // Inset so that the list, which sits to the right in its panel, keeps the card on screen.
     constexpr double kInset = 10;
     card(c, palette(n.b).lighter(0.2), 18, kInset);
-    DesignRect r = kViews[n.a];
     double m = 12 + kInset;
-    paintPlaced(c, "MVbody.png", {}, 519.11, 342.76, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
-    paintPlaced(c, "MVuse%d%d.png", n, kCentres[n.a].x, kCentres[n.a].y, r, m, m, c.w() - 2 * m,
+    paintPlaced(c, "MVbody.png", {}, 519.11, 342.76, layer.view, m, m, c.w() - 2 * m,
                 c.h() - 2 * m);
+    paintPlaced(c, "MVuse%d%d.png", n, layer.centre.x, layer.centre.y, layer.view, m, m,
+                c.w() - 2 * m, c.h() - 2 * m);
 }
 
 void drawMakeupTool(Canvas& c, int, const Args& n) {
@@ -431,7 +474,9 @@ void drawMakeupTool(Canvas& c, int, const Args& n) {
                 fillOutline(cr, palette(i + 2), 1.5);
             }
             break;
-        case 3: bell(cr, cx, cy, 50, 2); break;
+        case 3:
+            bell(cr, cx, cy, 50, 2);
+            break;
         case 4:
         case 5:
             roundRect(cr, cx - 7, cy - 36, 14, 72, 6);
@@ -516,10 +561,14 @@ void drawDressPanel(Canvas& c, int, const Args&) {
     fillGradient(cr, hex(0xFFE3EE), c.h(), hex(0xF9A8C6), 0, 5);
     roundRect(cr, 18, 18, c.w() - 36, c.h() - 36, 28);
     strokeLine(cr, kGold, 3);
-    for (int i = 0; i < 4; ++i) paisley(cr, i % 2 ? c.w() - 36 : 36, i / 2 ? c.h() - 40 : 40, 30, i * 90.0, hex(0xFFF0F6), hex(0xB3134F), 1.5);
+    for (int i = 0; i < 4; ++i)
+        paisley(cr, i % 2 ? c.w() - 36 : 36, i / 2 ? c.h() - 40 : 40, 30, i * 90.0, hex(0xFFF0F6),
+                hex(0xB3134F), 1.5);
 }
 
-void drawDecoration(Canvas& c, int v, const Args&) { decoration(c, v / 10, theme(v % 10)); }
+void drawDecoration(Canvas& c, int v, const Args&) {
+    decoration(c, v / 10, theme(v % 10));
+}
 
 void drawGroomFace(Canvas& c, int, const Args&) {
     c.placeAt(478, 632);
@@ -539,10 +588,12 @@ void drawGroomUse(Canvas& c, int, const Args& n) {
 
 void drawGroomThumb(Canvas& c, int, const Args& n) {
     static constexpr Pt kCentres[4] = {{0, 0}, {474, 347}, {478, 536}, {478, 702}};
-    static constexpr DesignRect kViews[4] = {{0, 0, 0, 0}, {280, 60, 670, 640}, {390, 440, 560, 600}, {380, 600, 580, 790}};
+    static constexpr DesignRect kViews[4] = {
+        {0, 0, 0, 0}, {280, 60, 670, 640}, {390, 440, 560, 600}, {380, 600, 580, 790}};
     card(c, palette(n.b));
     double m = 10;
-    if (n.a != 1) paintPlaced(c, "BDface.png", {}, 478, 632, kViews[n.a], m, m, c.w() - 2 * m, c.h() - 2 * m);
+    if (n.a != 1)
+        paintPlaced(c, "BDface.png", {}, 478, 632, kViews[n.a], m, m, c.w() - 2 * m, c.h() - 2 * m);
     paintPlaced(c, "BDuse%d%d.png", n, kCentres[n.a].x, kCentres[n.a].y, kViews[n.a], m, m,
                 c.w() - 2 * m, c.h() - 2 * m);
 }
@@ -550,7 +601,8 @@ void drawGroomThumb(Canvas& c, int, const Args& n) {
 void drawGroomTool(Canvas& c, int, const Args& n) {
     roundButton(c, n.a == 1 ? hex(0x2F7BD8) : n.a == 2 ? hex(0xF2B705) : hex(0xE53945));
     static constexpr Pt kCentres[4] = {{0, 0}, {474, 347}, {478, 536}, {478, 702}};
-    static constexpr DesignRect kViews[4] = {{0, 0, 0, 0}, {280, 60, 670, 640}, {400, 450, 550, 590}, {400, 620, 560, 780}};
+    static constexpr DesignRect kViews[4] = {
+        {0, 0, 0, 0}, {280, 60, 670, 640}, {400, 450, 550, 590}, {400, 620, 560, 780}};
     paintPlaced(c, "BDuse%d%d.png", {n.a, 2, 0}, kCentres[n.a].x, kCentres[n.a].y, kViews[n.a], 16,
                 16, c.w() - 32, c.h() - 32);
 }

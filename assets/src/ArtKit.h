@@ -14,7 +14,8 @@ namespace art {
 // Outline width that reads the same at every image size.
 double lineWidth(const Canvas& c);
 
-// A rounded card filling the canvas (thumbnails, buttons), or inset by `inset` pixels on every side.
+// A rounded card filling the canvas (thumbnails, buttons), or inset by `inset` pixels on every
+// side.
 void card(Canvas& c, Rgb base, double radius = 18, double inset = 0);
 // The same card over the image's left `width` pixels only (the rest stays transparent).
 void cardOfWidth(Canvas& c, Rgb base, double width, double radius = 18);
@@ -42,7 +43,20 @@ void paintPlaced(Canvas& c, std::string_view pattern, const Args& n, double imgC
 // Thumbnail card showing an item image.
 void thumbnail(Canvas& c, std::string_view pattern, const Args& n, Crop crop, Rgb cardColour);
 
-// A room: wall, arches or windows, floor; style picks the furniture (see ArtBackgrounds.cpp).
-void room(Canvas& c, const Theme& t, int style);
+// The rooms of the scene backgrounds.
+enum class RoomStyle {
+    Mehndi,
+    Makeup,
+    Dressing,
+    Groom,
+    Garden,
+    RingGame,
+    Courtyard,
+    LagoonTerrace,
+    PalaceHall
+};
+// A room: wall, arches or windows, floor; the style picks the furniture (a garden has none of
+// them: lawn, trees and fairy lights under a dusk sky).
+void room(Canvas& c, const Theme& t, RoomStyle style);
 
 }  // namespace art

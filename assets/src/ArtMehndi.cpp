@@ -11,7 +11,7 @@ namespace art {
 namespace {
 
 void ornament(cairo_t* cr, bool hand, int cat, int item) {
-    const Rgb gems[10] = {kRed, hex(0x2E9E5B), hex(0x2F7BD8), hex(0xEC5A8E), hex(0x8A56C9),
+    const Rgb gems[10] = {kRed,   hex(0x2E9E5B), hex(0x2F7BD8), hex(0xEC5A8E), hex(0x8A56C9),
                           kWhite, hex(0xF7931E), hex(0x16A3A0), hex(0xE53945), hex(0x3C7DD9)};
     Rgb gem = gems[(item - 1 + 10) % 10];
     Rgb metal = item % 4 == 0 ? hex(0xE6E6EE) : kGold;
@@ -36,13 +36,17 @@ void ornament(cairo_t* cr, bool hand, int cat, int item) {
             // Haath phool: a jewel on the palm chained to a ring and a bracelet.
             double cx = 394, cy = 330;
             Pt ring = kFingers[1].at(0.45);
-            beadString(cr, cx, cy + 24, ring.x + 4, (cy + ring.y) / 2, ring.x, ring.y - 8, 3.5, 9, metal, 0.8);
+            beadString(cr, cx, cy + 24, ring.x + 4, (cy + ring.y) / 2, ring.x, ring.y - 8, 3.5, 9,
+                       metal, 0.8);
             beadString(cr, cx - 26, cy - 18, 348, 260, 330, 200, 3.5, 9, metal, 0.8);
             beadString(cr, cx + 26, cy - 18, 440, 260, 448, 200, 3.5, 9, metal, 0.8);
             ringOn(kFingers[1], 0.45, 5);
-            if (item % 3 == 0) heart(cr, cx, cy, 36);
-            else if (item % 3 == 1) petalFlower(cr, cx, cy, 30, 8, metal, gem, lw);
-            else star(cr, cx, cy, 32, 16, 6, 0);
+            if (item % 3 == 0)
+                heart(cr, cx, cy, 36);
+            else if (item % 3 == 1)
+                petalFlower(cr, cx, cy, 30, 8, metal, gem, lw);
+            else
+                star(cr, cx, cy, 32, 16, 6, 0);
             fillOutline(cr, metal, lw);
             circle(cr, cx, cy, 11);
             fillOutline(cr, gem, lw);
@@ -87,7 +91,8 @@ void ornament(cairo_t* cr, bool hand, int cat, int item) {
             // Foot chain: a flower on the instep chained to the toe ring and the anklet.
             double cx = 398, cy = 372;
             Pt toe = kToes[1].at(0.12);
-            beadString(cr, cx, cy - 14, toe.x + 4, (cy + toe.y) / 2, toe.x, toe.y, 3.5, 9, metal, 0.8);
+            beadString(cr, cx, cy - 14, toe.x + 4, (cy + toe.y) / 2, toe.x, toe.y, 3.5, 9, metal,
+                       0.8);
             beadString(cr, cx - 36, cy + 10, 360, 420, 338, 456, 3.5, 9, metal, 0.8);
             beadString(cr, cx + 36, cy + 10, 440, 420, 458, 456, 3.5, 9, metal, 0.8);
             petalFlower(cr, cx, cy, 24 + item % 3 * 3, 6 + item % 3, metal, gem, lw);
@@ -99,16 +104,20 @@ void ornament(cairo_t* cr, bool hand, int cat, int item) {
 
 void drawLimb(Canvas& c, int v, const Args&) {
     bool hand = v == 1;
-    if (hand) c.placeAt(534, 358);
-    else c.placeAt(510, 455);
+    if (hand)
+        c.placeAt(534, 358);
+    else
+        c.placeAt(510, 455);
     drawLimbs(c.cr(), hand);
 }
 
 void drawNails(Canvas& c, int v, const Args&) {
     cairo_t* cr = c.cr();
     bool hand = v >= 10, mehndi = v % 10 == 1;
-    if (hand) c.placeAt(535, mehndi ? 591 : 597);
-    else c.placeAt(mehndi ? 510 : 511, mehndi ? 193 : 190);
+    if (hand)
+        c.placeAt(535, mehndi ? 591 : 597);
+    else
+        c.placeAt(mehndi ? 510 : 511, mehndi ? 193 : 190);
     if (mehndi) {
         drawMehndiTips(cr, hand);
         return;
@@ -139,8 +148,10 @@ void drawNails(Canvas& c, int v, const Args&) {
 
 void drawMehndiDesign(Canvas& c, int v, const Args& n) {
     bool hand = v >= 10;
-    if (hand) c.placeAt(535, 352);
-    else c.placeAt(510, 482);
+    if (hand)
+        c.placeAt(535, 352);
+    else
+        c.placeAt(510, 482);
     drawMehndiDesign(c.cr(), hand, n.a, v % 10 == 1);
 }
 
@@ -168,7 +179,9 @@ void drawMehndiPanel(Canvas& c, int v, const Args&) {
     fillGradient(cr, base.lighter(0.35), c.h(), base, 0, 5);
     roundRect(cr, 16, 16, c.w() - 32, c.h() - 32, 22);
     strokeLine(cr, kGold.darker(0.2), 3);
-    for (int i = 0; i < 2; ++i) paisley(cr, c.w() / 2, i ? c.h() - 40 : 40, 34, i ? 180 : 0, base.lighter(0.5), kMehndiStain, 1.5);
+    for (int i = 0; i < 2; ++i)
+        paisley(cr, c.w() / 2, i ? c.h() - 40 : 40, 34, i ? 180 : 0, base.lighter(0.5),
+                kMehndiStain, 1.5);
 }
 
 namespace {
@@ -187,7 +200,8 @@ void cone(cairo_t* cr, double tipX, double tipY, double len, double lw) {
     // The rolled wrapper and the twisted, taped end.
     for (int i = 1; i < 4; ++i) {
         cairo_move_to(cr, len * 0.2 * i, -len * 0.05 * i);
-        cairo_curve_to(cr, len * 0.2 * i + len * 0.04, 0, len * 0.2 * i + len * 0.04, 0, len * 0.2 * i, len * 0.05 * i);
+        cairo_curve_to(cr, len * 0.2 * i + len * 0.04, 0, len * 0.2 * i + len * 0.04, 0,
+                       len * 0.2 * i, len * 0.05 * i);
         strokeLine(cr, hex(0xC9E39A), lw * 0.7, 0.7);
     }
     cairo_move_to(cr, len * 0.86, -len * 0.2);
@@ -254,7 +268,8 @@ void lemonPad(cairo_t* cr, double cx, double cy, double s, double lw) {
     for (int i = 0; i < 4; ++i) {
         double a = rad(110 + i * 47.0);
         cairo_move_to(cr, cx - s * 0.15, cy + s * 0.05);
-        cairo_line_to(cr, cx - s * 0.15 + std::cos(a) * s * 0.21, cy + s * 0.05 + std::sin(a) * s * 0.21);
+        cairo_line_to(cr, cx - s * 0.15 + std::cos(a) * s * 0.21,
+                      cy + s * 0.05 + std::sin(a) * s * 0.21);
         strokeLine(cr, hex(0xF2C200), lw * 0.6);
     }
 }
@@ -283,26 +298,43 @@ void showerHead(cairo_t* cr, double headX, double headY, double s, double lw) {
 
 void drawMehndiPanelTool(Canvas& c, int, const Args& n) {
     cairo_t* cr = c.cr();
-    roundButton(c, n.a == 1 ? hex(0x5DAA4A) : n.a == 2 ? hex(0xEC5A8E) : n.a == 3 ? hex(0xF2B705) : hex(0x2FA8D8));
+    roundButton(c, n.a == 1   ? hex(0x5DAA4A)
+                   : n.a == 2 ? hex(0xEC5A8E)
+                   : n.a == 3 ? hex(0xF2B705)
+                              : hex(0x2FA8D8));
     switch (n.a) {
-        case 1: cone(cr, 40, 82, 66, 2); break;
-        case 2: drier(cr, 18, 36, 80, 2); break;
-        case 3: lemonPad(cr, 55, 55, 72, 2); break;
-        default: showerHead(cr, 34, 66, 90, 2); break;
+        case 1:
+            cone(cr, 40, 82, 66, 2);
+            break;
+        case 2:
+            drier(cr, 18, 36, 80, 2);
+            break;
+        case 3:
+            lemonPad(cr, 55, 55, 72, 2);
+            break;
+        default:
+            showerHead(cr, 34, 66, 90, 2);
+            break;
     }
 }
 
-void drawMehndiTool(Canvas& c, int v, const Args&) {
-    cairo_t* cr = c.cr();
-    switch (v) {
-        // The cone's tip is where the stamps go: 20 left of and 65 above the image centre.
-        case 1: cone(cr, c.w() / 2 - 20, c.h() / 2 + 65, 150, 3); break;
-        // The drier stream comes out of the nozzle at (10, 40).
-        case 2: drier(cr, 10, 40, 200, 3); break;
-        case 3: lemonPad(cr, c.w() / 2, c.h() / 2, 104, 3); break;
-        // The spray comes out of the head at (0.18 w, 0.62 h).
-        default: showerHead(cr, 0.18 * c.w(), 0.62 * c.h(), 172, 3); break;
-    }
+// The cone's tip is where the stamps go: 20 left of and 65 above the image centre.
+void drawMehndiCone(Canvas& c, int, const Args&) {
+    cone(c.cr(), c.w() / 2 - 20, c.h() / 2 + 65, 150, 3);
+}
+
+// The drier stream comes out of the nozzle at (10, 40).
+void drawMehndiDrier(Canvas& c, int, const Args&) {
+    drier(c.cr(), 10, 40, 200, 3);
+}
+
+void drawMehndiLemonPad(Canvas& c, int, const Args&) {
+    lemonPad(c.cr(), c.w() / 2, c.h() / 2, 104, 3);
+}
+
+// The spray comes out of the head at (0.18 w, 0.62 h).
+void drawMehndiShower(Canvas& c, int, const Args&) {
+    showerHead(c.cr(), 0.18 * c.w(), 0.62 * c.h(), 172, 3);
 }
 
 void drawOrnament(Canvas& c, int v, const Args& n) {
@@ -316,24 +348,31 @@ void drawOrnament(Canvas& c, int v, const Args& n) {
 
 void drawOrnamentThumb(Canvas& c, int v, const Args& n) {
     bool hand = v == 1;
-    static constexpr DesignRect kHandViews[3] = {{270, 190, 510, 500}, {290, 430, 500, 640}, {295, 40, 480, 230}};
-    static constexpr DesignRect kFootViews[3] = {{310, 400, 480, 600}, {320, 160, 480, 280}, {300, 260, 490, 460}};
+    static constexpr DesignRect kHandViews[3] = {
+        {270, 190, 510, 500}, {290, 430, 500, 640}, {295, 40, 480, 230}};
+    static constexpr DesignRect kFootViews[3] = {
+        {310, 400, 480, 600}, {320, 160, 480, 280}, {300, 260, 490, 460}};
     static constexpr Pt kHand[3] = {{532, 366}, {545, 548}, {534, 139}};
     static constexpr Pt kFoot[3] = {{510, 490}, {510, 213}, {509, 364}};
     card(c, hex(0xF6C344));
     DesignRect r = hand ? kHandViews[n.a - 1] : kFootViews[n.a - 1];
     double m = 10;
-    if (hand) paintPlaced(c, "HMHand.png", {}, 534, 358, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
-    else paintPlaced(c, "LMLeg.png", {}, 510, 455, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
+    if (hand)
+        paintPlaced(c, "HMHand.png", {}, 534, 358, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
+    else
+        paintPlaced(c, "LMLeg.png", {}, 510, 455, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
     Pt p = hand ? kHand[n.a - 1] : kFoot[n.a - 1];
-    paintPlaced(c, hand ? "HOuse%d%d.png" : "LOuse%d%d.png", n, p.x, p.y, r, m, m, c.w() - 2 * m, c.h() - 2 * m);
+    paintPlaced(c, hand ? "HOuse%d%d.png" : "LOuse%d%d.png", n, p.x, p.y, r, m, m, c.w() - 2 * m,
+                c.h() - 2 * m);
 }
 
 void drawOrnamentMain(Canvas& c, int v, const Args& n) {
     roundButton(c, n.a == 1 ? hex(0xEC5A8E) : n.a == 2 ? hex(0x8A56C9) : hex(0x16A3A0));
     bool hand = v == 1;
-    static constexpr DesignRect kHandViews[3] = {{300, 260, 480, 460}, {300, 470, 470, 600}, {300, 70, 470, 200}};
-    static constexpr DesignRect kFootViews[3] = {{320, 440, 470, 560}, {330, 170, 470, 260}, {320, 300, 470, 420}};
+    static constexpr DesignRect kHandViews[3] = {
+        {300, 260, 480, 460}, {300, 470, 470, 600}, {300, 70, 470, 200}};
+    static constexpr DesignRect kFootViews[3] = {
+        {320, 440, 470, 560}, {330, 170, 470, 260}, {320, 300, 470, 420}};
     static constexpr Pt kHand[3] = {{532, 366}, {545, 548}, {534, 139}};
     static constexpr Pt kFoot[3] = {{510, 490}, {510, 213}, {509, 364}};
     DesignRect r = hand ? kHandViews[n.a - 1] : kFootViews[n.a - 1];

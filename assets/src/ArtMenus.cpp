@@ -20,7 +20,8 @@ void bowlOfHaldi(cairo_t* cr, double cx, double cy, double s, double lw) {
     ellipse(cr, cx, cy + s * 0.2, s * 0.55, s * 0.16);
     fillOutline(cr, kHaldi, lw);
     cairo_move_to(cr, cx - s * 0.6, cy + s * 0.2);
-    cairo_curve_to(cr, cx - s * 0.55, cy - s * 0.45, cx + s * 0.55, cy - s * 0.45, cx + s * 0.6, cy + s * 0.2);
+    cairo_curve_to(cr, cx - s * 0.55, cy - s * 0.45, cx + s * 0.55, cy - s * 0.45, cx + s * 0.6,
+                   cy + s * 0.2);
     cairo_close_path(cr);
     fillGradient(cr, hex(0xF2C14E), cy + s * 0.2, hex(0xC98A1E), cy - s * 0.3, lw);
 }
@@ -49,14 +50,16 @@ void mandapSketch(cairo_t* cr, const Theme& t, double cx, double cy, double s, d
         fillOutline(cr, kGold, lw);
     }
     cairo_move_to(cr, cx - s * 0.55, cy + s * 0.25);
-    cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.65, cx + s * 0.4, cy + s * 0.65, cx + s * 0.55, cy + s * 0.25);
+    cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.65, cx + s * 0.4, cy + s * 0.65, cx + s * 0.55,
+                   cy + s * 0.25);
     cairo_close_path(cr);
     fillOutline(cr, t.primary, lw);
-    garland(cr, cx - s * 0.42, cy + s * 0.22, cx + s * 0.42, cy + s * 0.22, s * 0.08, s * 0.05, t.flower, kHaldi, lw * 0.6);
+    garland(cr, cx - s * 0.42, cy + s * 0.22, cx + s * 0.42, cy + s * 0.22, s * 0.08, s * 0.05,
+            t.flower, kHaldi, lw * 0.6);
 }
 
-constexpr const char* kLevelNames[12] = {"Haldi",   "Mehndi",    "Mehndi",   "Makeup",
-                                         "Bride",   "Groom",     "Mandap",   "Baraat",
+constexpr const char* kLevelNames[12] = {"Haldi",   "Mehndi",    "Mehndi",    "Makeup",
+                                         "Bride",   "Groom",     "Mandap",    "Baraat",
                                          "Wedding", "Ring Game", "Reception", "Photos"};
 
 }  // namespace
@@ -108,7 +111,8 @@ void drawHomeFrame(Canvas& c, int, const Args&) {
         for (int k = 0; k < beads; ++k)
             marigold(cr, x, c.h() - 84 - k * 18, 9, k % 2 ? kHaldi : kMarigold, 1.2);
     }
-    for (int i = 0; i <= repeats; ++i) {  // a small bell at every scallop point; the halves at the ends meet
+    for (int i = 0; i <= repeats;
+         ++i) {  // a small bell at every scallop point; the halves at the ends meet
         double x = i * kRepeat;
         marigold(cr, x, 98, 8, kMarigold, 1.2);
         bell(cr, x, 85, 14, 1.5);
@@ -142,10 +146,12 @@ void drawSubBg(Canvas& c, int, const Args&) {
         double x = (k % 2) * 512.0, y = (k < 2) ? 384.0 : 0.0;
         cairo_rectangle(cr, x, y, 512, 384);
         fillGradient(cr, t.skyTop, y + 384, t.skyBottom, y);
-        for (int i = 0; i < 6; ++i) petalFlower(cr, x + 60 + i * 80, y + 40 + (i % 2) * 300, 16, 6, t.flower, kGold, 1.5);
+        for (int i = 0; i < 6; ++i)
+            petalFlower(cr, x + 60 + i * 80, y + 40 + (i % 2) * 300, 16, 6, t.flower, kGold, 1.5);
     }
     mandala(cr, 512, 384, 200, kWhite, hex(0xFFF6E0), 3, 3);
-    for (int i = 0; i < 8; ++i) garland(cr, i * 128.0, 766, i * 128.0 + 128, 766, 30, 10, kMarigold, hex(0xE8356F), 1.5);
+    for (int i = 0; i < 8; ++i)
+        garland(cr, i * 128.0, 766, i * 128.0 + 128, 766, 30, 10, kMarigold, hex(0xE8356F), 1.5);
 }
 
 void drawSubTitle(Canvas& c, int, const Args&) {
@@ -182,7 +188,8 @@ void drawLevelBg(Canvas& c, int, const Args&) {
     }
     for (int i = 0; i < 26; ++i) {
         double x = std::fmod(i * 173.0, c.w()), y = std::fmod(i * 89.0, c.h());
-        if (i % 3 == 0) marigold(cr, x, y, 16, kMarigold, 1.5);
+        if (i % 3 == 0)
+            marigold(cr, x, y, 16, kMarigold, 1.5);
         else {
             teardrop(cr, x, y, 24, 13, i * 40.0);
             fillOutline(cr, hex(0xF0437A), 1.5);
@@ -246,12 +253,14 @@ void drawLevelFlip(Canvas& c, int v, const Args& n) {
     double spine = 10, width = 410 * (1 - 0.85 * k), lift = 60 + 80 * k;
     cairo_move_to(cr, spine, 20);
     cairo_line_to(cr, spine + width, 20 + lift * 0.3);
-    cairo_curve_to(cr, spine + width + 10, 200, spine + width + 10, 400, spine + width, 540 - lift * 0.3);
+    cairo_curve_to(cr, spine + width + 10, 200, spine + width + 10, 400, spine + width,
+                   540 - lift * 0.3);
     cairo_line_to(cr, spine, 540);
     cairo_close_path(cr);
     fillGradient(cr, hex(0xFFFBEF), 540, hex(0xE9D8B4), 20, 3);
     cairo_move_to(cr, spine + width, 20 + lift * 0.3);
-    cairo_curve_to(cr, spine + width - 40, 40, spine + width - 60, 60, spine + width - 50 - 20 * k, 90);
+    cairo_curve_to(cr, spine + width - 40, 40, spine + width - 60, 60, spine + width - 50 - 20 * k,
+                   90);
     strokeLine(cr, hex(0xC9AE7E), 3);
     cairo_restore(cr);
 }
@@ -282,84 +291,120 @@ void drawLevelArrow(Canvas& c, int v, const Args&) {
     cairo_restore(cr);
 }
 
+namespace {
+
+// The pictures of the level thumbnails, between the sky and the banner. The book's ribbon
+// hangs 50 units into the right page's picture, over x 116..154: figures keep their heads
+// below y 270.
+constexpr double kPictureX = 150, kPictureY = 180, kPictureLine = 3;
+constexpr double kFigureFoot = 62, kFigureHeight = 190;
+
+void haldiPicture(Canvas& c, const Theme&) {
+    cairo_t* cr = c.cr();
+    bowlOfHaldi(cr, kPictureX + 60, 90, 120, kPictureLine);
+    drawHead(cr, bride(kHaldi, kHaldi), kPictureX - 30, kPictureY + 30, 62, kPictureLine);
+}
+
+void footMehndiPicture(Canvas& c, const Theme&) {
+    limbWithDesign(c, false, 40, 52, 220, 250);
+}
+
+void handMehndiPicture(Canvas& c, const Theme&) {
+    limbWithDesign(c, true, 30, 52, 240, 250);
+}
+
+void makeupPicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    Person p = bride(t.primary, t.secondary);
+    p.headwear = 0;
+    drawHead(cr, p, kPictureX, kPictureY - 22, 78, kPictureLine);
+    roundRect(cr, kPictureX + 70, 60, 26, 70, 8);
+    fillOutline(cr, kRed, kPictureLine);
+}
+
+void bridePicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    drawFigure(cr, bride(t.primary, t.secondary),
+               chibi(kPictureX, kFigureFoot, kFigureHeight, -15, 15), kPictureLine);
+}
+
+void groomPicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
+               chibi(kPictureX, kFigureFoot, kFigureHeight, -10, 10, true), kPictureLine);
+}
+
+void mandapPicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    mandapSketch(cr, t, kPictureX, kPictureY, 230, kPictureLine);
+}
+
+void baraatPicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
+               chibi(kPictureX - 40, kFigureFoot, kFigureHeight, 0, 30, true), kPictureLine);
+    ellipse(cr, kPictureX + 70, 120, 40, 50);
+    fillOutline(cr, t.accent, kPictureLine);
+    for (int k = -1; k <= 1; k += 2) {
+        ellipse(cr, kPictureX + 70 + k * 40, 120, 8, 50);
+        fillOutline(cr, hex(0xF3E2C0), kPictureLine);
+    }
+}
+
+void ritesPicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    couple(cr, t, kPictureX, 70, 200, kPictureLine);
+    glow(cr, kPictureX, 90, 50, hex(0xFFB020), 0.8);
+    teardrop(cr, kPictureX, 100, 50, 30, 90);
+    fillOutline(cr, hex(0xFF8A1E), kPictureLine);
+}
+
+void ringGamePicture(Canvas& c, const Theme&) {
+    // The ring game's brass bowl of milk, the ring hovering over it.
+    DesignRect r{250, 120, 810, 560};
+    paintPlaced(c, "RFPbowl1.png", {}, 530, 292, r, 20, 50, 260, 210);
+    paintPlaced(c, "RFmilkAni%d.png", {1, 0, 0}, 497, 294, r, 20, 50, 260, 210);
+    paintImage(c, "RFPring2.png", {}, {}, 95, 175, 110, 100);
+}
+
+void receptionPicture(Canvas& c, const Theme& t) {
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 9; ++i) {
+        double x = 30 + i * 30.0, y = 290 - std::sin(i / 8.0 * kPi) * 30;
+        glow(cr, x, y, 14, hex(0xFFE9A0), 0.9);
+        circle(cr, x, y, 4);
+        setColor(cr, kWhite);
+        cairo_fill(cr);
+    }
+    couple(cr, t, kPictureX, 70, 200, kPictureLine);
+}
+
+void photoShootPicture(Canvas& c, const Theme&) {
+    cairo_t* cr = c.cr();
+    roundRect(cr, kPictureX - 90, kPictureY - 50, 180, 120, 20);
+    fillOutline(cr, hex(0x555A66), kPictureLine);
+    circle(cr, kPictureX, kPictureY + 10, 40);
+    fillOutline(cr, hex(0x9FD8F0), kPictureLine);
+    heart(cr, kPictureX, kPictureY + 10, 30);
+    fillOutline(cr, kRed, kPictureLine * 0.6);
+}
+
+// By level 1..12.
+using Picture = void (*)(Canvas& c, const Theme& t);
+constexpr Picture kLevelPictures[12] = {haldiPicture,    footMehndiPicture, handMehndiPicture,
+                                        makeupPicture,   bridePicture,      groomPicture,
+                                        mandapPicture,   baraatPicture,     ritesPicture,
+                                        ringGamePicture, receptionPicture,  photoShootPicture};
+
+}  // namespace
+
 void drawLevelThumb(Canvas& c, int, const Args& n) {
     cairo_t* cr = c.cr();
     const Theme& t = theme(n.a);
-    double lw = 3;
     roundRect(cr, 6, 6, 288, 318, 26);
     fillGradient(cr, t.skyTop, 324, t.skyBottom, 6, 0);
     glow(cr, 150, 190, 140, kWhite, 0.7);
-    // The book's ribbon hangs 50 units into the right page's picture, over x 116..154: figures
-    // keep their heads below y 270.
-    double cx = 150, cy = 180;
-    constexpr double kFigureFoot = 62, kFigureHeight = 190;
-    switch (n.b) {
-        case 1:
-            bowlOfHaldi(cr, cx + 60, 90, 120, lw);
-            drawHead(cr, bride(kHaldi, kHaldi), cx - 30, cy + 30, 62, lw);
-            break;
-        case 2: limbWithDesign(c, false, 40, 52, 220, 250); break;
-        case 3: limbWithDesign(c, true, 30, 52, 240, 250); break;
-        case 4: {
-            Person p = bride(t.primary, t.secondary);
-            p.headwear = 0;
-            drawHead(cr, p, cx, cy - 22, 78, lw);
-            roundRect(cr, cx + 70, 60, 26, 70, 8);
-            fillOutline(cr, kRed, lw);
-            break;
-        }
-        case 5:
-            drawFigure(cr, bride(t.primary, t.secondary), chibi(cx, kFigureFoot, kFigureHeight, -15, 15), lw);
-            break;
-        case 6:
-            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
-                       chibi(cx, kFigureFoot, kFigureHeight, -10, 10, true), lw);
-            break;
-        case 7: mandapSketch(cr, t, cx, cy, 230, lw); break;
-        case 8: {
-            drawFigure(cr, groom(t.deep.lighter(0.15), t.primary),
-                       chibi(cx - 40, kFigureFoot, kFigureHeight, 0, 30, true), lw);
-            ellipse(cr, cx + 70, 120, 40, 50);
-            fillOutline(cr, t.accent, lw);
-            for (int k = -1; k <= 1; k += 2) {
-                ellipse(cr, cx + 70 + k * 40, 120, 8, 50);
-                fillOutline(cr, hex(0xF3E2C0), lw);
-            }
-            break;
-        }
-        case 9:
-            couple(cr, t, cx, 70, 200, lw);
-            glow(cr, cx, 90, 50, hex(0xFFB020), 0.8);
-            teardrop(cr, cx, 100, 50, 30, 90);
-            fillOutline(cr, hex(0xFF8A1E), lw);
-            break;
-        case 10: {
-            // The ring game's brass bowl of milk, the ring hovering over it.
-            DesignRect r{250, 120, 810, 560};
-            paintPlaced(c, "RFPbowl1.png", {}, 530, 292, r, 20, 50, 260, 210);
-            paintPlaced(c, "RFmilkAni%d.png", {1, 0, 0}, 497, 294, r, 20, 50, 260, 210);
-            paintImage(c, "RFPring2.png", {}, {}, 95, 175, 110, 100);
-            break;
-        }
-        case 11:
-            for (int i = 0; i < 9; ++i) {
-                double x = 30 + i * 30.0, y = 290 - std::sin(i / 8.0 * kPi) * 30;
-                glow(cr, x, y, 14, hex(0xFFE9A0), 0.9);
-                circle(cr, x, y, 4);
-                setColor(cr, kWhite);
-                cairo_fill(cr);
-            }
-            couple(cr, t, cx, 70, 200, lw);
-            break;
-        default:
-            roundRect(cr, cx - 90, cy - 50, 180, 120, 20);
-            fillOutline(cr, hex(0x555A66), lw);
-            circle(cr, cx, cy + 10, 40);
-            fillOutline(cr, hex(0x9FD8F0), lw);
-            heart(cr, cx, cy + 10, 30);
-            fillOutline(cr, kRed, lw * 0.6);
-            break;
-    }
+    kLevelPictures[n.b - 1](c, t);
     banner(cr, 150, 36, 230, 46, t.deep, 3);
     std::string label = kLevelNames[(n.b - 1) % 12];
     text(cr, label, 150, 38, label.size() > 7 ? 24 : 28, kWhite, t.deep.darker(0.3), 3);

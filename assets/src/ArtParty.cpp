@@ -14,7 +14,9 @@ constexpr Rgb kMilk = hex(0xFFFDF4);
 constexpr Rgb kColours[10] = {hex(0xF7931E), hex(0xEC5A8E), hex(0x16A3A0), hex(0x8A56C9),
                               hex(0xE53945), hex(0xF2B705), hex(0x2F7BD8), hex(0x2E9E5B),
                               hex(0xC2185B), hex(0xFFB3C7)};
-Rgb colour(int i) { return kColours[(i - 1 + 10) % 10]; }
+Rgb colour(int i) {
+    return kColours[(i - 1 + 10) % 10];
+}
 
 // A brass urli seen from the front and a little above: the rim ellipse (cx, rimY, rx, ry), the
 // dark inside behind it and the embossed body curving depth units down to a small foot.
@@ -54,8 +56,8 @@ void urli(cairo_t* cr, double cx, double rimY, double rx, double ry, double dept
     }
     // Shine and the rolled lip of the rim.
     cairo_move_to(cr, cx - rx * 0.78, rimY - depth * 0.2);
-    cairo_curve_to(cr, cx - rx * 0.74, rimY - depth * 0.55, cx - rx * 0.55, rimY - depth * 0.78, cx - rx * 0.4,
-                   rimY - depth * 0.84);
+    cairo_curve_to(cr, cx - rx * 0.74, rimY - depth * 0.55, cx - rx * 0.55, rimY - depth * 0.78,
+                   cx - rx * 0.4, rimY - depth * 0.84);
     strokeLine(cr, kWhite, lw * 2.2, 0.35);
     ellipse(cr, cx, rimY, rx, ry);
     strokeLine(cr, kBrass.darker(0.35), lw * 3.2);
@@ -81,36 +83,46 @@ void milk(cairo_t* cr, double cx, double cy, double rx, double ry, double phase,
 void jug(cairo_t* cr, double cx, double cy, double s, double lw) {
     // Spout.
     cairo_move_to(cr, cx - s * 0.16, cy - s * 0.02);
-    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.08, cx - s * 0.38, cy + s * 0.2, cx - s * 0.45, cy + s * 0.31);
+    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.08, cx - s * 0.38, cy + s * 0.2, cx - s * 0.45,
+                   cy + s * 0.31);
     cairo_line_to(cr, cx - s * 0.38, cy + s * 0.33);
-    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.24, cx - s * 0.2, cy + s * 0.16, cx - s * 0.1, cy + s * 0.12);
+    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.24, cx - s * 0.2, cy + s * 0.16, cx - s * 0.1,
+                   cy + s * 0.12);
     cairo_close_path(cr);
     fillGradient(cr, kBrass.lighter(0.2), cy + s * 0.33, kBrass.darker(0.15), cy, lw);
     // Handle.
     cairo_move_to(cr, cx + s * 0.12, cy + s * 0.26);
-    cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.3, cx + s * 0.44, cy - s * 0.08, cx + s * 0.22, cy - s * 0.16);
+    cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.3, cx + s * 0.44, cy - s * 0.08, cx + s * 0.22,
+                   cy - s * 0.16);
     strokeLine(cr, kBrass.darker(0.4), s * 0.08);
     cairo_move_to(cr, cx + s * 0.12, cy + s * 0.26);
-    cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.3, cx + s * 0.44, cy - s * 0.08, cx + s * 0.22, cy - s * 0.16);
+    cairo_curve_to(cr, cx + s * 0.42, cy + s * 0.3, cx + s * 0.44, cy - s * 0.08, cx + s * 0.22,
+                   cy - s * 0.16);
     strokeLine(cr, kBrass, s * 0.045);
     // Foot, belly, neck and mouth.
     roundRect(cr, cx - s * 0.17, cy - s * 0.48, s * 0.34, s * 0.08, s * 0.03);
     fillOutline(cr, kBrass.darker(0.15), lw);
     cairo_move_to(cr, cx - s * 0.14, cy + s * 0.3);
-    cairo_curve_to(cr, cx - s * 0.12, cy + s * 0.18, cx - s * 0.33, cy + s * 0.08, cx - s * 0.33, cy - s * 0.14);
-    cairo_curve_to(cr, cx - s * 0.33, cy - s * 0.36, cx - s * 0.18, cy - s * 0.42, cx, cy - s * 0.42);
-    cairo_curve_to(cr, cx + s * 0.18, cy - s * 0.42, cx + s * 0.33, cy - s * 0.36, cx + s * 0.33, cy - s * 0.14);
-    cairo_curve_to(cr, cx + s * 0.33, cy + s * 0.08, cx + s * 0.12, cy + s * 0.18, cx + s * 0.14, cy + s * 0.3);
+    cairo_curve_to(cr, cx - s * 0.12, cy + s * 0.18, cx - s * 0.33, cy + s * 0.08, cx - s * 0.33,
+                   cy - s * 0.14);
+    cairo_curve_to(cr, cx - s * 0.33, cy - s * 0.36, cx - s * 0.18, cy - s * 0.42, cx,
+                   cy - s * 0.42);
+    cairo_curve_to(cr, cx + s * 0.18, cy - s * 0.42, cx + s * 0.33, cy - s * 0.36, cx + s * 0.33,
+                   cy - s * 0.14);
+    cairo_curve_to(cr, cx + s * 0.33, cy + s * 0.08, cx + s * 0.12, cy + s * 0.18, cx + s * 0.14,
+                   cy + s * 0.3);
     cairo_close_path(cr);
     fillGradient(cr, kBrass.lighter(0.35), cy + s * 0.3, kBrass.darker(0.2), cy - s * 0.42, lw);
     cairo_move_to(cr, cx - s * 0.31, cy - s * 0.1);
-    cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.16, cx + s * 0.1, cy - s * 0.16, cx + s * 0.31, cy - s * 0.1);
+    cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.16, cx + s * 0.1, cy - s * 0.16, cx + s * 0.31,
+                   cy - s * 0.1);
     strokeLine(cr, kRed, lw * 2.2);
     for (int i = 0; i < 4; ++i) circle(cr, cx - s * 0.18 + i * s * 0.12, cy - s * 0.2, s * 0.018);
     setColor(cr, kGold.darker(0.3));
     cairo_fill(cr);
     cairo_move_to(cr, cx - s * 0.24, cy - s * 0.02);
-    cairo_curve_to(cr, cx - s * 0.26, cy - s * 0.18, cx - s * 0.2, cy - s * 0.3, cx - s * 0.12, cy - s * 0.34);
+    cairo_curve_to(cr, cx - s * 0.26, cy - s * 0.18, cx - s * 0.2, cy - s * 0.3, cx - s * 0.12,
+                   cy - s * 0.34);
     strokeLine(cr, kWhite, lw * 1.6, 0.4);
     ellipse(cr, cx, cy + s * 0.31, s * 0.19, s * 0.05);
     fillOutline(cr, kBrass, lw);
@@ -193,12 +205,14 @@ void ringArm(cairo_t* cr, bool groomArm, bool inMilk, double dx, double dy) {
     cairo_close_path(cr);
     fillGradient(cr, skin.lighter(0.12), knuckleY, skin, wristY, lw);
     cairo_move_to(cr, cx + side * 34, wristY + 10);
-    cairo_curve_to(cr, cx + side * 56, wristY + 30, cx + side * 60, knuckleY, cx + side * 50, knuckleY + 16);
+    cairo_curve_to(cr, cx + side * 56, wristY + 30, cx + side * 60, knuckleY, cx + side * 50,
+                   knuckleY + 16);
     setColor(cr, line, 0.95);
     cairo_set_line_width(cr, 24);
     cairo_stroke(cr);
     cairo_move_to(cr, cx + side * 34, wristY + 10);
-    cairo_curve_to(cr, cx + side * 56, wristY + 30, cx + side * 60, knuckleY, cx + side * 50, knuckleY + 16);
+    cairo_curve_to(cr, cx + side * 56, wristY + 30, cx + side * 60, knuckleY, cx + side * 50,
+                   knuckleY + 16);
     setColor(cr, skin);
     cairo_set_line_width(cr, 18);
     cairo_stroke(cr);
@@ -207,7 +221,8 @@ void ringArm(cairo_t* cr, bool groomArm, bool inMilk, double dx, double dy) {
         cairo_line_to(cr, cx - 17 + i * 17.0, knuckleY - 10);
         strokeLine(cr, skin.darker(0.2), 2, 0.6);
     }
-    if (!groomArm) mandala(cr, cx, (wristY + knuckleY) / 2, 20, kMehndiStain, skin, 1.2, 2);
+    if (!groomArm)
+        mandala(cr, cx, (wristY + knuckleY) / 2, 20, kMehndiStain, skin, 1.2, 2);
     else {
         // The groom's ring.
         double rx = cx - side * 7;
@@ -240,165 +255,222 @@ void ringArm(cairo_t* cr, bool groomArm, bool inMilk, double dx, double dy) {
     }
 }
 
+constexpr double kRingLine = 3;
+
+// A round portrait of one of the couple on a coloured disc.
+void coupleIcon(Canvas& c, Rgb disc, const Person& p, double headR) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2;
+    circle(cr, cx, cy, std::min(cx, cy) - 6);
+    fillOutline(cr, disc, 4);
+    drawHead(cr, p, cx, cy - 20, headR, 3);
+}
+
+// A caption on a ribbon banner.
+void captionBanner(Canvas& c, Rgb ribbon, const char* caption, double size, Rgb outline) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2;
+    banner(cr, cx, cy, 300, 70, ribbon, 3);
+    text(cr, caption, cx, cy + 2, size, kWhite, outline, 4);
+}
+
 }  // namespace
 
-void drawRingArt(Canvas& c, int v, const Args& n) {
+void drawRingCarpet(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    int id = v == 10 ? 10 + n.a : v;
-    double cx = c.w() / 2, cy = c.h() / 2, lw = 3;
-    const Theme& t = theme(1);
-    switch (id) {
-        case 1:
-            ellipse(cr, cx, cy, cx - 6, cy - 6);
-            fillOutline(cr, hex(0xC2185B), lw);
-            ellipse(cr, cx, cy, cx - 36, cy - 26);
-            fillOutline(cr, hex(0xF7931E), lw);
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, 1, 0.3);
-            mandala(cr, 0, 0, cx * 0.7, kGold, hex(0xFFD23F), 3, 3);
-            cairo_restore(cr);
-            break;
-        case 11: roundButton(c, hex(0xF7931E)); urli(cr, cx, cy + 14, 40, 10, 38, 1.5); break;
-        case 12: roundButton(c, hex(0x2FA8D8)); jug(cr, cx + 4, cy - 2, 82, 1.5); break;
-        case 13: {
-            roundButton(c, hex(0xEC5A8E));
-            for (int i = 0; i < 9; ++i) {
-                teardrop(cr, cx - 24 + (i % 3) * 24, cy - 16 + (i / 3) * 16, 22, 12, i * 40.0);
-                fillOutline(cr, hex(0xF0437A), 1.5);
-            }
-            break;
-        }
-        case 21: urli(cr, cx, 128, 118, 28, 98, 2.5); break;
-        case 22: milk(cr, cx, cy, 100, 22, 0, 2); break;
-        case 23:
-            // Pouring from the tipped jug's spout (design (598, 224)) down onto the milk.
-            cairo_move_to(cr, 122, 76);
-            cairo_curve_to(cr, 104, 80, 70, 64, 56, 26);
-            strokeLine(cr, hex(0xE2D7BC), 15);
-            cairo_move_to(cr, 122, 76);
-            cairo_curve_to(cr, 104, 80, 70, 64, 56, 26);
-            strokeLine(cr, kMilk, 10);
-            cairo_move_to(cr, 112, 77);
-            cairo_curve_to(cr, 96, 78, 74, 62, 64, 40);
-            strokeLine(cr, kWhite, 3, 0.9);
-            for (int i = 0; i < 5; ++i) {
-                circle(cr, 40 + i * 8.0, 22 + (i % 2) * 7.0, 3.2);
-                fillOutline(cr, kMilk, 1);
-            }
-            break;
-        case 24:
-            // Tipped 95 degrees so that the drag copy, turned back by 95, stands upright.
-            cairo_save(cr);
-            cairo_translate(cr, 92, 130);
-            cairo_rotate(cr, rad(95));
-            jug(cr, 0, 0, 120, 2.5);
-            cairo_restore(cr);
-            break;
-        case 25:
-            for (int i = 0; i < 11; ++i) {
-                double a = i * 2.4, r = 0.25 + 0.07 * i;
-                teardrop(cr, cx + std::cos(a) * 88 * r, cy + std::sin(a) * 20 * r, 22, 12, i * 47.0);
-                fillOutline(cr, i % 3 ? hex(0xF0437A) : hex(0xE53945), 1.5);
-            }
-            for (int i = 0; i < 3; ++i) marigold(cr, cx - 50 + i * 50.0, cy + (i % 2) * 8 - 4, 9, kMarigold, 1);
-            break;
-        case 31:
-            c.placeAt(530, 292);
-            urli(cr, 520, 300, 250, 76, 150, 3.5);
-            break;
-        case 32:
-            c.placeAt(497, 294);
-            for (int i = 0; i < 11; ++i) {
-                double a = kPi * (0.08 + 0.84 * i / 10.0);
-                double x = 510 + std::cos(a) * 150, y = 300 + std::sin(a) * 38;
-                double h = 30 + std::sin(a) * 26;
-                teardrop(cr, x, y + h * 0.5, h, 14, 90 + (x - 510) * -0.15);
-                fillOutline(cr, kMilk, 2);
-                circle(cr, x + (x - 510) * 0.12, y + h + 12, 5);
-                fillOutline(cr, kMilk, 1.5);
-            }
-            ellipse(cr, 510, 292, 170, 40);
-            strokeLine(cr, hex(0xE2D7BC), 5, 0.9);
-            ellipse(cr, 510, 292, 120, 28);
-            strokeLine(cr, kWhite, 4, 0.9);
-            break;
-        case 33: {
-            // Low chowki with a plate of flowers and a diya.
-            roundRect(cr, 14, 40, 192, 26, 8);
-            fillGradient(cr, hex(0xC07A45), 66, hex(0x8E5030), 40, lw);
-            for (int x : {30, 178}) {
-                roundRect(cr, x, 8, 14, 36, 4);
-                fillOutline(cr, hex(0x8E5030), lw);
-            }
-            for (int i = 0; i < 6; ++i) circle(cr, 30 + i * 32.0, 53, 3);
-            setColor(cr, kGold);
-            cairo_fill(cr);
-            ellipse(cr, 96, 74, 64, 13);
-            fillOutline(cr, kBrass, lw);
-            for (int i = 0; i < 5; ++i) rose(cr, 56 + i * 20.0, 84 + (i % 2) * 10, 12, colour(i + 1), 1.5);
-            diya(cr, 170, 82, 30, hex(0xC8622E), 2);
-            break;
-        }
-        case 34: jug(cr, cx, cy - 4, 172, lw); break;
-        case 35:
-            // Open ring box: the lid stands open at the back, the ring sits in the cushion's slit
-            // at (63, 72).
-            cairo_move_to(cr, 18, 70);
-            cairo_line_to(cr, 30, 126);
-            cairo_line_to(cr, 140, 126);
-            cairo_line_to(cr, 152, 70);
-            cairo_close_path(cr);
-            fillGradient(cr, hex(0xE8356F), 126, hex(0xB0164F), 70, lw);
-            cairo_move_to(cr, 30, 76);
-            cairo_line_to(cr, 38, 118);
-            cairo_line_to(cr, 132, 118);
-            cairo_line_to(cr, 140, 76);
-            cairo_close_path(cr);
-            fillOutline(cr, hex(0xFFF1D6), 2);
-            roundRect(cr, 10, 8, 150, 62, 12);
-            fillGradient(cr, hex(0xE8356F), 70, hex(0xB0164F), 8, lw);
-            roundRect(cr, 10, 56, 150, 14, 6);
-            fillOutline(cr, kGold, 2);
-            ellipse(cr, 85, 70, 66, 12);
-            fillOutline(cr, hex(0xFFE3EC), 2);
-            cairo_move_to(cr, 30, 70);
-            cairo_line_to(cr, 140, 70);
-            strokeLine(cr, hex(0xC2185B), 3);
-            circle(cr, 85, 32, 7);
-            fillOutline(cr, kGold, 2);
-            break;
-        case 36: ring(cr, cx, cy - 8, 28, 2); break;
-        case 37:
-            roundRect(cr, 8, 8, c.w() - 16, c.h() - 16, 40);
-            fillGradient(cr, hex(0xFFF6DD), c.h(), hex(0xFFD98A), 0, 6);
-            roundRect(cr, 26, 26, c.w() - 52, c.h() - 52, 28);
-            strokeLine(cr, kGold.darker(0.1), 3);
-            // A shallow garland: the caption sits just under the card's top edge.
-            garland(cr, 50, c.h() - 10, c.w() - 50, c.h() - 10, 14, 11, kMarigold, hex(0xE8356F), 1.6);
-            break;
-        case 38:
-        case 39: {
-            circle(cr, cx, cy, std::min(cx, cy) - 6);
-            fillOutline(cr, id == 38 ? hex(0x2F7BD8) : hex(0xEC5A8E), 4);
-            if (id == 38) drawHead(cr, groom(t.deep, t.primary), cx, cy - 20, 72, 3);
-            else drawHead(cr, bride(t.primary, t.secondary), cx, cy - 20, 68, 3);
-            break;
-        }
-        case 40:
-            glow(cr, cx, cy, 80, hex(0xFFE9A0), 0.8);
-            ring(cr, cx, cy - 14, 40, 2);
-            for (int i = 0; i < 6; ++i) sparkle(cr, cx + std::cos(i * 1.05) * 66, cy + std::sin(i * 1.05) * 56, 10, kGold);
-            break;
-        case 41:
-            banner(cr, cx, cy, 300, 70, hex(0x4CBB4A), 3);
-            text(cr, "You win!", cx, cy + 2, 44, kWhite, hex(0x2E7D32), 4);
-            break;
-        default:
-            banner(cr, cx, cy, 300, 70, hex(0xF7931E), 3);
-            text(cr, "Try again!", cx, cy + 2, 40, kWhite, hex(0x9C3A12), 4);
-            break;
+    double cx = c.w() / 2, cy = c.h() / 2;
+    ellipse(cr, cx, cy, cx - 6, cy - 6);
+    fillOutline(cr, hex(0xC2185B), kRingLine);
+    ellipse(cr, cx, cy, cx - 36, cy - 26);
+    fillOutline(cr, hex(0xF7931E), kRingLine);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, 0.3);
+    mandala(cr, 0, 0, cx * 0.7, kGold, hex(0xFFD23F), 3, 3);
+    cairo_restore(cr);
+}
+
+void drawRingToolBowl(Canvas& c, int, const Args&) {
+    roundButton(c, hex(0xF7931E));
+    urli(c.cr(), c.w() / 2, c.h() / 2 + 14, 40, 10, 38, 1.5);
+}
+
+void drawRingToolJug(Canvas& c, int, const Args&) {
+    roundButton(c, hex(0x2FA8D8));
+    jug(c.cr(), c.w() / 2 + 4, c.h() / 2 - 2, 82, 1.5);
+}
+
+void drawRingToolPetals(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2;
+    roundButton(c, hex(0xEC5A8E));
+    for (int i = 0; i < 9; ++i) {
+        teardrop(cr, cx - 24 + (i % 3) * 24, cy - 16 + (i / 3) * 16, 22, 12, i * 40.0);
+        fillOutline(cr, hex(0xF0437A), 1.5);
     }
+}
+
+void drawRingBowl(Canvas& c, int, const Args&) {
+    urli(c.cr(), c.w() / 2, 128, 118, 28, 98, 2.5);
+}
+
+void drawRingBowlMilk(Canvas& c, int, const Args&) {
+    milk(c.cr(), c.w() / 2, c.h() / 2, 100, 22, 0, 2);
+}
+
+void drawRingMilkStream(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    // Pouring from the tipped jug's spout (design (598, 224)) down onto the milk.
+    cairo_move_to(cr, 122, 76);
+    cairo_curve_to(cr, 104, 80, 70, 64, 56, 26);
+    strokeLine(cr, hex(0xE2D7BC), 15);
+    cairo_move_to(cr, 122, 76);
+    cairo_curve_to(cr, 104, 80, 70, 64, 56, 26);
+    strokeLine(cr, kMilk, 10);
+    cairo_move_to(cr, 112, 77);
+    cairo_curve_to(cr, 96, 78, 74, 62, 64, 40);
+    strokeLine(cr, kWhite, 3, 0.9);
+    for (int i = 0; i < 5; ++i) {
+        circle(cr, 40 + i * 8.0, 22 + (i % 2) * 7.0, 3.2);
+        fillOutline(cr, kMilk, 1);
+    }
+}
+
+void drawRingJugTipped(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    // Tipped 95 degrees so that the drag copy, turned back by 95, stands upright.
+    cairo_save(cr);
+    cairo_translate(cr, 92, 130);
+    cairo_rotate(cr, rad(95));
+    jug(cr, 0, 0, 120, 2.5);
+    cairo_restore(cr);
+}
+
+void drawRingFloatingPetals(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2;
+    for (int i = 0; i < 11; ++i) {
+        double a = i * 2.4, r = 0.25 + 0.07 * i;
+        teardrop(cr, cx + std::cos(a) * 88 * r, cy + std::sin(a) * 20 * r, 22, 12, i * 47.0);
+        fillOutline(cr, i % 3 ? hex(0xF0437A) : hex(0xE53945), 1.5);
+    }
+    for (int i = 0; i < 3; ++i)
+        marigold(cr, cx - 50 + i * 50.0, cy + (i % 2) * 8 - 4, 9, kMarigold, 1);
+}
+
+void drawRingCloseBowl(Canvas& c, int, const Args&) {
+    c.placeAt(530, 292);
+    urli(c.cr(), 520, 300, 250, 76, 150, 3.5);
+}
+
+void drawRingSplash(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    c.placeAt(497, 294);
+    for (int i = 0; i < 11; ++i) {
+        double a = kPi * (0.08 + 0.84 * i / 10.0);
+        double x = 510 + std::cos(a) * 150, y = 300 + std::sin(a) * 38;
+        double h = 30 + std::sin(a) * 26;
+        teardrop(cr, x, y + h * 0.5, h, 14, 90 + (x - 510) * -0.15);
+        fillOutline(cr, kMilk, 2);
+        circle(cr, x + (x - 510) * 0.12, y + h + 12, 5);
+        fillOutline(cr, kMilk, 1.5);
+    }
+    ellipse(cr, 510, 292, 170, 40);
+    strokeLine(cr, hex(0xE2D7BC), 5, 0.9);
+    ellipse(cr, 510, 292, 120, 28);
+    strokeLine(cr, kWhite, 4, 0.9);
+}
+
+void drawRingTable(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    // Low chowki with a plate of flowers and a diya.
+    roundRect(cr, 14, 40, 192, 26, 8);
+    fillGradient(cr, hex(0xC07A45), 66, hex(0x8E5030), 40, kRingLine);
+    for (int x : {30, 178}) {
+        roundRect(cr, x, 8, 14, 36, 4);
+        fillOutline(cr, hex(0x8E5030), kRingLine);
+    }
+    for (int i = 0; i < 6; ++i) circle(cr, 30 + i * 32.0, 53, 3);
+    setColor(cr, kGold);
+    cairo_fill(cr);
+    ellipse(cr, 96, 74, 64, 13);
+    fillOutline(cr, kBrass, kRingLine);
+    for (int i = 0; i < 5; ++i) rose(cr, 56 + i * 20.0, 84 + (i % 2) * 10, 12, colour(i + 1), 1.5);
+    diya(cr, 170, 82, 30, hex(0xC8622E), 2);
+}
+
+void drawRingJug(Canvas& c, int, const Args&) {
+    jug(c.cr(), c.w() / 2, c.h() / 2 - 4, 172, kRingLine);
+}
+
+void drawRingBox(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    // Open ring box: the lid stands open at the back, the ring sits in the cushion's slit at
+    // (63, 72).
+    cairo_move_to(cr, 18, 70);
+    cairo_line_to(cr, 30, 126);
+    cairo_line_to(cr, 140, 126);
+    cairo_line_to(cr, 152, 70);
+    cairo_close_path(cr);
+    fillGradient(cr, hex(0xE8356F), 126, hex(0xB0164F), 70, kRingLine);
+    cairo_move_to(cr, 30, 76);
+    cairo_line_to(cr, 38, 118);
+    cairo_line_to(cr, 132, 118);
+    cairo_line_to(cr, 140, 76);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0xFFF1D6), 2);
+    roundRect(cr, 10, 8, 150, 62, 12);
+    fillGradient(cr, hex(0xE8356F), 70, hex(0xB0164F), 8, kRingLine);
+    roundRect(cr, 10, 56, 150, 14, 6);
+    fillOutline(cr, kGold, 2);
+    ellipse(cr, 85, 70, 66, 12);
+    fillOutline(cr, hex(0xFFE3EC), 2);
+    cairo_move_to(cr, 30, 70);
+    cairo_line_to(cr, 140, 70);
+    strokeLine(cr, hex(0xC2185B), 3);
+    circle(cr, 85, 32, 7);
+    fillOutline(cr, kGold, 2);
+}
+
+void drawGoldRing(Canvas& c, int, const Args&) {
+    ring(c.cr(), c.w() / 2, c.h() / 2 - 8, 28, 2);
+}
+
+void drawRingPopup(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    roundRect(cr, 8, 8, c.w() - 16, c.h() - 16, 40);
+    fillGradient(cr, hex(0xFFF6DD), c.h(), hex(0xFFD98A), 0, 6);
+    roundRect(cr, 26, 26, c.w() - 52, c.h() - 52, 28);
+    strokeLine(cr, kGold.darker(0.1), 3);
+    // A shallow garland: the caption sits just under the card's top edge.
+    garland(cr, 50, c.h() - 10, c.w() - 50, c.h() - 10, 14, 11, kMarigold, hex(0xE8356F), 1.6);
+}
+
+void drawRingGroomIcon(Canvas& c, int, const Args&) {
+    const Theme& t = theme(1);
+    coupleIcon(c, hex(0x2F7BD8), groom(t.deep, t.primary), 72);
+}
+
+void drawRingBrideIcon(Canvas& c, int, const Args&) {
+    const Theme& t = theme(1);
+    coupleIcon(c, hex(0xEC5A8E), bride(t.primary, t.secondary), 68);
+}
+
+void drawRingSparkling(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2;
+    glow(cr, cx, cy, 80, hex(0xFFE9A0), 0.8);
+    ring(cr, cx, cy - 14, 40, 2);
+    for (int i = 0; i < 6; ++i)
+        sparkle(cr, cx + std::cos(i * 1.05) * 66, cy + std::sin(i * 1.05) * 56, 10, kGold);
+}
+
+void drawRingWinText(Canvas& c, int, const Args&) {
+    captionBanner(c, hex(0x4CBB4A), "You win!", 44, hex(0x2E7D32));
+}
+
+void drawRingLoseText(Canvas& c, int, const Args&) {
+    captionBanner(c, hex(0xF7931E), "Try again!", 40, hex(0x9C3A12));
 }
 
 void drawRingHand(Canvas& c, int v, const Args& n) {
@@ -414,45 +486,59 @@ void drawMilkFrame(Canvas& c, int, const Args& n) {
     milk(c.cr(), 510, 292, 188, 50, n.a, 3);
 }
 
-void drawPartyTool(Canvas& c, int v, const Args& n) {
+void drawReceptionBackdropButton(Canvas& c, int, const Args&) {
+    roundButton(c, colour(1));
+    paintImage(c, "RV%d%d.png", {1, 2, 0}, {}, 16, 16, c.w() - 32, c.h() - 32);
+}
+
+void drawReceptionLightsButton(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    int id = v + n.a;
-    roundButton(c, colour(id));
+    roundButton(c, colour(2));
     double cx = c.w() / 2, cy = c.h() / 2;
-    if (id == 1) {
-        paintImage(c, "RV%d%d.png", {1, 2, 0}, {}, 16, 16, c.w() - 32, c.h() - 32);
-    } else if (id == 2) {
-        // A string of glowing bulbs.
-        cairo_move_to(cr, cx - 38, cy + 22);
-        cairo_curve_to(cr, cx - 20, cy - 6, cx + 20, cy - 6, cx + 38, cy + 22);
-        strokeLine(cr, hex(0x5A4030), 2.5);
-        for (int i = 0; i < 5; ++i) {
-            double t = i / 4.0, u = 1 - t;
-            double x = cx - 38 + 76 * t, y = cy + 22 * (u * u + t * t) + 2 * u * t * (-6) - 6;
-            glow(cr, x, y - 8, 14, hex(0xFFF2C0), 0.9);
-            teardrop(cr, x, y - 9, 15, 10, -90);
-            fillOutline(cr, i % 2 ? hex(0xFFE08A) : hex(0xFFB74D), 1.5);
-        }
-    } else if (id == 3) {
-        paintImage(c, "RV%d%d.png", {3, 2, 0}, {}, 10, 10, c.w() - 20, c.h() - 20);
-    } else if (id == 11) {
-        roundRect(cr, cx - 34, cy - 24, 68, 48, 8);
-        fillOutline(cr, kWhite, 2);
-        cairo_move_to(cr, cx - 30, cy - 20);
-        cairo_line_to(cr, cx - 5, cy + 10);
-        cairo_line_to(cr, cx + 10, cy - 5);
-        cairo_line_to(cr, cx + 30, cy + 15);
-        cairo_line_to(cr, cx + 30, cy - 20);
-        cairo_close_path(cr);
-        fillOutline(cr, kLeaf, 1.5);
-        circle(cr, cx + 16, cy + 12, 6);
-        fillOutline(cr, kGold, 1);
-    } else {
-        // Poses: the couple's two faces.
-        const Theme& t = theme(2);
-        drawHead(cr, bride(t.primary, t.secondary), cx - 16, cy - 4, 18, 1.2);
-        drawHead(cr, groom(t.deep, t.primary), cx + 17, cy - 2, 18, 1.2);
+    // A string of glowing bulbs.
+    cairo_move_to(cr, cx - 38, cy + 22);
+    cairo_curve_to(cr, cx - 20, cy - 6, cx + 20, cy - 6, cx + 38, cy + 22);
+    strokeLine(cr, hex(0x5A4030), 2.5);
+    for (int i = 0; i < 5; ++i) {
+        double t = i / 4.0, u = 1 - t;
+        double x = cx - 38 + 76 * t, y = cy + 22 * (u * u + t * t) + 2 * u * t * (-6) - 6;
+        glow(cr, x, y - 8, 14, hex(0xFFF2C0), 0.9);
+        teardrop(cr, x, y - 9, 15, 10, -90);
+        fillOutline(cr, i % 2 ? hex(0xFFE08A) : hex(0xFFB74D), 1.5);
     }
+}
+
+void drawReceptionSofaButton(Canvas& c, int, const Args&) {
+    roundButton(c, colour(3));
+    paintImage(c, "RV%d%d.png", {3, 2, 0}, {}, 10, 10, c.w() - 20, c.h() - 20);
+}
+
+void drawPhotoBackdropButton(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    roundButton(c, colour(11));
+    double cx = c.w() / 2, cy = c.h() / 2;
+    // A framed landscape.
+    roundRect(cr, cx - 34, cy - 24, 68, 48, 8);
+    fillOutline(cr, kWhite, 2);
+    cairo_move_to(cr, cx - 30, cy - 20);
+    cairo_line_to(cr, cx - 5, cy + 10);
+    cairo_line_to(cr, cx + 10, cy - 5);
+    cairo_line_to(cr, cx + 30, cy + 15);
+    cairo_line_to(cr, cx + 30, cy - 20);
+    cairo_close_path(cr);
+    fillOutline(cr, kLeaf, 1.5);
+    circle(cr, cx + 16, cy + 12, 6);
+    fillOutline(cr, kGold, 1);
+}
+
+void drawPhotoPoseButton(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    roundButton(c, colour(12));
+    double cx = c.w() / 2, cy = c.h() / 2;
+    // The couple's two faces.
+    const Theme& t = theme(2);
+    drawHead(cr, bride(t.primary, t.secondary), cx - 16, cy - 4, 18, 1.2);
+    drawHead(cr, groom(t.deep, t.primary), cx + 17, cy - 2, 18, 1.2);
 }
 
 }  // namespace art

@@ -112,167 +112,190 @@ void bunting(cairo_t* cr, double y, double sag, const Theme& t) {
     }
 }
 
-void backdrop(cairo_t* cr, const Theme& t, int item) {
-    switch (item) {
-        case 1:  // Golden mandala sunburst.
-            sky(cr, t.skyTop.lighter(0.3), t.skyBottom);
-            for (int i = 0; i < 24; ++i) {
-                double a = 2 * kPi * i / 24;
-                cairo_move_to(cr, 512, 460);
-                cairo_line_to(cr, 512 + std::cos(a - 0.07) * 900, 460 + std::sin(a - 0.07) * 900);
-                cairo_line_to(cr, 512 + std::cos(a + 0.07) * 900, 460 + std::sin(a + 0.07) * 900);
-                cairo_close_path(cr);
-                setColor(cr, kWhite, 0.25);
-                cairo_fill(cr);
-            }
-            mandala(cr, 512, 460, 290, kGold.darker(0.1), t.secondary.lighter(0.5), 3, 4);
-            for (int i = 0; i < 12; ++i) {
-                double a = 2 * kPi * i / 12;
-                marigold(cr, 512 + std::cos(a) * 320, 460 + std::sin(a) * 320, 22, t.flower, 1.5);
-            }
-            break;
-        case 2:  // Marigold strands.
-            sky(cr, t.skyTop, t.skyBottom.lighter(0.2));
-            for (int i = 0; i < 22; ++i) {
-                double x = 20 + i * 47.0;
-                for (int k = 0; k < 12; ++k) {
-                    double y = 750 - k * 44 - (i % 2) * 20;
-                    if (y < kFloorY + 20) break;
-                    marigold(cr, x, y, 14, k % 2 ? kMarigold : kHaldi, 1.2);
-                }
-            }
-            for (int i = 0; i < 4; ++i)
-                garland(cr, i * 256.0, 764, i * 256.0 + 256, 764, 40, 16, t.flower, kWhite, 2);
-            break;
-        case 3:  // Fairy-light canopy over soft drapes.
-            sky(cr, t.deep.lighter(0.35), t.primary.lighter(0.45));
-            for (int i = 0; i < 7; ++i) {
-                double x0 = i * 160.0 - 40;
-                cairo_move_to(cr, x0, 768);
-                cairo_curve_to(cr, x0 + 40, 500, x0 + 20, 360, x0 + 60, kFloorY);
-                cairo_line_to(cr, x0 + 150, kFloorY);
-                cairo_curve_to(cr, x0 + 110, 360, x0 + 130, 500, x0 + 160, 768);
-                cairo_close_path(cr);
-                setColor(cr, kWhite, 0.22);
-                cairo_fill(cr);
-            }
-            for (int k = 0; k < 4; ++k) {
-                double y = 740 - k * 70;
-                for (int i = 0; i < 24; ++i) {
-                    double x = i * 44.0 + 20 + (k % 2) * 22, yy = y - 60 * std::sin(kPi * x / kW);
-                    glow(cr, x, yy, 16, hex(0xFFE9A0), 0.9);
-                    circle(cr, x, yy, 3.5);
-                    setColor(cr, kWhite);
-                    cairo_fill(cr);
-                }
-            }
-            break;
-        case 4:  // Sunset over the lake palace.
-            sky(cr, hex(0xFFB56B), hex(0xFFE0B2));
-            circle(cr, 512, 520, 130);
-            fillGradient(cr, hex(0xFFF176), 650, hex(0xFF8A3D), 390, 0);
-            cairo_rectangle(cr, 0, kFloorY, kW, 260);
-            fillGradient(cr, t.primary.lighter(0.35), kFloorY + 260, t.deep.lighter(0.2), kFloorY);
-            palaceSilhouette(cr, kFloorY + 250, t.deep.darker(0.1));
-            for (int i = 0; i < 7; ++i) {
-                cairo_rectangle(cr, 380 + (i % 2) * 40.0, kFloorY + 220 - i * 26.0,
-                                260 - (i % 2) * 80.0, 6);
-                setColor(cr, hex(0xFFE08A), 0.6);
-                cairo_fill(cr);
-            }
-            break;
-        case 5:  // Heart balloons.
-            sky(cr, t.skyTop.lighter(0.4), t.secondary.lighter(0.3));
-            for (int i = 0; i < 14; ++i) {
-                double x = 60 + std::fmod(i * 317.0, 900), y = 400 + std::fmod(i * 173.0, 300);
-                if (i % 3 == 0) {
-                    heart(cr, x, y, 60);
-                    fillOutline(cr, i % 2 ? kRed : hex(0xF0437A), 2.5);
-                } else {
-                    balloon(cr, x, y, 34, colour(i));
-                }
-            }
-            break;
-        case 6:  // Rose arch.
-            sky(cr, kWhite, t.secondary.lighter(0.45));
-            for (int i = 0; i <= 30; ++i) {
-                double a = kPi * i / 30;
-                double x = 512 - std::cos(a) * 330, y = kFloorY + 250 + std::sin(a) * 300;
-                if (i % 5 == 2) leaf(cr, x, y, 40, 90 - (a * 180 / kPi - 90) + 40, kLeaf, 1.5);
-                rose(cr, x, y, 24, i % 3 == 0 ? kWhite : t.flower, 1.5);
-            }
-            for (int k = -1; k <= 1; k += 2) {
-                for (int i = 0; i < 6; ++i)
-                    rose(cr, 512 + k * 330, kFloorY + 20 + i * 42.0, 22, i % 2 ? kWhite : t.flower,
-                         1.5);
-            }
-            break;
-        case 7:  // Night sky, moon and floating lanterns.
-            sky(cr, hex(0x1A237E), t.deep.lighter(0.3));
-            for (int i = 0; i < 60; ++i) {
-                double x = std::fmod(i * 149.0, kW), y = kFloorY + 40 + std::fmod(i * 89.0, 520);
-                sparkle(cr, x, y, i % 5 == 0 ? 7 : 3.5, kWhite, 0.9);
-            }
-            circle(cr, 800, 640, 60);
-            fillOutline(cr, hex(0xFFF8E1), 0);
-            for (int i = 0; i < 9; ++i) {
-                double x = 80 + i * 110.0, y = 320 + std::fmod(i * 137.0, 300);
-                glow(cr, x, y, 40, hex(0xFFB74D), 0.6);
-                roundRect(cr, x - 14, y - 18, 28, 36, 8);
-                fillGradient(cr, hex(0xFFE082), y + 18, hex(0xFF8A3D), y - 18, 1.5);
-            }
-            break;
-        case 8:  // Garden with flowering trees.
-            sky(cr, hex(0xBDE7FF), hex(0xE8F8FF));
-            cairo_rectangle(cr, 0, kFloorY, kW, 120);
-            fillGradient(cr, hex(0x8BC34A), kFloorY + 120, hex(0x689F38), kFloorY);
-            for (int i = 0; i < 3; ++i) {
-                ellipse(cr, 120 + i * 300.0, 690, 80, 26);
-                setColor(cr, kWhite, 0.85);
-                cairo_fill(cr);
-            }
-            tree(cr, 120, kFloorY + 60, 380, hex(0x66BB6A));
-            tree(cr, 904, kFloorY + 60, 380, hex(0x66BB6A));
-            tree(cr, 300, kFloorY + 100, 240, hex(0x81C784));
-            tree(cr, 724, kFloorY + 100, 240, hex(0x81C784));
-            for (int i = 0; i < 18; ++i)
-                petalFlower(cr, 30 + i * 57.0, kFloorY + 30 + (i % 3) * 20, 10, 5, t.flower, kGold,
-                            1);
-            break;
-        case 9:  // Peacock feather wall.
-            sky(cr, t.secondary.lighter(0.5), t.primary.lighter(0.5));
-            for (int row = 0; row < 6; ++row)
-                for (int col = 0; col < 11; ++col) {
-                    double x = col * 100.0 + (row % 2) * 50, y = kFloorY + 40 + row * 100.0;
-                    teardrop(cr, x, y, 110, 60, 90);
-                    fillOutline(cr, hex(0x2E9E5B), 2);
-                    teardrop(cr, x, y + 12, 70, 40, 90);
-                    fillOutline(cr, hex(0x16A3A0), 1.5);
-                    ellipse(cr, x, y + 18, 14, 18);
-                    fillOutline(cr, hex(0x1565C0), 1.5);
-                    circle(cr, x, y + 16, 5);
-                    setColor(cr, hex(0x0D2A6B));
-                    cairo_fill(cr);
-                }
-            break;
-        default:  // "Mr & Mrs" sign with bunting.
-            sky(cr, t.skyTop.lighter(0.2), t.skyBottom.lighter(0.3));
-            for (int i = 0; i < 13; ++i) {
-                cairo_rectangle(cr, i * 80.0, kFloorY, 40, kH - kFloorY);
-                setColor(cr, kWhite, 0.25);
-                cairo_fill(cr);
-            }
-            bunting(cr, 740, 60, t);
-            bunting(cr, 660, 40, t);
-            roundRect(cr, 322, 480, 380, 110, 30);
-            fillGradient(cr, kWhite, 590, hex(0xFFF3E0), 480, 5);
-            text(cr, "Mr & Mrs", 512, 536, 56, t.deep, kWhite, 3);
-            for (int k = -1; k <= 1; k += 2) {
-                heart(cr, 512 + k * 220, 536, 40);
-                fillOutline(cr, kRed, 2);
-            }
-            break;
+// Golden mandala sunburst.
+void mandalaSunburst(cairo_t* cr, const Theme& t) {
+    sky(cr, t.skyTop.lighter(0.3), t.skyBottom);
+    for (int i = 0; i < 24; ++i) {
+        double a = 2 * kPi * i / 24;
+        cairo_move_to(cr, 512, 460);
+        cairo_line_to(cr, 512 + std::cos(a - 0.07) * 900, 460 + std::sin(a - 0.07) * 900);
+        cairo_line_to(cr, 512 + std::cos(a + 0.07) * 900, 460 + std::sin(a + 0.07) * 900);
+        cairo_close_path(cr);
+        setColor(cr, kWhite, 0.25);
+        cairo_fill(cr);
     }
+    mandala(cr, 512, 460, 290, kGold.darker(0.1), t.secondary.lighter(0.5), 3, 4);
+    for (int i = 0; i < 12; ++i) {
+        double a = 2 * kPi * i / 12;
+        marigold(cr, 512 + std::cos(a) * 320, 460 + std::sin(a) * 320, 22, t.flower, 1.5);
+    }
+}
+
+// Marigold strands.
+void marigoldStrands(cairo_t* cr, const Theme& t) {
+    sky(cr, t.skyTop, t.skyBottom.lighter(0.2));
+    for (int i = 0; i < 22; ++i) {
+        double x = 20 + i * 47.0;
+        for (int k = 0; k < 12; ++k) {
+            double y = 750 - k * 44 - (i % 2) * 20;
+            if (y < kFloorY + 20) break;
+            marigold(cr, x, y, 14, k % 2 ? kMarigold : kHaldi, 1.2);
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        garland(cr, i * 256.0, 764, i * 256.0 + 256, 764, 40, 16, t.flower, kWhite, 2);
+}
+
+// Fairy-light canopy over soft drapes.
+void fairyCanopy(cairo_t* cr, const Theme& t) {
+    sky(cr, t.deep.lighter(0.35), t.primary.lighter(0.45));
+    for (int i = 0; i < 7; ++i) {
+        double x0 = i * 160.0 - 40;
+        cairo_move_to(cr, x0, 768);
+        cairo_curve_to(cr, x0 + 40, 500, x0 + 20, 360, x0 + 60, kFloorY);
+        cairo_line_to(cr, x0 + 150, kFloorY);
+        cairo_curve_to(cr, x0 + 110, 360, x0 + 130, 500, x0 + 160, 768);
+        cairo_close_path(cr);
+        setColor(cr, kWhite, 0.22);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 4; ++k) {
+        double y = 740 - k * 70;
+        for (int i = 0; i < 24; ++i) {
+            double x = i * 44.0 + 20 + (k % 2) * 22, yy = y - 60 * std::sin(kPi * x / kW);
+            glow(cr, x, yy, 16, hex(0xFFE9A0), 0.9);
+            circle(cr, x, yy, 3.5);
+            setColor(cr, kWhite);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// Sunset over the lake palace.
+void lakePalaceSunset(cairo_t* cr, const Theme& t) {
+    sky(cr, hex(0xFFB56B), hex(0xFFE0B2));
+    circle(cr, 512, 520, 130);
+    fillGradient(cr, hex(0xFFF176), 650, hex(0xFF8A3D), 390, 0);
+    cairo_rectangle(cr, 0, kFloorY, kW, 260);
+    fillGradient(cr, t.primary.lighter(0.35), kFloorY + 260, t.deep.lighter(0.2), kFloorY);
+    palaceSilhouette(cr, kFloorY + 250, t.deep.darker(0.1));
+    for (int i = 0; i < 7; ++i) {
+        cairo_rectangle(cr, 380 + (i % 2) * 40.0, kFloorY + 220 - i * 26.0, 260 - (i % 2) * 80.0,
+                        6);
+        setColor(cr, hex(0xFFE08A), 0.6);
+        cairo_fill(cr);
+    }
+}
+
+// Heart balloons.
+void heartBalloons(cairo_t* cr, const Theme& t) {
+    sky(cr, t.skyTop.lighter(0.4), t.secondary.lighter(0.3));
+    for (int i = 0; i < 14; ++i) {
+        double x = 60 + std::fmod(i * 317.0, 900), y = 400 + std::fmod(i * 173.0, 300);
+        if (i % 3 == 0) {
+            heart(cr, x, y, 60);
+            fillOutline(cr, i % 2 ? kRed : hex(0xF0437A), 2.5);
+        } else {
+            balloon(cr, x, y, 34, colour(i));
+        }
+    }
+}
+
+// Rose arch.
+void roseArch(cairo_t* cr, const Theme& t) {
+    sky(cr, kWhite, t.secondary.lighter(0.45));
+    for (int i = 0; i <= 30; ++i) {
+        double a = kPi * i / 30;
+        double x = 512 - std::cos(a) * 330, y = kFloorY + 250 + std::sin(a) * 300;
+        if (i % 5 == 2) leaf(cr, x, y, 40, 90 - (a * 180 / kPi - 90) + 40, kLeaf, 1.5);
+        rose(cr, x, y, 24, i % 3 == 0 ? kWhite : t.flower, 1.5);
+    }
+    for (int k = -1; k <= 1; k += 2) {
+        for (int i = 0; i < 6; ++i)
+            rose(cr, 512 + k * 330, kFloorY + 20 + i * 42.0, 22, i % 2 ? kWhite : t.flower, 1.5);
+    }
+}
+
+// Night sky, moon and floating lanterns.
+void lanternNight(cairo_t* cr, const Theme& t) {
+    sky(cr, hex(0x1A237E), t.deep.lighter(0.3));
+    for (int i = 0; i < 60; ++i) {
+        double x = std::fmod(i * 149.0, kW), y = kFloorY + 40 + std::fmod(i * 89.0, 520);
+        sparkle(cr, x, y, i % 5 == 0 ? 7 : 3.5, kWhite, 0.9);
+    }
+    circle(cr, 800, 640, 60);
+    fillOutline(cr, hex(0xFFF8E1), 0);
+    for (int i = 0; i < 9; ++i) {
+        double x = 80 + i * 110.0, y = 320 + std::fmod(i * 137.0, 300);
+        glow(cr, x, y, 40, hex(0xFFB74D), 0.6);
+        roundRect(cr, x - 14, y - 18, 28, 36, 8);
+        fillGradient(cr, hex(0xFFE082), y + 18, hex(0xFF8A3D), y - 18, 1.5);
+    }
+}
+
+// Garden with flowering trees.
+void floweringGarden(cairo_t* cr, const Theme& t) {
+    sky(cr, hex(0xBDE7FF), hex(0xE8F8FF));
+    cairo_rectangle(cr, 0, kFloorY, kW, 120);
+    fillGradient(cr, hex(0x8BC34A), kFloorY + 120, hex(0x689F38), kFloorY);
+    for (int i = 0; i < 3; ++i) {
+        ellipse(cr, 120 + i * 300.0, 690, 80, 26);
+        setColor(cr, kWhite, 0.85);
+        cairo_fill(cr);
+    }
+    tree(cr, 120, kFloorY + 60, 380, hex(0x66BB6A));
+    tree(cr, 904, kFloorY + 60, 380, hex(0x66BB6A));
+    tree(cr, 300, kFloorY + 100, 240, hex(0x81C784));
+    tree(cr, 724, kFloorY + 100, 240, hex(0x81C784));
+    for (int i = 0; i < 18; ++i)
+        petalFlower(cr, 30 + i * 57.0, kFloorY + 30 + (i % 3) * 20, 10, 5, t.flower, kGold, 1);
+}
+
+// Peacock feather wall.
+void peacockWall(cairo_t* cr, const Theme& t) {
+    sky(cr, t.secondary.lighter(0.5), t.primary.lighter(0.5));
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 11; ++col) {
+            double x = col * 100.0 + (row % 2) * 50, y = kFloorY + 40 + row * 100.0;
+            teardrop(cr, x, y, 110, 60, 90);
+            fillOutline(cr, hex(0x2E9E5B), 2);
+            teardrop(cr, x, y + 12, 70, 40, 90);
+            fillOutline(cr, hex(0x16A3A0), 1.5);
+            ellipse(cr, x, y + 18, 14, 18);
+            fillOutline(cr, hex(0x1565C0), 1.5);
+            circle(cr, x, y + 16, 5);
+            setColor(cr, hex(0x0D2A6B));
+            cairo_fill(cr);
+        }
+}
+
+// "Mr & Mrs" sign with bunting.
+void mrAndMrsSign(cairo_t* cr, const Theme& t) {
+    sky(cr, t.skyTop.lighter(0.2), t.skyBottom.lighter(0.3));
+    for (int i = 0; i < 13; ++i) {
+        cairo_rectangle(cr, i * 80.0, kFloorY, 40, kH - kFloorY);
+        setColor(cr, kWhite, 0.25);
+        cairo_fill(cr);
+    }
+    bunting(cr, 740, 60, t);
+    bunting(cr, 660, 40, t);
+    roundRect(cr, 322, 480, 380, 110, 30);
+    fillGradient(cr, kWhite, 590, hex(0xFFF3E0), 480, 5);
+    text(cr, "Mr & Mrs", 512, 536, 56, t.deep, kWhite, 3);
+    for (int k = -1; k <= 1; k += 2) {
+        heart(cr, 512 + k * 220, 536, 40);
+        fillOutline(cr, kRed, 2);
+    }
+}
+
+// The backdrops by item 1..10.
+using Backdrop = void (*)(cairo_t* cr, const Theme& t);
+constexpr Backdrop kBackdrops[10] = {
+    mandalaSunburst, marigoldStrands, fairyCanopy,     lakePalaceSunset, heartBalloons,
+    roseArch,        lanternNight,    floweringGarden, peacockWall,      mrAndMrsSign};
+
+void backdrop(cairo_t* cr, const Theme& t, int item) {
+    kBackdrops[item - 1](cr, t);
     // Floor of the set and a gold frame.
     cairo_rectangle(cr, 0, 0, kW, kFloorY);
     fillGradient(cr, t.floor.lighter(0.2), kFloorY, t.floor.darker(0.1), 0);

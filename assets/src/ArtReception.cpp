@@ -127,11 +127,206 @@ void chandelier(cairo_t* cr, double x, double top, double s) {
 
 // --- Stage backdrops (the wall behind the stage, y 311..771)
 
+// Each backdrop's own piece in front of the wall, in the item's colour c and accent c2.
+using StagePiece = void (*)(cairo_t* cr, Rgb c, Rgb c2);
+
+constexpr Rgb kNightWall = hex(0x2B2F6B);
+
+// An arch framed by roses.
+void roseArch(cairo_t* cr, Rgb, Rgb c2) {
+    cairo_move_to(cr, 262, 320);
+    cairo_line_to(cr, 262, 560);
+    cairo_curve_to(cr, 262, 690, 470, 720, 512, 760);
+    cairo_curve_to(cr, 554, 720, 762, 690, 762, 560);
+    cairo_line_to(cr, 762, 320);
+    cairo_close_path(cr);
+    fillGradient(cr, c2.lighter(0.45), 760, c2.lighter(0.1), 320, 5);
+    mandala(cr, 512, 560, 150, kGold, c2.lighter(0.6), 2.5, 3);
+    for (int i = 0; i < 16; ++i) {
+        double t = i / 15.0, a = kPi * t;
+        rose(cr, 512 - std::cos(a) * 262,
+             330 + std::sin(a) * 230 + (t > 0.2 && t < 0.8 ? 150 : 150 * std::sin(a)), 15,
+             i % 2 ? hex(0xF0437A) : kWhite, 1.5);
+    }
+}
+
+// A heart of roses with two rings.
+void heartOfRoses(cairo_t* cr, Rgb, Rgb) {
+    heart(cr, 512, 560, 230);
+    fillGradient(cr, hex(0xFFE3EC), 720, hex(0xFFC2D6), 400, 0);
+    for (int i = 0; i < 40; ++i) {
+        double t = i / 40.0 * 2 * kPi;
+        double hx = 16 * std::pow(std::sin(t), 3),
+               hy = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        rose(cr, 512 + hx * 13, 600 + hy * 13, 16, i % 3 ? hex(0xE8356F) : hex(0xC2185B), 1.5);
+    }
+    for (int k = -1; k <= 1; k += 2) {
+        circle(cr, 512 + k * 36, 580, 48);
+        strokeLine(cr, kGold.darker(0.3), 15);
+        circle(cr, 512 + k * 36, 580, 48);
+        strokeLine(cr, kGold, 10);
+    }
+    star(cr, 548, 636, 16, 7, 4, 0);
+    fillOutline(cr, hex(0xCFF3FF), 2);
+}
+
+// Three scalloped arches with lamps.
+void threeArches(cairo_t* cr, Rgb, Rgb c2) {
+    for (int i = -1; i <= 1; ++i) {
+        double cx = 512 + i * 230, w = i == 0 ? 220 : 170, h = i == 0 ? 330 : 260;
+        cairo_move_to(cr, cx - w / 2, 320);
+        cairo_line_to(cr, cx - w / 2, 320 + h * 0.65);
+        cairo_curve_to(cr, cx - w / 2, 320 + h * 0.9, cx - 20, 320 + h * 0.88, cx, 320 + h);
+        cairo_curve_to(cr, cx + 20, 320 + h * 0.88, cx + w / 2, 320 + h * 0.9, cx + w / 2,
+                       320 + h * 0.65);
+        cairo_line_to(cr, cx + w / 2, 320);
+        cairo_close_path(cr);
+        fillGradient(cr, c2.lighter(0.3), 320 + h, c2.darker(0.1), 320, 5);
+        ellipse(cr, cx, 320 + h + 30, w * 0.28, 34);
+        fillOutline(cr, kGold, 3);
+        cairo_move_to(cr, cx, 320 + h + 62);
+        cairo_line_to(cr, cx, 320 + h + 90);
+        strokeLine(cr, kGold.darker(0.2), 4);
+        for (int k = -1; k <= 1; k += 2) {
+            roundRect(cr, cx + k * (w / 2 + 8) - 12, 320, 24, h * 0.7, 8);
+            fillOutline(cr, kGold, 2.5);
+        }
+        mandala(cr, cx, 320 + h * 0.5, w * 0.3, kGold, c2.lighter(0.55), 2, 2);
+    }
+}
+
+// A night sky: the moon, strings of fairy lights, a heart on a banner.
+void starlitNight(cairo_t* cr, Rgb, Rgb) {
+    circle(cr, 820, 680, 52);
+    fillOutline(cr, hex(0xFFF6D0), 0);
+    circle(cr, 842, 694, 46);
+    setColor(cr, kNightWall);
+    cairo_fill(cr);
+    for (int i = 0; i < 18; ++i) {
+        double x = 30 + i * 57.0;
+        cairo_move_to(cr, x, 771);
+        cairo_line_to(cr, x, 330);
+        strokeLine(cr, hex(0x8A7FB8), 1, 0.6);
+        for (int k = 0; k < 9; ++k) {
+            double y = 760 - k * 50 - (i % 2) * 25;
+            glow(cr, x, y, 12, hex(0xFFE9A0), 0.9);
+            circle(cr, x, y, 3);
+            setColor(cr, kWhite);
+            cairo_fill(cr);
+        }
+    }
+    banner(cr, 512, 620, 380, 80, hex(0xF6C344), 3);
+    heart(cr, 512, 622, 46);
+    fillOutline(cr, kRed, 2);
+}
+
+// A lotus in a ring of marigolds.
+void marigoldHalo(cairo_t* cr, Rgb, Rgb c2) {
+    for (int i = 0; i < 28; ++i) {
+        double a = 2 * kPi * i / 28;
+        marigold(cr, 512 + std::cos(a) * 190, 560 + std::sin(a) * 190, 22,
+                 i % 2 ? kMarigold : kHaldi, 1.5);
+    }
+    circle(cr, 512, 560, 160);
+    fillGradient(cr, kWhite, 720, c2.lighter(0.6), 400, 3);
+    lotus(cr, 512, 520, 90, hex(0xF48FB1), 2.5);
+    for (int i = 0; i < 5; ++i) leaf(cr, 440 + i * 36.0, 470, 44, 60 + i * 15.0, kLeaf, 2);
+}
+
+// The rose arch under a row of swags.
+void roseArchUnderSwags(cairo_t* cr, Rgb c, Rgb c2) {
+    roseArch(cr, c, c2);
+    swags(cr, 0, 1024, 740, 6, 40, c.darker(0.1));
+}
+
+// Two peacock fans facing each other.
+void peacocks(cairo_t* cr, Rgb, Rgb) {
+    for (int k = -1; k <= 1; k += 2) {
+        double px = 512 + k * 200;
+        for (int i = 0; i < 7; ++i) {
+            double a = rad(90 + k * (20 + i * 18));
+            cairo_move_to(cr, px, 470);
+            cairo_line_to(cr, px + std::cos(a) * 190, 470 + std::sin(a) * 190);
+            strokeLine(cr, hex(0x2E9E5B), 4);
+            ellipse(cr, px + std::cos(a) * 190, 470 + std::sin(a) * 190, 26, 34);
+            fillOutline(cr, hex(0x16A3A0), 2);
+            circle(cr, px + std::cos(a) * 190, 470 + std::sin(a) * 190, 12);
+            fillOutline(cr, hex(0x2F7BD8), 1.5);
+        }
+        teardrop(cr, px, 460, 120, 70, 90 - k * 20);
+        fillOutline(cr, hex(0x1565C0), 3);
+        circle(cr, px - k * 30, 540, 22);
+        fillOutline(cr, hex(0x1565C0), 3);
+        circle(cr, px - k * 38, 546, 4);
+        setColor(cr, kWhite);
+        cairo_fill(cr);
+        for (int i = -1; i <= 1; ++i) circle(cr, px - k * 30 + i * 10, 576, 5);
+        fillOutline(cr, kGold, 1);
+    }
+    roundRect(cr, 482, 330, 60, 110, 20);
+    fillOutline(cr, kGold, 3);
+    for (int i = 0; i < 5; ++i) rose(cr, 470 + i * 21.0, 460 + (i % 2) * 18, 18, kRed, 1.5);
+}
+
+// A wall of roses around a "Just Married" panel.
+void justMarried(cairo_t* cr, Rgb c, Rgb c2) {
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 22; ++col) {
+            double x = col * 48 + (row % 2) * 24, y = 330 + row * 52;
+            rose(cr, x, y, 20, (row + col) % 3 == 0 ? kWhite : c2.lighter(0.2), 1.5);
+        }
+    cairo_move_to(cr, 332, 311);
+    cairo_line_to(cr, 332, 560);
+    cairo_curve_to(cr, 332, 700, 512, 720, 512, 740);
+    cairo_curve_to(cr, 512, 720, 692, 700, 692, 560);
+    cairo_line_to(cr, 692, 311);
+    cairo_close_path(cr);
+    fillGradient(cr, kWhite, 740, c.lighter(0.7), 311, 6);
+    text(cr, "Just Married", 512, 560, 40, c.darker(0.2), kWhite, 3);
+}
+
+// A fan of pink petals under a lotus.
+void lotusPetals(cairo_t* cr, Rgb, Rgb) {
+    for (int i = 0; i < 9; ++i) {
+        double a = 10 + i * 20.0;
+        teardrop(cr, 512 + std::cos(rad(a)) * 190, 340 + std::sin(rad(a)) * 190, 300, 130, a);
+        fillGradient(cr, hex(0xFFE3EC), 700, i % 2 ? hex(0xF48FB1) : hex(0xF8BBD0), 340, 3);
+    }
+    lotus(cr, 512, 360, 100, hex(0xEC407A), 3);
+}
+
+// A sunburst behind a ring of hearts.
+void heartSunburst(cairo_t* cr, Rgb, Rgb) {
+    for (int i = 0; i < 24; ++i) {
+        double a = kPi * i / 23.0;
+        cairo_move_to(cr, 512, 330);
+        cairo_line_to(cr, 512 + std::cos(a - 0.05) * 620, 330 + std::sin(a - 0.05) * 620);
+        cairo_line_to(cr, 512 + std::cos(a + 0.05) * 620, 330 + std::sin(a + 0.05) * 620);
+        cairo_close_path(cr);
+        setColor(cr, i % 2 ? kGold : kWhite, 0.35);
+        cairo_fill(cr);
+    }
+    circle(cr, 512, 560, 150);
+    fillGradient(cr, hex(0xFFF1C9), 710, hex(0xF6C344), 410, 6);
+    for (int i = 0; i < 12; ++i) {
+        double a = 2 * kPi * i / 12;
+        heart(cr, 512 + std::cos(a) * 118, 560 + std::sin(a) * 118, 24);
+        fillOutline(cr, hex(0xF0437A), 1.5);
+    }
+    heart(cr, 512, 560, 80);
+    fillOutline(cr, kRed, 3);
+}
+
+// By item 1..10.
+constexpr StagePiece kBackdrops[10] = {roseArch,     heartOfRoses,       threeArches, starlitNight,
+                                       marigoldHalo, roseArchUnderSwags, peacocks,    justMarried,
+                                       lotusPetals,  heartSunburst};
+
 void backdrop(cairo_t* cr, int item) {
     Rgb c = colour(item), c2 = colour(item + 4), wallTop = c.lighter(0.62),
         wallBottom = c.lighter(0.35);
     if (item == 4) {
-        wallTop = hex(0x2B2F6B);
+        wallTop = kNightWall;
         wallBottom = hex(0x5B4C9A);
     }
     cairo_rectangle(cr, 0, 311, 1024, 460);
@@ -142,176 +337,7 @@ void backdrop(cairo_t* cr, int item) {
             double x = col * 84 + (row % 2) * 42, y = 340 + row * 78;
             petalFlower(cr, x, y, 10, 4, (item == 4 ? kWhite : c.lighter(0.85)), c.lighter(0.7), 0);
         }
-    switch (item) {
-        case 1:
-        case 6: {
-            cairo_move_to(cr, 262, 320);
-            cairo_line_to(cr, 262, 560);
-            cairo_curve_to(cr, 262, 690, 470, 720, 512, 760);
-            cairo_curve_to(cr, 554, 720, 762, 690, 762, 560);
-            cairo_line_to(cr, 762, 320);
-            cairo_close_path(cr);
-            fillGradient(cr, c2.lighter(0.45), 760, c2.lighter(0.1), 320, 5);
-            mandala(cr, 512, 560, 150, kGold, c2.lighter(0.6), 2.5, 3);
-            for (int i = 0; i < 16; ++i) {
-                double t = i / 15.0, a = kPi * t;
-                rose(cr, 512 - std::cos(a) * 262,
-                     330 + std::sin(a) * 230 + (t > 0.2 && t < 0.8 ? 150 : 150 * std::sin(a)), 15,
-                     i % 2 ? hex(0xF0437A) : kWhite, 1.5);
-            }
-            if (item == 6) swags(cr, 0, 1024, 740, 6, 40, c.darker(0.1));
-            break;
-        }
-        case 2: {
-            heart(cr, 512, 560, 230);
-            fillGradient(cr, hex(0xFFE3EC), 720, hex(0xFFC2D6), 400, 0);
-            for (int i = 0; i < 40; ++i) {
-                double t = i / 40.0 * 2 * kPi;
-                double hx = 16 * std::pow(std::sin(t), 3),
-                       hy = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) -
-                            std::cos(4 * t);
-                rose(cr, 512 + hx * 13, 600 + hy * 13, 16, i % 3 ? hex(0xE8356F) : hex(0xC2185B),
-                     1.5);
-            }
-            for (int k = -1; k <= 1; k += 2) {
-                circle(cr, 512 + k * 36, 580, 48);
-                strokeLine(cr, kGold.darker(0.3), 15);
-                circle(cr, 512 + k * 36, 580, 48);
-                strokeLine(cr, kGold, 10);
-            }
-            star(cr, 548, 636, 16, 7, 4, 0);
-            fillOutline(cr, hex(0xCFF3FF), 2);
-            break;
-        }
-        case 3:
-            for (int i = -1; i <= 1; ++i) {
-                double cx = 512 + i * 230, w = i == 0 ? 220 : 170, h = i == 0 ? 330 : 260;
-                cairo_move_to(cr, cx - w / 2, 320);
-                cairo_line_to(cr, cx - w / 2, 320 + h * 0.65);
-                cairo_curve_to(cr, cx - w / 2, 320 + h * 0.9, cx - 20, 320 + h * 0.88, cx, 320 + h);
-                cairo_curve_to(cr, cx + 20, 320 + h * 0.88, cx + w / 2, 320 + h * 0.9, cx + w / 2,
-                               320 + h * 0.65);
-                cairo_line_to(cr, cx + w / 2, 320);
-                cairo_close_path(cr);
-                fillGradient(cr, c2.lighter(0.3), 320 + h, c2.darker(0.1), 320, 5);
-                ellipse(cr, cx, 320 + h + 30, w * 0.28, 34);
-                fillOutline(cr, kGold, 3);
-                cairo_move_to(cr, cx, 320 + h + 62);
-                cairo_line_to(cr, cx, 320 + h + 90);
-                strokeLine(cr, kGold.darker(0.2), 4);
-                for (int k = -1; k <= 1; k += 2) {
-                    roundRect(cr, cx + k * (w / 2 + 8) - 12, 320, 24, h * 0.7, 8);
-                    fillOutline(cr, kGold, 2.5);
-                }
-                mandala(cr, cx, 320 + h * 0.5, w * 0.3, kGold, c2.lighter(0.55), 2, 2);
-            }
-            break;
-        case 4:
-            circle(cr, 820, 680, 52);
-            fillOutline(cr, hex(0xFFF6D0), 0);
-            circle(cr, 842, 694, 46);
-            setColor(cr, wallTop);
-            cairo_fill(cr);
-            for (int i = 0; i < 18; ++i) {
-                double x = 30 + i * 57.0;
-                cairo_move_to(cr, x, 771);
-                cairo_line_to(cr, x, 330);
-                strokeLine(cr, hex(0x8A7FB8), 1, 0.6);
-                for (int k = 0; k < 9; ++k) {
-                    double y = 760 - k * 50 - (i % 2) * 25;
-                    glow(cr, x, y, 12, hex(0xFFE9A0), 0.9);
-                    circle(cr, x, y, 3);
-                    setColor(cr, kWhite);
-                    cairo_fill(cr);
-                }
-            }
-            banner(cr, 512, 620, 380, 80, hex(0xF6C344), 3);
-            heart(cr, 512, 622, 46);
-            fillOutline(cr, kRed, 2);
-            break;
-        case 5:
-            for (int i = 0; i < 28; ++i) {
-                double a = 2 * kPi * i / 28;
-                marigold(cr, 512 + std::cos(a) * 190, 560 + std::sin(a) * 190, 22,
-                         i % 2 ? kMarigold : kHaldi, 1.5);
-            }
-            circle(cr, 512, 560, 160);
-            fillGradient(cr, kWhite, 720, c2.lighter(0.6), 400, 3);
-            lotus(cr, 512, 520, 90, hex(0xF48FB1), 2.5);
-            for (int i = 0; i < 5; ++i) leaf(cr, 440 + i * 36.0, 470, 44, 60 + i * 15.0, kLeaf, 2);
-            break;
-        case 7:
-            for (int k = -1; k <= 1; k += 2) {
-                double px = 512 + k * 200;
-                for (int i = 0; i < 7; ++i) {
-                    double a = rad(90 + k * (20 + i * 18));
-                    cairo_move_to(cr, px, 470);
-                    cairo_line_to(cr, px + std::cos(a) * 190, 470 + std::sin(a) * 190);
-                    strokeLine(cr, hex(0x2E9E5B), 4);
-                    ellipse(cr, px + std::cos(a) * 190, 470 + std::sin(a) * 190, 26, 34);
-                    fillOutline(cr, hex(0x16A3A0), 2);
-                    circle(cr, px + std::cos(a) * 190, 470 + std::sin(a) * 190, 12);
-                    fillOutline(cr, hex(0x2F7BD8), 1.5);
-                }
-                teardrop(cr, px, 460, 120, 70, 90 - k * 20);
-                fillOutline(cr, hex(0x1565C0), 3);
-                circle(cr, px - k * 30, 540, 22);
-                fillOutline(cr, hex(0x1565C0), 3);
-                circle(cr, px - k * 38, 546, 4);
-                setColor(cr, kWhite);
-                cairo_fill(cr);
-                for (int i = -1; i <= 1; ++i) circle(cr, px - k * 30 + i * 10, 576, 5);
-                fillOutline(cr, kGold, 1);
-            }
-            roundRect(cr, 482, 330, 60, 110, 20);
-            fillOutline(cr, kGold, 3);
-            for (int i = 0; i < 5; ++i) rose(cr, 470 + i * 21.0, 460 + (i % 2) * 18, 18, kRed, 1.5);
-            break;
-        case 8:
-            for (int row = 0; row < 9; ++row)
-                for (int col = 0; col < 22; ++col) {
-                    double x = col * 48 + (row % 2) * 24, y = 330 + row * 52;
-                    rose(cr, x, y, 20, (row + col) % 3 == 0 ? kWhite : c2.lighter(0.2), 1.5);
-                }
-            cairo_move_to(cr, 332, 311);
-            cairo_line_to(cr, 332, 560);
-            cairo_curve_to(cr, 332, 700, 512, 720, 512, 740);
-            cairo_curve_to(cr, 512, 720, 692, 700, 692, 560);
-            cairo_line_to(cr, 692, 311);
-            cairo_close_path(cr);
-            fillGradient(cr, kWhite, 740, c.lighter(0.7), 311, 6);
-            text(cr, "Just Married", 512, 560, 40, c.darker(0.2), kWhite, 3);
-            break;
-        case 9:
-            for (int i = 0; i < 9; ++i) {
-                double a = 10 + i * 20.0;
-                teardrop(cr, 512 + std::cos(rad(a)) * 190, 340 + std::sin(rad(a)) * 190, 300, 130,
-                         a);
-                fillGradient(cr, hex(0xFFE3EC), 700, i % 2 ? hex(0xF48FB1) : hex(0xF8BBD0), 340, 3);
-            }
-            lotus(cr, 512, 360, 100, hex(0xEC407A), 3);
-            break;
-        default:
-            for (int i = 0; i < 24; ++i) {
-                double a = kPi * i / 23.0;
-                cairo_move_to(cr, 512, 330);
-                cairo_line_to(cr, 512 + std::cos(a - 0.05) * 620, 330 + std::sin(a - 0.05) * 620);
-                cairo_line_to(cr, 512 + std::cos(a + 0.05) * 620, 330 + std::sin(a + 0.05) * 620);
-                cairo_close_path(cr);
-                setColor(cr, i % 2 ? kGold : kWhite, 0.35);
-                cairo_fill(cr);
-            }
-            circle(cr, 512, 560, 150);
-            fillGradient(cr, hex(0xFFF1C9), 710, hex(0xF6C344), 410, 6);
-            for (int i = 0; i < 12; ++i) {
-                double a = 2 * kPi * i / 12;
-                heart(cr, 512 + std::cos(a) * 118, 560 + std::sin(a) * 118, 24);
-                fillOutline(cr, hex(0xF0437A), 1.5);
-            }
-            heart(cr, 512, 560, 80);
-            fillOutline(cr, kRed, 3);
-            break;
-    }
+    kBackdrops[item - 1](cr, c, c2);
     if (item % 2 == 1 && item != 1) {
         drape(cr, 0, 210, 771, 311, c2, -1);
         drape(cr, 1024, 814, 771, 311, c2, 1);
@@ -322,113 +348,131 @@ void backdrop(cairo_t* cr, int item) {
 
 // --- Hanging lights (full frame, above the sofa; kept above the couple's heads)
 
+// Three strings of bulbs.
+void bulbStrings(cairo_t* cr, Rgb, Rgb) {
+    for (int k = 0; k < 3; ++k)
+        bulbString(cr, -20, 740 - k * 40, 1044, 740 - k * 40, 40 + k * 10, 26, hex(0xFFE08A));
+}
+
+// Marigold strands ending in bells.
+void marigoldStrands(cairo_t* cr, Rgb, Rgb) {
+    for (int i = 0; i < 14; ++i) {
+        double x = 20 + i * 76.0, len = 140 + (i % 3) * 60 + (std::abs(i - 6.5) > 4 ? 120 : 0);
+        for (int k = 0; k * 22 < len; ++k)
+            marigold(cr, x, 768 - k * 22, 11, k % 2 ? kMarigold : kHaldi, 1);
+        bell(cr, x, 768 - len - 18, 22, 1.5);
+    }
+}
+
+// A row of lanterns.
+void lanterns(cairo_t* cr, Rgb c, Rgb c2) {
+    for (int i = 0; i < 9; ++i) {
+        double x = 60 + i * 113.0;
+        lantern(cr, x, 768, 60 + (i % 3) * 55 + (std::abs(i - 4) > 2 ? 80 : 0), 40, i % 2 ? c : c2);
+    }
+}
+
+// Three chandeliers.
+void chandeliers(cairo_t* cr, Rgb, Rgb) {
+    chandelier(cr, 512, 768, 150);
+    chandelier(cr, 170, 768, 90);
+    chandelier(cr, 854, 768, 90);
+}
+
+// Curtains of fairy lights on both sides.
+void fairyCurtains(cairo_t* cr, Rgb, Rgb) {
+    for (int i = 0; i < 8; ++i)
+        for (int side = -1; side <= 1; side += 2) {
+            double x = 512 + side * (340 + i * 24.0);
+            cairo_move_to(cr, x, 768);
+            cairo_line_to(cr, x, 300);
+            strokeLine(cr, hex(0x5A4030), 1, 0.5);
+            for (int k = 0; k < 14; ++k) {
+                double y = 750 - k * 34 - (i % 2) * 17;
+                glow(cr, x, y, 11, hex(0xFFE9A0), 0.9);
+                circle(cr, x, y, 2.6);
+                setColor(cr, kWhite);
+                cairo_fill(cr);
+            }
+        }
+    bulbString(cr, 170, 760, 854, 760, 30, 20, hex(0xFFE08A));
+}
+
+// Diyas hanging on gold chains.
+void hangingDiyas(cairo_t* cr, Rgb, Rgb) {
+    for (int i = 0; i < 11; ++i) {
+        double x = 40 + i * 94.0, len = 80 + (i % 2) * 70 + (std::abs(i - 5) > 3 ? 140 : 0);
+        for (int k = -1; k <= 1; k += 2) {
+            cairo_move_to(cr, x + k * 14, 768);
+            cairo_line_to(cr, x, 768 - len);
+        }
+        strokeLine(cr, kGold.darker(0.3), 1.5);
+        ellipse(cr, x, 768 - len - 4, 26, 7);
+        fillOutline(cr, kGold, 1.5);
+        diya(cr, x, 768 - len - 2, 30, hex(0xC8622E), 1.5);
+    }
+}
+
+// Two garlands of hearts.
+void heartGarlands(cairo_t* cr, Rgb, Rgb) {
+    for (int k = 0; k < 2; ++k) {
+        double y = 745 - k * 55;
+        for (int i = 0; i < 18; ++i) {
+            double x = 30 + i * 57.0 + k * 28, yy = y - 40 * std::sin(kPi * x / 1024);
+            heart(cr, x, yy, 24);
+            fillOutline(cr, i % 2 ? hex(0xF0437A) : kRed, 1.5);
+        }
+    }
+}
+
+// Glowing stars on threads.
+void hangingStars(cairo_t* cr, Rgb, Rgb) {
+    for (int i = 0; i < 12; ++i) {
+        double x = 45 + i * 85.0, len = 90 + (i % 4) * 45 + (std::abs(i - 5.5) > 3.5 ? 130 : 0);
+        cairo_move_to(cr, x, 768);
+        cairo_line_to(cr, x, 768 - len);
+        strokeLine(cr, kGold.darker(0.2), 1.4);
+        glow(cr, x, 768 - len - 16, 34, hex(0xFFF2C0), 0.7);
+        star(cr, x, 768 - len - 16, 20, 9, 5, 0);
+        fillOutline(cr, kGold, 1.5);
+        for (int k = 1; k < 3; ++k) sparkle(cr, x + 10, 768 - len * k / 3.0, 5, kWhite);
+    }
+}
+
+// Rose garlands with tassels.
+void roseGarlands(cairo_t* cr, Rgb, Rgb c2) {
+    for (int i = 0; i < 4; ++i) {
+        double x0 = i * 256.0;
+        garland(cr, x0, 760, x0 + 256, 760, 50, 12, hex(0xF0437A), kWhite, 1.5);
+        double tx = x0;
+        cairo_move_to(cr, tx, 760);
+        cairo_line_to(cr, tx, 640);
+        strokeLine(cr, c2, 4);
+        for (int k = 0; k < 5; ++k)
+            rose(cr, tx, 740 - k * 24.0, 11, k % 2 ? hex(0xF0437A) : kWhite, 1);
+        teardrop(cr, tx, 625, 30, 14, -90);
+        fillOutline(cr, kGold, 1.5);
+    }
+}
+
+// Bead strings with bells under swags.
+void beadsAndBells(cairo_t* cr, Rgb c, Rgb) {
+    for (int i = 0; i < 16; ++i) {
+        double x = 32 + i * 64.0, len = 100 + (i % 2) * 60 + (std::abs(i - 7.5) > 5 ? 120 : 0);
+        beadString(cr, x, 768, x + 0.1, 768 - len / 2, x, 768 - len, 4, 11, i % 2 ? c : kGold, 0.8);
+        bell(cr, x, 768 - len - 16, 24, 1.5);
+    }
+    swags(cr, 0, 1024, 764, 8, 30, c.lighter(0.1));
+}
+
+// By item 1..10.
+constexpr StagePiece kLights[10] = {bulbStrings,   marigoldStrands, lanterns,      chandeliers,
+                                    fairyCurtains, hangingDiyas,    heartGarlands, hangingStars,
+                                    roseGarlands,  beadsAndBells};
+
 void lights(cairo_t* cr, int item) {
     Rgb c = colour(item), c2 = colour(item + 3);
-    switch (item) {
-        case 1:
-            for (int k = 0; k < 3; ++k)
-                bulbString(cr, -20, 740 - k * 40, 1044, 740 - k * 40, 40 + k * 10, 26,
-                           hex(0xFFE08A));
-            break;
-        case 2:
-            for (int i = 0; i < 14; ++i) {
-                double x = 20 + i * 76.0,
-                       len = 140 + (i % 3) * 60 + (std::abs(i - 6.5) > 4 ? 120 : 0);
-                for (int k = 0; k * 22 < len; ++k)
-                    marigold(cr, x, 768 - k * 22, 11, k % 2 ? kMarigold : kHaldi, 1);
-                bell(cr, x, 768 - len - 18, 22, 1.5);
-            }
-            break;
-        case 3:
-            for (int i = 0; i < 9; ++i) {
-                double x = 60 + i * 113.0;
-                lantern(cr, x, 768, 60 + (i % 3) * 55 + (std::abs(i - 4) > 2 ? 80 : 0), 40,
-                        i % 2 ? c : c2);
-            }
-            break;
-        case 4:
-            chandelier(cr, 512, 768, 150);
-            chandelier(cr, 170, 768, 90);
-            chandelier(cr, 854, 768, 90);
-            break;
-        case 5:
-            for (int i = 0; i < 8; ++i)
-                for (int side = -1; side <= 1; side += 2) {
-                    double x = 512 + side * (340 + i * 24.0);
-                    cairo_move_to(cr, x, 768);
-                    cairo_line_to(cr, x, 300);
-                    strokeLine(cr, hex(0x5A4030), 1, 0.5);
-                    for (int k = 0; k < 14; ++k) {
-                        double y = 750 - k * 34 - (i % 2) * 17;
-                        glow(cr, x, y, 11, hex(0xFFE9A0), 0.9);
-                        circle(cr, x, y, 2.6);
-                        setColor(cr, kWhite);
-                        cairo_fill(cr);
-                    }
-                }
-            bulbString(cr, 170, 760, 854, 760, 30, 20, hex(0xFFE08A));
-            break;
-        case 6:
-            for (int i = 0; i < 11; ++i) {
-                double x = 40 + i * 94.0, len = 80 + (i % 2) * 70 + (std::abs(i - 5) > 3 ? 140 : 0);
-                for (int k = -1; k <= 1; k += 2) {
-                    cairo_move_to(cr, x + k * 14, 768);
-                    cairo_line_to(cr, x, 768 - len);
-                }
-                strokeLine(cr, kGold.darker(0.3), 1.5);
-                ellipse(cr, x, 768 - len - 4, 26, 7);
-                fillOutline(cr, kGold, 1.5);
-                diya(cr, x, 768 - len - 2, 30, hex(0xC8622E), 1.5);
-            }
-            break;
-        case 7:
-            for (int k = 0; k < 2; ++k) {
-                double y = 745 - k * 55;
-                for (int i = 0; i < 18; ++i) {
-                    double x = 30 + i * 57.0 + k * 28, yy = y - 40 * std::sin(kPi * x / 1024);
-                    heart(cr, x, yy, 24);
-                    fillOutline(cr, i % 2 ? hex(0xF0437A) : kRed, 1.5);
-                }
-            }
-            break;
-        case 8:
-            for (int i = 0; i < 12; ++i) {
-                double x = 45 + i * 85.0,
-                       len = 90 + (i % 4) * 45 + (std::abs(i - 5.5) > 3.5 ? 130 : 0);
-                cairo_move_to(cr, x, 768);
-                cairo_line_to(cr, x, 768 - len);
-                strokeLine(cr, kGold.darker(0.2), 1.4);
-                glow(cr, x, 768 - len - 16, 34, hex(0xFFF2C0), 0.7);
-                star(cr, x, 768 - len - 16, 20, 9, 5, 0);
-                fillOutline(cr, kGold, 1.5);
-                for (int k = 1; k < 3; ++k) sparkle(cr, x + 10, 768 - len * k / 3.0, 5, kWhite);
-            }
-            break;
-        case 9:
-            for (int i = 0; i < 4; ++i) {
-                double x0 = i * 256.0;
-                garland(cr, x0, 760, x0 + 256, 760, 50, 12, hex(0xF0437A), kWhite, 1.5);
-                double tx = x0;
-                cairo_move_to(cr, tx, 760);
-                cairo_line_to(cr, tx, 640);
-                strokeLine(cr, c2, 4);
-                for (int k = 0; k < 5; ++k)
-                    rose(cr, tx, 740 - k * 24.0, 11, k % 2 ? hex(0xF0437A) : kWhite, 1);
-                teardrop(cr, tx, 625, 30, 14, -90);
-                fillOutline(cr, kGold, 1.5);
-            }
-            break;
-        default:
-            for (int i = 0; i < 16; ++i) {
-                double x = 32 + i * 64.0,
-                       len = 100 + (i % 2) * 60 + (std::abs(i - 7.5) > 5 ? 120 : 0);
-                beadString(cr, x, 768, x + 0.1, 768 - len / 2, x, 768 - len, 4, 11,
-                           i % 2 ? c : kGold, 0.8);
-                bell(cr, x, 768 - len - 16, 24, 1.5);
-            }
-            swags(cr, 0, 1024, 764, 8, 30, c.lighter(0.1));
-            break;
-    }
+    kLights[item - 1](cr, c, c2);
 }
 
 // --- The couple's sofa (centred behind the couple) and two flower stands beside it
@@ -605,14 +649,19 @@ void drawReceptionFloor(Canvas& c, int, const Args& n) {
     }
 }
 
-void drawReceptionLayer(Canvas& c, int, const Args& n) {
-    c.placeAt(512, n.a == 1 ? 541 : 384);
-    if (n.a == 1)
-        backdrop(c.cr(), n.b);
-    else if (n.a == 2)
-        lights(c.cr(), n.b);
-    else
-        sofa(c.cr(), n.b);
+void drawReceptionBackdrop(Canvas& c, int, const Args& n) {
+    c.placeAt(512, 541);
+    backdrop(c.cr(), n.b);
+}
+
+void drawReceptionLights(Canvas& c, int, const Args& n) {
+    c.placeAt(512, 384);
+    lights(c.cr(), n.b);
+}
+
+void drawReceptionSofa(Canvas& c, int, const Args& n) {
+    c.placeAt(512, 384);
+    sofa(c.cr(), n.b);
 }
 
 namespace {
