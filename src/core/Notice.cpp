@@ -23,8 +23,8 @@ constexpr int kFontSize = 30;
 constexpr float kTextWidth = 590;  // two lines at most inside the 640 × 100 box
 constexpr Color4B kText{255, 255, 255, 255};
 constexpr Color4B kOutline{60, 20, 50, 255};
-// The box holds two lines; longer host text is cut, so a runaway message costs no layout time.
-constexpr std::size_t kMaxCharacters = 100;
+// About two lines of the box; longer host text is cut, so a runaway message costs no layout time.
+constexpr std::size_t kMaxCharacters = 72;
 
 // The text cut after kMaxCharacters whole UTF-8 characters, with an ellipsis when cut.
 std::string shortened(const std::string& text) {

@@ -72,10 +72,10 @@ TEST(Notice, RunawayHostTextIsCutToTwoLinesWorth) {
     game.step();
     std::vector<Label*> shown = notices(game);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->string(), std::string(100, 'x') + "\u2026");
-    postHostNotice(std::string(99, 'x') + "\u0936\u093e");  // a cut inside a character
+    EXPECT_EQ(shown[0]->string(), std::string(72, 'x') + "\u2026");
+    postHostNotice(std::string(71, 'x') + "\u0936\u093e");  // a cut inside a character
     game.step();
-    EXPECT_EQ(notices(game)[0]->string(), std::string(99, 'x') + "\u0936\u2026");
+    EXPECT_EQ(notices(game)[0]->string(), std::string(71, 'x') + "\u0936\u2026");
 }
 
 }  // namespace
