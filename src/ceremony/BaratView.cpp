@@ -3,6 +3,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/SkeletonCycle.h"
@@ -29,9 +30,6 @@ namespace {
 constexpr int kHudZ = 1000;
 constexpr int kParticlesZ = 10;
 constexpr int kHintZ = 100;
-constexpr Opacity kUnused = 255;
-constexpr Opacity kUsed = 150;
-constexpr Opacity kCelebrated = 254;  // the background's mark: the completion has played
 
 constexpr float kMusicVolume = 1;
 constexpr const char* kToolDone = "ToolDone";
@@ -74,7 +72,8 @@ constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this g
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
 constexpr float kBlinkTime = 0.2f;
 
-// The scissors cut when their box covers this point on the ribbon.
+// The scissors follow the finger and cut when their box covers this point on the ribbon.
+constexpr DragCopy kScissorsDrag{.lift = {0, 0}, .returnTime = 0.25f};
 constexpr Vec2 kCutPoint{625, 317};
 constexpr float kCutLock = 3;
 constexpr float kScissorsFrame = 0.3f;
@@ -83,9 +82,9 @@ constexpr const char* kScissorsFrames[] = {
     "BaratTool42.png", "BaratTool43.png", "BaratTool42.png", "BaratTool41.png",
 };
 constexpr float kSnipAt[] = {0.3f, 0.9f};  // each after the one before
-constexpr float kRibbonFalls = 1.8f, kRibbonFade = 1;
-constexpr float kFlyBack = 0.25f;
+constexpr float kRibbonFalls = 1.8f, kRibbonFadeAfter = 0.2f, kRibbonFade = 1;
 constexpr Vec2 kRibbonHintAt{610, 339};
+constexpr float kHintFadeIn = 0.15f, kHintShown = 0.7f, kHintOff = 0.2f;  // its blink
 
 // The shows (seconds, design units).
 constexpr float kArrive = 1;
@@ -105,16 +104,16 @@ void widen(Sprite* ribbon) {
 
 // clang-format off
 const SpriteRow<BaratView> BaratView::kTools[] = {
-    // member                    image               position     z  opacity  pin
-    {nullptr,                    "HaldiPanel.png",   {75, 300},   0, kOpaque, Pin::Left},
-    {&BaratView::rightPanel,     "HaldiPanel.png",   {949, 300},  0, kOpaque, Pin::Right},
-    {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kUnused, Pin::Left},
-    {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kUnused, Pin::Right},
-    {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kUnused, Pin::Right},
-    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kUnused, Pin::Right},
-    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kUnused},
-    {&BaratView::aarti,          "BaratTool6.png",   {57, 267},   0, kUnused, Pin::Left},
-    {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kUnused, Pin::Left},
+    // member                    image               position     z  opacity    pin
+    {nullptr,                    "HaldiPanel.png",   {75, 300},   0, kOpaque,   Pin::Left},
+    {&BaratView::rightPanel,     "HaldiPanel.png",   {949, 300},  0, kOpaque,   Pin::Right},
+    {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kPickable, Pin::Left},
+    {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kPickable, Pin::Right},
+    {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kPickable, Pin::Right},
+    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kPickable, Pin::Right},
+    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kPickable},
+    {&BaratView::aarti,          "BaratTool6.png",   {57, 267},   0, kPickable, Pin::Left},
+    {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kPickable, Pin::Left},
 };
 
 // Where each prop arrives; all but the glow wait one window width further right.
@@ -144,16 +143,12 @@ bool BaratView::init() {
     hud = CommonClass::create();
     addChild(hud, kHudZ);
 
-    const Size window = Director::instance().visibleSize();
-    background = Sprite::create("MandapBG" + std::to_string(SubNo) + ".jpg");
-    background->setPosition(window.width / 2, window.height / 2);
-    background->setScale(bgS, 1);
-    addChild(background);
+    background = addBackdrop(this, "MandapBG" + std::to_string(SubNo) + ".jpg");
     addDrummers();
     addProcession();
     startBlinking();
 
-    ribbon = createSprite(this, "BaratRibbon1.png", {512, 384});
+    ribbon = createSprite(this, "BaratRibbon1.png", kDesignCentre);
     widen(ribbon);
     addTools();
     addParticles();
@@ -215,7 +210,7 @@ void BaratView::addTools() {
 void BaratView::addParticles() {
     auto add = [this](const char* file) {
         auto* system = ParticleSystem::create({.file = file});
-        system->setPosition(512, 384);
+        system->setPosition(kDesignCentre);
         addChild(system, kParticlesZ);
         system->stopSystem();
         return system;
@@ -229,17 +224,17 @@ void BaratView::addRibbonHint() {
     ribbonHint->setScale(0);
     ribbonHint->setPosition(kRibbonHintAt);
     addChild(ribbonHint, kHintZ);
-    ribbonHint->runAction(
-        RepeatForever::create(Sequence::create(FadeIn::create(0.15f), DelayTime::create(0.7f),
-                                               FadeOut::create(0), DelayTime::create(0.2f))));
+    ribbonHint->runAction(RepeatForever::create(
+        Sequence::create(FadeIn::create(kHintFadeIn), DelayTime::create(kHintShown),
+                         FadeOut::create(0), DelayTime::create(kHintOff))));
 }
 
+// A tool is pickable until used, then dimmed.
 bool BaratView::touchDown(Vec2 p) {
     for (const ToolUse& use : kToolUses) {
         Sprite* tool = this->*use.tool;
         // A tool flying back to the panel is hidden until it lands.
-        if (tool->isVisible() && tool->opacity() == kUnused &&
-            tool->boundingBox().containsPoint(p)) {
+        if (tool->isVisible() && isPickable(tool) && tool->boundingBox().containsPoint(p)) {
             (this->*use.use)(p);
             break;
         }
@@ -250,7 +245,7 @@ bool BaratView::touchDown(Vec2 p) {
 void BaratView::spend(Sprite* tool) {
     tapSound();
     SimpleEffect(tool);
-    tool->setOpacity(kUsed);
+    tool->setOpacity(kDimmed);
 }
 
 void BaratView::scheduleToolDone(float seconds) {
@@ -323,23 +318,21 @@ void BaratView::circleBouquet(Vec2) {
 
 void BaratView::pickScissors(Vec2 p) {
     tapSound();
-    scissors->setVisible(false);
-    scissorsInHand->setPosition(p);
+    pickUp(scissors, scissorsInHand, p);
     ribbonHint->setScale(1);
     dragState = kHoldingScissors;
 }
 
 void BaratView::touchMove(Vec2 p) {
     if (dragState != kHoldingScissors) return;
-    scissorsInHand->setPosition(p);
-    if (scissorsInHand->boundingBox().containsPoint(kCutPoint)) cutRibbon();
+    if (kScissorsDrag.carry(scissorsInHand, p, kCutPoint)) cutRibbon();
 }
 
 void BaratView::cutRibbon() {
     ribbonHint->setScale(0);
     dragState = 0;
     scissorsInHand->setPosition(kCutPoint);
-    scissors->setOpacity(kUsed);
+    scissors->setOpacity(kDimmed);
     touchStop(kCutLock);
 
     runAction(Sequence::create(
@@ -349,12 +342,13 @@ void BaratView::cutRibbon() {
                                            ribbon->setTexture("BaratRibbon2.png");
                                            widen(ribbon);
                                        }),
-                                       DelayTime::create(0.2f), FadeOut::create(kRibbonFade)));
+                                       DelayTime::create(kRibbonFadeAfter),
+                                       FadeOut::create(kRibbonFade)));
     std::vector<std::string> frames(std::begin(kScissorsFrames), std::end(kScissorsFrames));
     scissorsInHand->runAction(
         Sequence::create(Animate::create(Animation::create(std::move(frames), kScissorsFrame)),
-                         flyHome(scissors, kFlyBack), CallFunc::create([this] {
-                             scissorsInHand->setOpacity(kUsed);
+                         flyHome(scissors, kScissorsDrag.returnTime), CallFunc::create([this] {
+                             scissorsInHand->setOpacity(kDimmed);
                              showEnded();
                          })));
 }
@@ -363,16 +357,17 @@ void BaratView::touchUp(Vec2) {
     if (dragState != kHoldingScissors) return;
     ribbonHint->setScale(0);
     dragState = 0;
-    scissorsInHand->runAction(flyHome(scissors, kFlyBack));
+    kScissorsDrag.sendBack(scissorsInHand, scissors);
 }
 
+// Once every tool is used the completion plays, once: the background is marked.
 void BaratView::ToolDone() {
     for (const Sprite* tool :
          {popper, umbrella, petalBasket, scissors, scissorsInHand, aarti, bouquet}) {
-        if (tool->opacity() != kUsed) return;
+        if (!isDimmed(tool)) return;
     }
     // A show still running when the last tool was used ends later and checks again.
-    if (background->opacity() == kCelebrated) return;
-    background->setOpacity(kCelebrated);
+    if (isMarked(background)) return;
+    mark(background);
     playCompletion(this, hud);
 }

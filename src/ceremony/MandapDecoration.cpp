@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Vec2 kCentre{512, 384};
 constexpr int kCloseTag = 0;
 
 // --- The categories, in button order ---
@@ -72,8 +71,7 @@ bool MandapDecoration::init() {
     addChild(hud, kHudZ);
     hud->shareButton->setScale(1);
 
-    background = createSprite(this, "MandapBG" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addBackdrop(this, "MandapBG" + std::to_string(SubNo) + ".jpg");
     createBody();
     addPanel();
 
@@ -168,7 +166,7 @@ void MandapDecoration::ItemSelect(Button& thumb, int item) {
     Sprite* layer = layers[static_cast<std::size_t>(c - kFirstMandapCategory)];
     layer->setTexture(mandapImage(c - 20, item));
     layer->setOpacity(kOpaque);
-    if (c == kHavanCategory && havan.back->opacity() == kHidden) {
+    if (c == kHavanCategory && isHidden(havan.back)) {
         for (Sprite* s : {havan.back, havan.fire, havan.front}) s->setOpacity(kOpaque);
     }
     sparkleAndPraise(this, categoryOf(c).bursts);

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/Layout.h"
 
 #include <engine/Sprite.h>
 
@@ -25,7 +26,7 @@ MandapLayers addMandapLayers(Node* parent) {
         layers[i] =
             createSprite(parent, mandapImage(n, SetItem[kFirstMandapCategory + n - 1]), kLayerAt[i]);
     }
-    layers[0]->setScaleX(bgS);
+    coverWidth(layers[0]);
     return layers;
 }
 

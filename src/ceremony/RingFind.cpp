@@ -4,6 +4,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/SkeletonCycle.h"
@@ -11,7 +12,6 @@
 
 #include <engine/Actions.h>
 #include <engine/Animation.h>
-#include <engine/Director.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Random.h>
@@ -28,25 +28,27 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kOverlayZ = 100;
-constexpr int kOnTopZ = 2;         // the other hand is drawn over the player's
-constexpr Opacity kTurn = 255;     // a tool whose turn it is, or a hand that can be taken
-constexpr Opacity kWaiting = 150;  // not yet, or done
-constexpr Opacity kTaken = 0;      // a tool in the hand; a target not yet reached
-constexpr Opacity kPlaced = 1;     // a close-up tool in the bowl: never 0 or 255 again
-constexpr Opacity kChosen = 254;   // the chosen icon; a hand held or resting between turns
+constexpr int kOnTopZ = 2;  // the other hand is drawn over the player's
+// A tool whose turn it is, or a hand that can be taken, is pickable; one not yet or done is
+// dimmed; a tool in the hand, or a target not yet reached, hidden; the chosen icon, and a hand
+// held or resting between turns, marked.
+constexpr Opacity kPlaced = 1;  // a close-up tool in the bowl: never hidden or pickable again
 constexpr Opacity kVeil = 100;
 
-constexpr float kFlyBack = 0.3f;
-constexpr Vec2 kFloat{0, 50};  // a dragged copy floats above the finger
+constexpr DragCopy kPrepDrag;
+constexpr DragCopy kJugDrag{.lift = {-25, 50}};
 constexpr float kRightOut = 1500, kPanelOut = -1000;
 constexpr float kSlide = 0.5f, kPanelSlide = 0.3f, kPlayViewAfter = 1;
 
-// The couple behind the bowl repeat their round every two lengths of "animation".
+constexpr Vec2 kCarpetAt{485, 129};
+constexpr Vec2 kCoupleAt{486, 135};
+constexpr Vec2 kChoiceLabelAt{494, 576};
+constexpr Vec2 kScoreAt[] = {{345, 380}, {655, 380}};  // the groom's, the bride's
 
 constexpr float kMilkFillTime = 3;
 constexpr Vec2 kJugTilted{535, 250};
 constexpr float kJugTilt = -30, kJugTiltTime = 0.6f;
-constexpr float kSplashFade = 1.5f, kMilkWait = 0.2f, kMilkFrame = 0.15f;
+constexpr float kSplashFade = 1.5f, kMilkWait = 0.2f, kMilkShow = 0.01f, kMilkFrame = 0.15f;
 constexpr int kMilkRipples = 5;
 constexpr float kPopupAfterRing = 1;
 
@@ -91,12 +93,12 @@ bool isShown(const Node* overlay) {
 // clang-format off
 const SpriteRow<RingFind> RingFind::kCloseUp[] = {
     // member                 image                position      z  opacity  pin
-    {nullptr,                 "RFPbg1.jpg",        {512, 384},   0, kOpaque, Pin::FullWidth},
+    {nullptr,                 "RFPbg1.jpg",        kDesignCentre, 0, kOpaque, Pin::FullWidth},
     {nullptr,                 "RFPbowl1.png",      {530, 292}},
-    {&RingFind::milk,         "RFmilkAni1.png",    {497, 294},   0, kTaken},
-    {&RingFind::bowlTarget,   "RFPtool3.png",      {497, 294},   0, kTaken},
-    {&RingFind::groomHand,    "RFPBoyHand2.png",   {600, 165},   0, kTaken},
-    {&RingFind::brideHand,    "RFPGirlHand2.png",  {435, 120},   0, kTaken},
+    {&RingFind::milk,         "RFmilkAni1.png",    {497, 294},   0, kHidden},
+    {&RingFind::bowlTarget,   "RFPtool3.png",      {497, 294},   0, kHidden},
+    {&RingFind::groomHand,    "RFPBoyHand2.png",   {600, 165},   0, kHidden},
+    {&RingFind::brideHand,    "RFPGirlHand2.png",  {435, 120},   0, kHidden},
     {&RingFind::groomRising,  "RFPBoyHand1.png",   {632, -686}},
     {&RingFind::brideRising,  "RFPGirlHand1.png",  {433, -681}},
     {&RingFind::table,        "RFPtool1.png",      {2396, 119}},
@@ -108,7 +110,7 @@ const SpriteRow<RingFind> RingFind::kCloseUp[] = {
 };
 
 const SpriteRow<RingFind> RingFind::kCharacterPopup[] = {
-    {nullptr,                 "DarkBlack.png",     {512, 384},   0, kVeil,   Pin::FullWidth},
+    {nullptr,                 "DarkBlack.png",     kDesignCentre, 0, kVeil,   Pin::FullWidth},
     {nullptr,                 "RFPpopup.png",      {501, 397}},
     {&RingFind::groomIcon,    "RFPboy.png",        {351, 380}},
     {&RingFind::brideIcon,    "RFPgirl.png",       {645, 380}},
@@ -116,7 +118,7 @@ const SpriteRow<RingFind> RingFind::kCharacterPopup[] = {
 
 const SpriteRow<RingFind> RingFind::kResultPopup[] = {
     // member                 image                position      z  opacity  pin        rotation scale
-    {nullptr,                 "DarkBlack.png",     {512, 384},   0, kVeil,   Pin::FullWidth},
+    {nullptr,                 "DarkBlack.png",     kDesignCentre, 0, kVeil,   Pin::FullWidth},
     {nullptr,                 "RFPpopup.png",      {499, 408},   0, kOpaque, Pin::None, 0, 0.76f},
     {nullptr,                 "RFPring2.png",      {498, 463}},
     {&RingFind::resultText,   "RFPTextLose.png",   {487, 317}},
@@ -126,31 +128,31 @@ const SpriteRow<RingFind> RingFind::kResultPopup[] = {
 
 // After the background, the carpet and the couple.
 const SpriteRow<RingFind> RingFind::kPreparation[] = {
-    // member                 image                position      z  opacity   pin        rotation scale
-    {&RingFind::panel,        "HaldiPanel.png",    {73, 382},    0, kOpaque,  Pin::Left},
-    {&RingFind::tool1,        "RFtool1.png",       {61, 496},    0, kTurn,    Pin::Left},
-    {&RingFind::tool2,        "RFtool2.png",       {59, 372},    0, kWaiting, Pin::Left},
-    {&RingFind::tool3,        "RFtool3.png",       {58, 189},    0, kWaiting, Pin::Left},
-    {&RingFind::target1,      "RFuseTool1.png",    {494, 130},   0, kTaken},
-    {&RingFind::milkFill,     "RFuseTool21.png",   {494, 173},   0, kTaken},
-    {&RingFind::target3,      "RFuseTool3.png",    {494, 173},   0, kTaken},
-    {&RingFind::target2,      "RFuseTool2.png",    {637, 252},   0, kTaken},
-    {&RingFind::stream,       "RFuseTool22.png",   {541, 198},   0, kTaken},
-    {&RingFind::copy1,        "RFuseTool1.png",    kOffStage,    0, kOpaque,  Pin::None, 0,  0.7f},
-    {&RingFind::copy2,        "RFuseTool2.png",    kOffStage,    0, kOpaque,  Pin::None, 95},
+    // member                 image                position      z  opacity    pin        rotation scale
+    {&RingFind::panel,        "HaldiPanel.png",    {73, 382},    0, kOpaque,   Pin::Left},
+    {&RingFind::tool1,        "RFtool1.png",       {61, 496},    0, kPickable, Pin::Left},
+    {&RingFind::tool2,        "RFtool2.png",       {59, 372},    0, kDimmed,   Pin::Left},
+    {&RingFind::tool3,        "RFtool3.png",       {58, 189},    0, kDimmed,   Pin::Left},
+    {&RingFind::target1,      "RFuseTool1.png",    {494, 130},   0, kHidden},
+    {&RingFind::milkFill,     "RFuseTool21.png",   {494, 173},   0, kHidden},
+    {&RingFind::target3,      "RFuseTool3.png",    {494, 173},   0, kHidden},
+    {&RingFind::target2,      "RFuseTool2.png",    {637, 252},   0, kHidden},
+    {&RingFind::stream,       "RFuseTool22.png",   {541, 198},   0, kHidden},
+    {&RingFind::copy1,        "RFuseTool1.png",    kOffStage,    0, kOpaque,   Pin::None, 0,  0.7f},
+    {&RingFind::copy2,        "RFuseTool2.png",    kOffStage,    0, kOpaque,   Pin::None, 95},
     {&RingFind::copy3,        "RFtool3.png",       kOffStage},
 };
 
 const RingFind::DragTool RingFind::kPrepTools[] = {
-    // state tool             copy             offset       target
-    {kBowl,   &RingFind::tool1, &RingFind::copy1, kFloat, &RingFind::target1},
-    {kMilk,   &RingFind::tool2, &RingFind::copy2, kFloat, &RingFind::target2},
-    {kPetals, &RingFind::tool3, &RingFind::copy3, kFloat, &RingFind::target3},
+    // state tool             copy             drag       target
+    {kBowl,   &RingFind::tool1, &RingFind::copy1, kPrepDrag, &RingFind::target1},
+    {kMilk,   &RingFind::tool2, &RingFind::copy2, kPrepDrag, &RingFind::target2},
+    {kPetals, &RingFind::tool3, &RingFind::copy3, kPrepDrag, &RingFind::target3},
 };
 
 const RingFind::DragTool RingFind::kBowlTools[] = {
-    {kJug,  &RingFind::jug,  &RingFind::jugCopy,  {-25, 50}, &RingFind::bowlTarget},
-    {kRing, &RingFind::ring, &RingFind::ringCopy, kFloat,    &RingFind::bowlTarget},
+    {kJug,  &RingFind::jug,  &RingFind::jugCopy,  kJugDrag,  &RingFind::bowlTarget},
+    {kRing, &RingFind::ring, &RingFind::ringCopy, kPrepDrag, &RingFind::bowlTarget},
 };
 
 const RingFind::Side RingFind::kSides[] = {
@@ -170,10 +172,10 @@ bool RingFind::init() {
 
     closeUp = addOverlay(kCloseUp);
     characterPopup = addOverlay(kCharacterPopup);
-    addLabel(characterPopup, "select your character", {494, 576});
+    addLabel(characterPopup, "select your character", kChoiceLabelAt);
     resultPopup = addOverlay(kResultPopup);
-    groomLabel = addLabel(resultPopup, "0", {345, 380});
-    brideLabel = addLabel(resultPopup, "0", {655, 380});
+    groomLabel = addLabel(resultPopup, "0", kScoreAt[0]);
+    brideLabel = addLabel(resultPopup, "0", kScoreAt[1]);
 
     addRoom();
     addRows<RingFind>(this, this, kPreparation);
@@ -200,14 +202,11 @@ Label* RingFind::addLabel(Node* parent, const char* text, Vec2 at) {
 }
 
 void RingFind::addRoom() {
-    const Size window = Director::instance().visibleSize();
-    Sprite* background = Sprite::create("RFbg" + std::to_string(SubNo) + ".jpg");
-    background->setPosition(window.width / 2, window.height / 2);
-    background->setScaleX(bgS);
-    addChild(background);
-    createSprite(this, "RFcarpet.png", {485, 129});
+    addBackdrop(this, "RFbg" + std::to_string(SubNo) + ".jpg");
+    createSprite(this, "RFcarpet.png", kCarpetAt);
 
-    Skeleton* couple = addSkeleton(this, "RingSearch", {486, 135});
+    // The couple behind the bowl repeat their round every two lengths of its first animation.
+    Skeleton* couple = addSkeleton(this, "RingSearch", kCoupleAt);
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
 
@@ -235,7 +234,7 @@ bool RingFind::touchDown(Vec2 p) {
 }
 
 void RingFind::chooseCharacter(Vec2 q) {
-    if (groomIcon->opacity() != kTurn || brideIcon->opacity() != kTurn) return;
+    if (!isPickable(groomIcon) || !isPickable(brideIcon)) return;
     for (int n = 1; n <= 2; ++n) {
         Sprite* icon = this->*kSides[n - 1].icon;
         if (!icon->boundingBox().containsPoint(q)) continue;
@@ -243,7 +242,7 @@ void RingFind::chooseCharacter(Vec2 q) {
         player = n;
         (this->*kSides[2 - n].hand)->setLocalZOrder(kOnTopZ);
         handBandTop = side().bandTop;
-        icon->setOpacity(kChosen);
+        mark(icon);
         SimpleEffect(icon);
         characterPopup->runAction(Sequence::create(DelayTime::create(kChoiceShown),
                                                    ScaleTo::create(kPopupClose, 0),
@@ -255,16 +254,16 @@ void RingFind::chooseCharacter(Vec2 q) {
 void RingFind::touchCloseUp(Vec2 q) {
     if (player != 0) {
         Sprite* hand = this->*side().hand;
-        if (hand->opacity() == kTurn && hand->boundingBox().containsPoint(q)) {
+        if (isPickable(hand) && hand->boundingBox().containsPoint(q)) {
             hud->hideHint();
             tapSound();
             dragState = kHand;
-            hand->setOpacity(kChosen);
+            mark(hand);
         }
     }
     for (const DragTool& t : kBowlTools) {
         const Sprite* tool = this->*t.tool;
-        if (tool->opacity() == kTurn && tool->boundingBox().containsPoint(q)) {
+        if (isPickable(tool) && tool->boundingBox().containsPoint(q)) {
             pick(t, q);
             hud->showHint(milk->position(), {0, 0}, 0);
             return;
@@ -275,7 +274,7 @@ void RingFind::touchCloseUp(Vec2 q) {
 void RingFind::pickPrepTool(Vec2 p) {
     for (const DragTool& t : kPrepTools) {
         const Sprite* tool = this->*t.tool;
-        if (tool->opacity() == kTurn && tool->boundingBox().containsPoint(p)) {
+        if (isPickable(tool) && tool->boundingBox().containsPoint(p)) {
             pick(t, p);
             hud->showHint((this->*t.target)->position(), {0, 0}, 0);
             return;
@@ -286,7 +285,7 @@ void RingFind::pickPrepTool(Vec2 p) {
 void RingFind::pick(const DragTool& t, Vec2 at) {
     tapSound();
     dragState = t.state;
-    (this->*t.tool)->setOpacity(kTaken);
+    (this->*t.tool)->setOpacity(kHidden);
     (this->*t.copy)->setPosition(at);
 }
 
@@ -316,12 +315,7 @@ void RingFind::touchMove(Vec2 p) {
 }
 
 void RingFind::dragPrepTool(const DragTool& t, Vec2 p) {
-    Sprite* copy = this->*t.copy;
-    const Sprite* target = this->*t.target;
-    copy->setPosition(p + t.offset);
-    if (!copy->boundingBox().containsPoint(target->position()) || target->opacity() != kTaken) {
-        return;
-    }
+    if (!t.drag.carryOnto(this->*t.copy, p, this->*t.target)) return;
     if (t.state == kMilk) {
         pourMilk();
     } else {
@@ -332,8 +326,8 @@ void RingFind::dragPrepTool(const DragTool& t, Vec2 p) {
 void RingFind::dragBowlTool(const DragTool& t, Vec2 q) {
     Sprite* copy = this->*t.copy;
     Sprite* tool = this->*t.tool;
-    copy->setPosition(q + t.offset);
-    if (!bowlTarget->boundingBox().intersects(copy->boundingBox()) || tool->opacity() != kTaken) {
+    copy->setPosition(q + t.drag.lift);
+    if (!bowlTarget->boundingBox().intersects(copy->boundingBox()) || !isHidden(tool)) {
         return;
     }
     hud->hideHint();
@@ -364,16 +358,14 @@ void RingFind::touchUp(Vec2) {
     if (dragState == kHand) {
         dragState = 0;
         Sprite* hand = this->*side().hand;
-        hand->setOpacity(kTurn);
+        hand->setOpacity(kPickable);
         hand->setPosition(side().handHome);
         return;
     }
     const DragTool* t = dragged();
     dragState = 0;
     if (!t) return;
-    Sprite* tool = this->*t->tool;
-    auto* landed = CallFunc::create([tool] { tool->setOpacity(kTurn); });
-    (this->*t->copy)->runAction(Sequence::create(flyHome(tool, kFlyBack), landed));
+    t->drag.sendBack(this->*t->copy, this->*t->tool);
 }
 
 // --- Preparation ---
@@ -384,14 +376,14 @@ void RingFind::placePrepTool(const DragTool& t) {
     hud->hideHint();
     playSound("put sound.mp3");
     dragState = 0;
-    target->setOpacity(kTurn);
+    target->setOpacity(kOpaque);
     park(this->*t.copy);
     sparkleAndPraise(this, {target->position()});
     tool->stopAllActions();
     tool->setScale(1);
     if (t.state == kBowl) {
         RepeatEffect(tool2);
-        tool2->setOpacity(kTurn);
+        tool2->setOpacity(kPickable);
     } else {
         const Vec2 out{kPanelOut, 0};
         panel->runAction(MoveBy::create(kPanelSlide, out));
@@ -405,9 +397,9 @@ void RingFind::pourMilk() {
     hud->hideHint();
     pourSound = AudioEngine::current().playEffect("pour.mp3", true);
     dragState = 0;
-    copy2->setOpacity(kTaken);
-    target2->setOpacity(kTurn);
-    stream->setOpacity(kTurn);
+    copy2->setOpacity(kHidden);
+    target2->setOpacity(kOpaque);
+    stream->setOpacity(kOpaque);
     milkFill->runAction(Sequence::create(FadeIn::create(kMilkFillTime),
                                          CallFunc::create([this] { finishPour(); })));
 }
@@ -415,17 +407,16 @@ void RingFind::pourMilk() {
 void RingFind::finishPour() {
     AudioEngine::current().stopEffect(pourSound);
     sparkleAndPraise(this, {milkFill->position()});
-    target2->setOpacity(kTaken);
-    stream->setOpacity(kTaken);
+    target2->setOpacity(kHidden);
+    stream->setOpacity(kHidden);
     copy2->setOpacity(kOpaque);
-    copy2->runAction(Sequence::create(MoveTo::create(kFlyBack, tool2->position()),
-                                      Place::create(kOffStage), CallFunc::create([this] {
-                                          tool2->setOpacity(kWaiting);
-                                          tool2->stopAllActions();
-                                          tool2->setScale(1);
-                                          tool3->setOpacity(kTurn);
-                                          RepeatEffect(tool3);
-                                      })));
+    copy2->runAction(flyBack(tool2, kPrepDrag.returnTime, [this] {
+        tool2->setOpacity(kDimmed);
+        tool2->stopAllActions();
+        tool2->setScale(1);
+        tool3->setOpacity(kPickable);
+        RepeatEffect(tool3);
+    }));
 }
 
 // --- Close-up ---
@@ -453,7 +444,7 @@ void RingFind::pourIntoBowl() {
         leaving->runAction(MoveBy::create(kSlide, {kRightOut, 0}));
     }
     milk->runAction(Sequence::create(
-        DelayTime::create(kMilkWait), FadeIn::create(0.01f),
+        DelayTime::create(kMilkWait), FadeIn::create(kMilkShow),
         Animate::create(Animation::create(milkFrames(), kMilkFrame)), CallFunc::create([this] {
             sparkleAndPraise(this, {milk->position()});
             for (Sprite* arriving : {ringBox, ring}) {
@@ -483,10 +474,10 @@ void RingFind::raiseHands() {
 }
 
 void RingFind::startPlaying() {
-    groomRising->setOpacity(kTaken);
-    brideRising->setOpacity(kTaken);
-    groomHand->setOpacity(kTurn);
-    brideHand->setOpacity(kTurn);
+    groomRising->setOpacity(kHidden);
+    brideRising->setOpacity(kHidden);
+    groomHand->setOpacity(kPickable);
+    brideHand->setOpacity(kPickable);
     hud->showHint(side().hintFrom, side().hintTo, 2);
     const Side& other = kSides[2 - player];
     (this->*other.hand)->runAction(square(side().otherHandSquare));
@@ -499,7 +490,7 @@ void RingFind::showResult() {
     dragState = 0;
     for (const Side& s : kSides) {
         Sprite* hand = this->*s.hand;
-        hand->setOpacity(kChosen);
+        mark(hand);
         hand->stopAllActions();
         hand->setPosition(s.handHome);
     }

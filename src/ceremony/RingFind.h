@@ -6,6 +6,7 @@
 // is complete.
 #pragma once
 
+#include "core/DragCopy.h"
 #include "core/GameLayer.h"
 #include "core/Layout.h"
 
@@ -45,7 +46,7 @@ private:
         int state;
         engine::Sprite* RingFind::*tool;
         engine::Sprite* RingFind::*copy;
-        engine::Vec2 offset;
+        DragCopy drag;
         engine::Sprite* RingFind::*target;
     };
     static const DragTool kPrepTools[];

@@ -2,10 +2,10 @@
 // tools in their order; the fera show; the sindoor stroke; the closing and the completion.
 #include "ceremony/Vivah.h"
 
-#include "ceremony/RiteTools.h"
 #include "ceremony/VivahPopup.h"
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
@@ -28,9 +28,7 @@ namespace {
 constexpr int kHudZ = 1000;
 constexpr int kPopupZ = 100;
 constexpr int kFlowersZ = 10;
-constexpr Vec2 kCentre{512, 384};
-constexpr Opacity kMangalHeld = 254;  // tool 5 stays on show while its copy is carried
-constexpr Opacity kVeiled = 150;
+constexpr DragCopy kDrag;
 
 // The tools' numbers.
 constexpr int kGroomGarland = 1, kBrideGarland = 2, kKnot = 3, kFera = 4, kMangal = 5,
@@ -89,14 +87,14 @@ const Vivah::Rite Vivah::kRites[kToolCount] = {
 
 // Where the carried tools go, and what the rites show; all hidden at the start.
 const SpriteRow<Vivah> Vivah::kResults[] = {
-    // member                  image               position     z  opacity  pin        rotation scale
-    {&Vivah::mangalTarget,  "VVuseMangal.png",   {424, 353},  0, kHidden},
-    {&Vivah::groomGarland,  "VVuseMalaBoy.png",  {657, 308},  0, kHidden},
-    {&Vivah::brideGarland,  "VVuseMalaGirl.png", {423, 307},  0, kHidden},
-    {&Vivah::veil,          "DarkBlack.png",     kCentre,     0, kHidden, Pin::None, 0,       2},
-    {&Vivah::fera,          "VVuseFera.png",     kCentre,     0, kHidden},
-    {&Vivah::sindurCloseUp, "VVuseSindur1.png",  kCentre,     0, kHidden},
-    {&Vivah::sindurLine,    "VVuseSindur.png",   {530, 548},  0, kHidden},
+    // member                  image               position       z  opacity  pin        rotation scale
+    {&Vivah::mangalTarget,  "VVuseMangal.png",   {424, 353},    0, kHidden},
+    {&Vivah::groomGarland,  "VVuseMalaBoy.png",  {657, 308},    0, kHidden},
+    {&Vivah::brideGarland,  "VVuseMalaGirl.png", {423, 307},    0, kHidden},
+    {&Vivah::veil,          "DarkBlack.png",     kDesignCentre, 0, kHidden, Pin::None, 0,       2},
+    {&Vivah::fera,          "VVuseFera.png",     kDesignCentre, 0, kHidden},
+    {&Vivah::sindurCloseUp, "VVuseSindur1.png",  kDesignCentre, 0, kHidden},
+    {&Vivah::sindurLine,    "VVuseSindur.png",   {530, 548},    0, kHidden},
 };
 // clang-format on
 
@@ -107,12 +105,11 @@ bool Vivah::init() {
     addChild(hud, kHudZ);
     dragState = 0;
 
-    background = createSprite(this, "MandapBG" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScaleX(bgS);
+    background = addBackdrop(this, "MandapBG" + std::to_string(SubNo) + ".jpg");
     setMandap();
     knot = createSprite(this, "VVtoolGanth.png", {533, 317});
     knot->setScale(0.8f);
-    knot->setOpacity(kTargetFree);
+    knot->setOpacity(kHidden);
 
     couple = addSkeleton(this, "mandap", kCoupleAt);
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
@@ -123,7 +120,7 @@ bool Vivah::init() {
     addRites();
 
     flowers = ParticleSystem::create({.file = "FlowerParticle.plist"});
-    flowers->setPosition(kCentre);
+    flowers->setPosition(kDesignCentre);
     flowers->stopSystem();
     addChild(flowers, kFlowersZ);
 
@@ -157,8 +154,8 @@ void Vivah::addRites() {
     }
     RepeatEffect(tool(kGroomGarland));
     addRows<Vivah>(this, this, kResults);
-    for (Sprite* t : tools) t->setOpacity(kToolWaiting);
-    for (int n : {kGroomGarland, kKnot}) tool(n)->setOpacity(kToolsTurn);
+    for (Sprite* t : tools) t->setOpacity(kDimmed);
+    for (int n : {kGroomGarland, kKnot}) tool(n)->setOpacity(kPickable);
     RepeatEffect(tool(kKnot));
 
     painting.addTo(this, kSindurStamps);
@@ -181,7 +178,7 @@ bool Vivah::touchDown(Vec2 p) {
     strokeStart = p;
     if (takeShareTap(hud->shareButton, p)) shareAction();
     if (hasPopup()) return true;
-    const int n = toolAt(tools, p);
+    const int n = pickableAt(tools, p);
     if (n != 0) takeTool(n, p);
     return true;
 }
@@ -189,7 +186,8 @@ bool Vivah::touchDown(Vec2 p) {
 void Vivah::takeTool(int n, Vec2 p) {
     tapSound();
     dragState = n;
-    tool(n)->setOpacity(n == kMangal ? kMangalHeld : kToolTaken);
+    // Tool 5 stays on show while its copy is carried, marked so that no touch takes it again.
+    tool(n)->setOpacity(n == kMangal ? kMarked : kHidden);
     if (n == kSindur) {
         dragState = 0;
         openSindur();
@@ -204,7 +202,7 @@ void Vivah::takeTool(int n, Vec2 p) {
 
 void Vivah::touchMove(Vec2 p) {
     if (hasPopup()) return;
-    if (dragState != 0 && carry(copy(dragState), p, this->*rite(dragState).target)) {
+    if (dragState != 0 && kDrag.carryOnto(copy(dragState), p, this->*rite(dragState).target)) {
         place(dragState);
     }
     if (sindurCloseUp->opacity() == kOpaque) paintSindur(p);
@@ -225,7 +223,7 @@ void Vivah::place(int n) {
     }
     park(copy(n));
     sparkle(this, {target->position()});
-    if (n == kMangal) tool(n)->setOpacity(kToolWaiting);
+    if (n == kMangal) tool(n)->setOpacity(kDimmed);
 
     if (n == kBrideGarland) {
         toolPanel->runAction(Sequence::create(
@@ -233,7 +231,7 @@ void Vivah::place(int n) {
             CallFunc::create([this] { addChild(VivahPopup::create(), kPopupZ, kPopupTag); })));
     } else {
         RepeatEffect(tool(n + 1));
-        tool(n + 1)->setOpacity(kToolsTurn);
+        tool(n + 1)->setOpacity(kPickable);
     }
 }
 
@@ -242,7 +240,7 @@ void Vivah::touchUp(Vec2) {
     hud->hideHint();
     const int n = dragState;
     dragState = 0;
-    sendBack(copy(n), tool(n));
+    kDrag.sendBack(copy(n), tool(n));
 }
 
 // --- The seven rounds of the fire ---
@@ -250,7 +248,7 @@ void Vivah::touchUp(Vec2) {
 void Vivah::startFera() {
     tool(kFera)->stopAllActions();
     tool(kFera)->setScale(1);
-    veil->setOpacity(kVeiled);
+    veil->setOpacity(kDimmed);
     fera->setOpacity(kOpaque);
     flowers->resetSystem();
     fera->runAction(Sequence::create(DelayTime::create(kFeraShow),
@@ -260,8 +258,8 @@ void Vivah::startFera() {
 void Vivah::endFera() {
     veil->setOpacity(kHidden);
     fera->setOpacity(kHidden);
-    tool(kFera)->setOpacity(kToolWaiting);
-    tool(kMangal)->setOpacity(kToolsTurn);
+    tool(kFera)->setOpacity(kDimmed);
+    tool(kMangal)->setOpacity(kPickable);
     RepeatEffect(tool(kMangal));
     sparkle(this, {kFeraSparkleAt});
 }
@@ -272,9 +270,9 @@ void Vivah::openSindur() {
     tool(kSindur)->stopAllActions();
     tool(kSindur)->setScale(1);
     painting.setCheckPoints(kGuidePoints);
-    veil->setOpacity(kVeiled);
+    veil->setOpacity(kDimmed);
     sindurCloseUp->setOpacity(kOpaque);
-    tool(kSindur)->setOpacity(kToolWaiting);
+    tool(kSindur)->setOpacity(kDimmed);
     sindurGuide->setOpacity(kOpaque);
     painting.cover({sindurCloseUp});
     sindurLine->setOpacity(kOpaque);
@@ -326,7 +324,7 @@ void Vivah::shareAction() {
     const PictureLayer picture[] = {{this}};
     capturePicture(this, picture);
     hud->setVisible(true);
-    background->setScaleX(bgS);
-    mandap[0]->setScaleX(bgS);
+    coverWidth(background);
+    coverWidth(mandap[0]);
     setScale(iSx, iSy);
 }

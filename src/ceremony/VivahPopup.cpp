@@ -2,10 +2,10 @@
 // the hand-over back to the rites.
 #include "ceremony/VivahPopup.h"
 
-#include "ceremony/RiteTools.h"
 #include "ceremony/Vivah.h"
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Opacity kVeiled = 150;
+constexpr DragCopy kDrag;
 constexpr float kPanelY = 339;
 constexpr float kPanelX = 80;        // x − iDiffX, once in
 constexpr float kSlide = 500;        // the panel and the first tools come in from this far left
@@ -51,8 +51,8 @@ constexpr Offering kOfferings[] = {
 constexpr int kFirstSet = 4;
 
 const SpriteRow<VivahPopup> kBackdrop[] = {
-    // member  image            position     z  opacity  pin        rotation scale
-    {nullptr, "DarkBlack.png", {512, 384},  0, kVeiled, Pin::None, 0,       2},
+    // member  image            position       z  opacity  pin        rotation scale
+    {nullptr, "DarkBlack.png", kDesignCentre, 0, kDimmed, Pin::None, 0,       2},
     {nullptr, "VPbg.png",      {584, 339}},
     {nullptr, "VPhand1.png",   {276, 273}},
     {nullptr, "VPhand2.png",   {889, 294}},
@@ -92,9 +92,9 @@ bool VivahPopup::init() {
         t->setFlippedX(o.flipped);
         targets[static_cast<std::size_t>(n - 1)] = t;
     }
-    for (Sprite* t : targets) t->setOpacity(kTargetFree);
-    for (int n = 1; n <= kTurns; ++n) tool(n)->setOpacity(n <= kFirstSet ? kToolWaiting : kToolTaken);
-    tool(1)->setOpacity(kToolsTurn);
+    for (Sprite* t : targets) t->setOpacity(kHidden);
+    for (int n = 1; n <= kTurns; ++n) tool(n)->setOpacity(n <= kFirstSet ? kDimmed : kHidden);
+    tool(1)->setOpacity(kPickable);
     for (int n = 1; n <= kTurns; ++n) {
         copies[static_cast<std::size_t>(n - 1)] =
             createSprite(this, toolImage(kOfferings[n - 1]), kOffStage);
@@ -111,18 +111,18 @@ bool VivahPopup::init() {
 }
 
 bool VivahPopup::touchDown(Vec2 p) {
-    const int n = toolAt(tools, p);
+    const int n = pickableAt(tools, p);
     if (n == 0) return true;
     tapSound();
     dragState = n;
-    tool(n)->setOpacity(kToolTaken);
+    tool(n)->setOpacity(kHidden);
     copy(n)->setPosition(p);
     hud->showHint(target(n)->position(), {0, 0}, 0);
     return true;
 }
 
 void VivahPopup::touchMove(Vec2 p) {
-    if (dragState != 0 && carry(copy(dragState), p, target(dragState))) place(dragState);
+    if (dragState != 0 && kDrag.carryOnto(copy(dragState), p, target(dragState))) place(dragState);
 }
 
 void VivahPopup::place(int n) {
@@ -142,7 +142,7 @@ void VivahPopup::nextTurn(int n) {
     }
     const int next = n <= kFirstSet ? n + kFirstSet : n - kFirstSet + 1;
     RepeatEffect(tool(next));
-    tool(next)->setOpacity(kToolsTurn);
+    tool(next)->setOpacity(kPickable);
 }
 
 void VivahPopup::finish() {
@@ -159,5 +159,5 @@ void VivahPopup::touchUp(Vec2) {
     hud->hideHint();
     const int n = dragState;
     dragState = 0;
-    sendBack(copy(n), tool(n));
+    kDrag.sendBack(copy(n), tool(n));
 }

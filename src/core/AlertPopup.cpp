@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/Layout.h"
 #include "core/Router.h"
 
 #include <engine/Label.h>
@@ -13,8 +14,6 @@
 using namespace engine;
 
 namespace {
-constexpr Opacity kUnanswered = 255;
-constexpr Opacity kAnswered = 254;  // invisible change: the mark that a button was taken
 constexpr Opacity kBackdropDim = 100;
 
 MenuItemSprite* boxButton(const char* image, MenuItemSprite::Callback callback, Vec2 at) {
@@ -32,7 +31,7 @@ bool AlertPopup::init() {
 }
 
 void AlertPopup::createAlert(const std::string& text) {
-    Sprite* backdrop = createSprite(this, "DarkBlack.png", {512, 384});
+    Sprite* backdrop = createSprite(this, "DarkBlack.png", kDesignCentre);
     backdrop->setOpacity(kBackdropDim);
     backdrop->setScale(2);
     box = createSprite(this, "Box.png", {512, 284});
@@ -55,9 +54,10 @@ void AlertPopup::createAlert(const std::string& text) {
     addChild(Menu::create({yesItem, noItem}));
 }
 
+// The box is pickable until a button is taken, then marked: an invisible change.
 bool AlertPopup::answer(MenuItemSprite* sender) {
-    if (box->opacity() != kUnanswered) return false;
-    box->setOpacity(kAnswered);
+    if (!isPickable(box)) return false;
+    mark(box);
     SimpleEffect(sender);
     buttonSound();
     return true;

@@ -1,6 +1,6 @@
 // AlertPopup: the modal yes/no dialog (the exit question of the home screen, the lock notice of
-// the level book). The box's opacity marks an answer: 255 unanswered, 254 answered, so a second
-// tap on either button does nothing.
+// the level book). The box's opacity marks an answer (pickable until answered, then marked), so
+// a second tap on either button does nothing.
 #pragma once
 
 #include <engine/Layer.h>

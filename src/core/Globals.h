@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-constexpr int kItemLockSlots = 10000;  // isMyLock index: ViewNo * 100 + category
+constexpr int kItemLockSlots = 10000;  // isMyLock index: lockSlot(category)
 constexpr int kItemSlots = 100;        // SetItem index: dress-up slot
 
 extern bool isSound;
@@ -26,6 +26,11 @@ extern float iDiffBtnX;
 extern std::atomic<bool> isRewardAd;
 extern std::atomic<bool> isReward;
 extern bool isFullAd;
+
+// The isMyLock index of a category in the current level.
+inline int lockSlot(int category) {
+    return ViewNo * 100 + category;
+}
 
 // Puts every global back to its value at process start (tests start each case from a new process's state).
 void resetGameGlobals();

@@ -51,7 +51,7 @@ Button* ItemPanel::addCategoryButton(Node* parent, const std::string& image, Vec
 
 void ItemPanel::addScroll() {
     for (const ItemCategory& c : options_.categories) {
-        const bool unlocked = !c.lockable || isMyLock[ViewNo * 100 + c.number];
+        const bool unlocked = !c.lockable || isMyLock[lockSlot(c.number)];
         for (int item = 1; item <= kItemsPerCategory; ++item) {
             open_[lockIndex(c.number, item)] = unlocked || !isOddItem(item);
         }
@@ -180,7 +180,7 @@ void ItemPanel::askForVideo() {
 // The panel's reward goes to the category on show when it arrives, whichever item asked for it.
 void ItemPanel::pollReward() {
     if (!reward_.collect()) return;
-    isMyLock[ViewNo * 100 + category_] = true;
+    isMyLock[lockSlot(category_)] = true;
     for (int item = 1; item <= kItemsPerCategory; ++item) open_[lockIndex(category_, item)] = true;
     showBadges();
 }

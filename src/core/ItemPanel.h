@@ -28,7 +28,7 @@ class CommonClass;
 constexpr int kItemsPerCategory = 10;
 
 // A category's number is global to the game: the SetItem slot of the dress-ups and the second
-// half of the isMyLock index (ViewNo * 100 + number).
+// half of the isMyLock index (lockSlot).
 struct ItemCategory {
     int number = 0;
     bool lockable = true;  // odd items stay locked until a rewarded video unlocks the category

@@ -5,14 +5,18 @@
 
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/NodeState.h"
+#include "core/ScreenMetrics.h"
 
 #include <engine/Node.h>
 #include <engine/Sprite.h>
 
 #include <span>
+#include <string_view>
 
 using engine::kOpaque;
-constexpr engine::Opacity kHidden = 0;
+
+constexpr engine::Vec2 kDesignCentre{kDesignWidth / 2, kDesignHeight / 2};
 
 // How a row follows the screen's shape.
 enum class Pin {
@@ -69,4 +73,17 @@ engine::Sprite* addRow(Scene* scene, engine::Node* parent, const SpriteRow<Scene
 template <class Scene>
 void addRows(Scene* scene, engine::Node* parent, std::span<const SpriteRow<Scene>> rows) {
     for (const auto& row : rows) addRow(scene, parent, row);
+}
+
+// Scales a background to cover the visible width, as a FullWidth row is.
+inline void coverWidth(engine::Node* background) {
+    background->setScale(bgS, 1);
+}
+
+// A background at `at`, by default the design centre, covering the visible width.
+inline engine::Sprite* addBackdrop(engine::Node* parent, std::string_view image,
+                                   engine::Vec2 at = kDesignCentre) {
+    engine::Sprite* background = createSprite(parent, image, at);
+    coverWidth(background);
+    return background;
 }

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/Layout.h"
 #include "core/Router.h"
 #include "platform/demoClass.h"
 
@@ -40,8 +41,7 @@ CallFunc* setText(Label* label, const char* text) {
 
 bool Loading::init() {
     if (!GameLayer::init()) return false;
-    Sprite* background = createSprite(this, "OrluLodingBG.jpg", {512, 384});
-    background->setScale(bgS, 1);
+    addBackdrop(this, "OrluLodingBG.jpg");
     if (isSplashScreen) {
         showSplash();
     } else {

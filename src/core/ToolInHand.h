@@ -23,7 +23,7 @@ engine::Action* flyHome(engine::Node* icon, float seconds);
 engine::Action* flyBack(engine::Node* home, float seconds, std::function<void()> landed);
 
 // The tool is on its panel: neither held nor flying back. Scenes test this before a pick, along
-// with their own opacity states.
+// with its opacity state (core/NodeState.h).
 bool isOnPanel(const engine::Node* icon);
 // Takes the tool from its panel: its icon hides until the fly-back ends, the hand goes to `at`.
 void pickUp(engine::Node* icon, engine::Node* hand, engine::Vec2 at);

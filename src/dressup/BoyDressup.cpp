@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "dressup/DressupLayout.h"
 
@@ -18,7 +19,6 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Vec2 kCentre{512, 384};
 
 // --- The room: decorations of each sub-level, in creation order ---
 // clang-format off
@@ -94,8 +94,7 @@ bool BoyDressup::init() {
     addChild(hud, kHudZ);
     hud->shareButton->setScale(1);
 
-    background = createSprite(this, "BDBg" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addBackdrop(this, "BDBg" + std::to_string(SubNo) + ".jpg");
     decorations = addDecorations(this, kRooms);
     addPanel();
 

@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "dressup/DressupLayout.h"
 
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Vec2 kCentre{512, 384};
 constexpr int kDress = 11;
 constexpr int kPlainDress = 0;
 constexpr float kNarrowScreen = 100;  // iDiffX below this: the bride moves left, clear of the panel
@@ -109,8 +109,7 @@ bool GirlDressup::init() {
     hud->shareButton->setScale(1);
     BodyShiftX = iDiffX < kNarrowScreen ? kNarrowShift : 0;
 
-    background = createSprite(this, "DressBg" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addBackdrop(this, "DressBg" + std::to_string(SubNo) + ".jpg");
     decorations = addDecorations(this, kRooms, BodyShiftX);
     createBody();
     addPanel();

@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
-constexpr Vec2 kCentre{512, 384};
 constexpr int kCelebrated = 100;  // the background's tag once the task is done
 constexpr float kDoneCheckDelay = 2.0f;
 constexpr float kInputPause = 0.3f;  // after each accepted item
@@ -101,8 +100,7 @@ bool MakeUp::init() {
     addChild(hud, kHudZ);
     placeHud();
 
-    background = createSprite(this, "MVBG" + std::to_string(SubNo) + ".jpg", kCentre);
-    background->setScale(bgS, 1);
+    background = addBackdrop(this, "MVBG" + std::to_string(SubNo) + ".jpg");
     background->setTag(0);
     createBody();
     addToolList();
@@ -210,7 +208,9 @@ void MakeUp::SelectItem(Button& thumb, int item) {
     layer->setVisible(true);
     SetItem[tool] = item;
     playParticle();
-    scheduleOnce([this](float) { ViewDone(); }, kDoneCheckDelay, "ViewDone");
+    // Each choice has its own check, so later choices cannot push the celebration back.
+    runAction(Sequence::create(DelayTime::create(kDoneCheckDelay),
+                               CallFunc::create([this] { ViewDone(); })));
 }
 
 void MakeUp::playParticle() {

@@ -10,7 +10,6 @@
 #include "core/SkeletonCycle.h"
 
 #include <engine/Actions.h>
-#include <engine/Director.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
 
@@ -26,7 +25,6 @@ constexpr float kCameraFromShare = 100;
 constexpr int kBackdrop = 1;
 constexpr int kPose = 2;
 constexpr int kPoseCount = 10;
-constexpr Vec2 kBackdropAt{512, 384};
 constexpr Vec2 kFloorAt{512, 190};
 
 // The flash and the shutter of the camera button.
@@ -94,10 +92,8 @@ bool PhotoShoot::init() {
 }
 
 void PhotoShoot::createBody() {
-    backdrop = createSprite(this, backdropImage(1), kBackdropAt);
-    backdrop->setScale(bgS, 1);
-    floor = createSprite(this, "PSfloor.png", kFloorAt);
-    floor->setScale(bgS, 1);
+    backdrop = addBackdrop(this, backdropImage(1));
+    floor = addBackdrop(this, "PSfloor.png", kFloorAt);
     floor->setVisible(SubNo == 1);
     addCharacter(chosen[kPose]);
 }
@@ -109,9 +105,7 @@ void PhotoShoot::addCaptureButtons() {
     const Vec2 share = hud->shareButton->position();
     camera = createSprite(this, "uiCamera.png", share + Vec2{kCameraFromShare, 0}, kCameraZ);
 
-    const Size window = Director::instance().visibleSize();
-    flash = createSprite(this, "PSflash.jpg", {window.width / 2, window.height / 2});
-    flash->setScale(bgS, 1);
+    flash = addBackdrop(this, "PSflash.jpg");
     flash->setGlobalZOrder(kFlashZ);
     flash->setOpacity(kHidden);
 }

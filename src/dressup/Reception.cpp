@@ -60,8 +60,8 @@ std::string thumbnailImage(int category, int item) {
 constexpr SpriteRow<Reception> Reception::kStage[] = {
     // member                image        position    z  opacity  pin
     {&Reception::backdrop, "RV11.png", {512, 541}, 0, kOpaque, Pin::FullWidth},
-    {&Reception::sofa,     "RV31.png", {512, 384}},
-    {&Reception::lights,   "RV21.png", {512, 384}},  // over the sofa
+    {&Reception::sofa,     "RV31.png", kDesignCentre},
+    {&Reception::lights,   "RV21.png", kDesignCentre},  // over the sofa
 };
 constexpr SpriteRow<Reception> Reception::kPanels[] = {
     {nullptr,              "HaldiPanel.png", {74,  384}, 0, kOpaque, Pin::Left},  // the bar
@@ -82,8 +82,7 @@ bool Reception::init() {
 }
 
 void Reception::createBody() {
-    floor = createSprite(this, "RVfloor" + std::to_string(SubNo) + ".png", kFloorAt);
-    floor->setScale(bgS, 1);
+    floor = addBackdrop(this, "RVfloor" + std::to_string(SubNo) + ".png", kFloorAt);
     addRows<Reception>(this, this, kStage);
     couple = addSkeleton(this, "reception", kCoupleAt);
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));

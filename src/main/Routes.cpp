@@ -11,7 +11,6 @@
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
-#include "dressup/Ornament.h"
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
@@ -21,6 +20,7 @@
 #include "rituals/HaldiView.h"
 #include "rituals/MehndiSelection.h"
 #include "rituals/MehndiView.h"
+#include "rituals/Ornament.h"
 
 namespace {
 void mehndiOnFoot() { isHandMehndi = false; }

@@ -25,8 +25,6 @@ constexpr Vec2 kBookOrigin{131, -207};  // the book's thumbnail positions are la
 constexpr Vec2 kLeftPageAt = kBookOrigin + Vec2{209, 618};
 constexpr Vec2 kRightPageAt = kBookOrigin + Vec2{572, 611};
 constexpr int kLastLeftLevel = 11;
-constexpr Opacity kBusy = 254;      // the background's mark: a level or the sub-levels were chosen
-constexpr Opacity kLockVeil = 150;  // the dark plate over a locked page
 constexpr float kFlipFrame = 0.1f;
 constexpr float kFlipFade = 0.01f;
 constexpr float kLeaveDelay = 0.4f;
@@ -88,8 +86,8 @@ Animate* flip(const std::string& prefix) {
 
 // clang-format off
 constexpr SpriteRow<LevelScreen> LevelScreen::kUnderPages[] = {
-    // member                   image            position    z  opacity  pin
-    {&LevelScreen::background, "LevelBg.jpg",   {512, 384}, 0, kOpaque, Pin::FullWidth},
+    // member                   image            position       z  opacity  pin
+    {&LevelScreen::background, "LevelBg.jpg",   kDesignCentre, 0, kOpaque, Pin::FullWidth},
     {&LevelScreen::book,       "LevelBook.png", {520, 347}},
 };
 
@@ -144,7 +142,7 @@ LevelScreen::Page LevelScreen::addPage(Vec2 at, int level, const char* lockImage
 }
 
 void LevelScreen::showLock(const Page& page, bool on) {
-    page.lock->setOpacity(on ? kLockVeil : kHidden);
+    page.lock->setOpacity(on ? kDimmed : kHidden);
     page.mark->setOpacity(on ? kOpaque : kHidden);
 }
 
@@ -152,8 +150,10 @@ void LevelScreen::LockManage2() {
     showLock(leftPage, isLevelLocked(leftLevel));
 }
 
+// The background is marked once a level or the sub-levels were chosen; a locked page is dimmed
+// by the dark plate over it.
 bool LevelScreen::isBusy() const {
-    return background->opacity() != kOpaque;
+    return !isPickable(background);
 }
 
 bool LevelScreen::isFlipping() const {
@@ -165,7 +165,7 @@ void LevelScreen::showPicture(const Page& page, int level) {
 }
 
 void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {
-    if (phase != TouchPhase::Ended || isBusy() || sender->opacity() == kHidden || hasPopup()) {
+    if (phase != TouchPhase::Ended || isBusy() || isHidden(sender) || hasPopup()) {
         return;
     }
     const bool idle = sender->numberOfRunningActions() == 0;
@@ -178,7 +178,7 @@ void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {
             break;
         case kSubLevels:
             if (!idle) return;
-            background->setOpacity(kBusy);
+            mark(background);
             buttonSound();
             SimpleEffect(sender);
             ViewNo = kSubLevelScreen;  // the sub-level screen starts again from level 1
@@ -244,12 +244,12 @@ bool LevelScreen::touchDown(Vec2 p) {
 
 void LevelScreen::openPage(const Page& page, int level) {
     tapSound();
-    if (page.lock->opacity() != kHidden) {
+    if (!isHidden(page.lock)) {
         showLockNotice(level);
         return;
     }
     ViewNo = level;
-    background->setOpacity(kBusy);
+    mark(background);
     burstAt(this, page.picture->position());
     NextScene(ViewNo);
 }

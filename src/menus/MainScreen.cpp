@@ -5,7 +5,7 @@
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
-#include "core/Notice.h"
+#include "core/PictureShare.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
 #include "menus/MenuButton.h"
@@ -32,7 +32,6 @@ using namespace engine;
 
 namespace {
 constexpr float kWideScreen = 100;  // iDiffX above this leaves room for both drummers
-constexpr Opacity kBusy = 254;      // the background's mark: play was pressed
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kBackArming = 0.5f;
 constexpr int kPopupZ = 50000;
@@ -182,8 +181,9 @@ void MainScreen::addButtons() {
     halo->runAction(RepeatForever::create(RotateBy::create(kHaloTurn, 360)));
 }
 
+// The background is marked once play was pressed.
 bool MainScreen::isBusy() const {
-    return background->opacity() == kBusy;
+    return isMarked(background);
 }
 
 void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
@@ -223,7 +223,7 @@ void MainScreen::play(Button* sender) {
     sender->setScale(1);
     buttonSound();
     SimpleEffect(sender);
-    background->setOpacity(kBusy);
+    mark(background);
     burstAt(this, sender->position());
     runAction(Sequence::create(DelayTime::create(kLeaveDelay),
                                CallFunc::create([] { NextScene(kSubLevelScreen); })));
@@ -240,7 +240,7 @@ void MainScreen::shareHomePicture(Button* sender) {
     // A file an earlier save left must not reach the share sheet in place of this one.
     if (!saveHomePicture()) {
         logWarning("home picture not saved: nothing shared");
-        showNotice("Could not save the picture");
+        showPictureNotSaved();
         return;
     }
     runAction(Sequence::create(DelayTime::create(kShareDelay),
@@ -249,7 +249,7 @@ void MainScreen::shareHomePicture(Button* sender) {
 
 bool MainScreen::saveHomePicture() {
     RenderTarget* picture = RenderTarget::create(kPictureWidth, kPictureHeight);
-    picture->setPosition(512, 384);
+    picture->setPosition(kDesignCentre);
     // Undistorted and without the buttons: exactly the design area.
     showButtons(false);
     setScale(1);
@@ -258,7 +258,7 @@ bool MainScreen::saveHomePicture() {
     picture->visit(this);
     picture->end();
     showButtons(true);
-    background->setScale(bgS, 1);
+    coverWidth(background);
     setScale(iSx, iSy);
     return picture->saveToFile(kPictureName);
 }

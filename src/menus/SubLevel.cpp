@@ -34,8 +34,8 @@ bool isIdle(const Sprite* s) {
 
 // clang-format off
 constexpr SpriteRow<SubLevel> SubLevel::kLayout[] = {
-    // member                image        position    z  opacity  pin
-    {&SubLevel::background, "SubBG.jpg", {512, 384}, 0, kOpaque, Pin::FullWidth},
+    // member                image        position       z  opacity  pin
+    {&SubLevel::background, "SubBG.jpg", kDesignCentre, 0, kOpaque, Pin::FullWidth},
     {.member = &SubLevel::title, .image = "SubTitle.png", .position = {520, 708}, .scale = 0.9f},
 };
 
@@ -76,7 +76,7 @@ bool SubLevel::init() {
 }
 
 bool SubLevel::touchDown(Vec2 p) {
-    if (hits(homeButton, p) && isIdle(homeButton) && homeButton->opacity() == kOpaque) {
+    if (hits(homeButton, p) && isIdle(homeButton) && isPickable(homeButton)) {
         goHome();
     } else if (hits(moreButton, p) && isIdle(moreButton)) {
         moreGames();

@@ -27,7 +27,7 @@ constexpr Row kRoom1[] = {
     {nullptr, "HaldiBgItem1.png", {511, 54}},
 };
 constexpr Row kRoom2[] = {
-    {nullptr, "HaldiBgItem25.jpg", {512, 384}, 0, kOpaque, kWide},
+    {nullptr, "HaldiBgItem25.jpg", kDesignCentre, 0, kOpaque, kWide},
     {nullptr, "HaldiBgItem24.png", {518, 55}},
     {nullptr, "HaldiBgItem23.png", {224, 252}},
     {nullptr, "HaldiBgItem23.png", {792, 252}},
@@ -37,13 +37,13 @@ constexpr Row kRoom2[] = {
     {nullptr, "HaldiBgItem21.png", {858, 448}},
 };
 constexpr Row kRoom3[] = {
-    {nullptr, "HaldiBgItem31.jpg", {512, 384}, 0, kOpaque, kWide},
+    {nullptr, "HaldiBgItem31.jpg", kDesignCentre, 0, kOpaque, kWide},
     {nullptr, "HaldiBgItem32.png", {204, 327}},
     {nullptr, "HaldiBgItem32.png", {797, 326}},
     {nullptr, "HaldiBgItem33.png", {514, 54}},
 };
 constexpr Row kRoom4[] = {
-    {nullptr, "HaldiBgItem41.jpg", {512, 384}, 0, kOpaque, kWide},
+    {nullptr, "HaldiBgItem41.jpg", kDesignCentre, 0, kOpaque, kWide},
     {nullptr, "HaldiBgItem42.png", {512, 53}},
 };
 // By SubNo; row 0 stands for every SubNo without a room.

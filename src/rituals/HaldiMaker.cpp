@@ -3,6 +3,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/ToolInHand.h"
@@ -24,16 +25,12 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kHintZ = 100;
-constexpr Opacity kPickable = 255;  // the tool whose turn it is
-constexpr Opacity kDimmed = 150;    // waiting its turn, or used
 constexpr Opacity kVeil = 130;
-constexpr Opacity kFlyingBack = 254;  // a copy that has poured: it can never drop again
 constexpr float kPanelScaleX = 0.7f;
 
 constexpr int kStirring = 4;  // currentTool while the spoon in the bowl is held
 constexpr int kSpoon = 3;
 constexpr Vec2 kDropPoint{512, 500};
-constexpr Vec2 kDragOffset{0, 100};  // a dragged copy floats above the finger
 constexpr float kTrackY = 518;
 constexpr float kTrackLeft = 450, kTrackRight = 610;
 constexpr int kStirMoves = 151;
@@ -42,7 +39,7 @@ constexpr int kStirDone = 1000;
 constexpr float kPourTime = 4;
 constexpr float kPourLock = 4.5f;
 constexpr float kContentFade = 3;
-constexpr float kFlyBack = 0.25f;
+constexpr DragCopy kDrag{.lift = {0, 100}, .returnTime = 0.25f};
 constexpr float kMixingInterval = 0.65f;
 constexpr float kLeaveDelay = 1;
 constexpr float kPowderFrame = 0.2f;
@@ -60,13 +57,13 @@ constexpr SpriteRow<HaldiMaker> kPanelTools[] = {
 }  // namespace
 
 const SpriteRow<HaldiMaker> HaldiMaker::kBowlBack[] = {
-    // member              image                   position    z  opacity  pin        rotation
-    {&HaldiMaker::veil,      "DarkBlack.png",        {512, 384}, 0, kVeil,   Pin::FullWidth},
-    {&HaldiMaker::toolPanel, "HaldiMPanel.png",      {80, 340},  0, kOpaque, Pin::Left, 90},
-    {&HaldiMaker::bowlBack,  "HaldiMBowlDown.png",   {512, 384}},
-    {&HaldiMaker::content1,  "HaldiMBowlHaldi1.png", {517, 477}, 0, kHidden},
-    {&HaldiMaker::content2,  "HaldiMBowlHaldi2.png", {517, 477}, 0, kHidden},
-    {&HaldiMaker::spoon,     "HaldiMUseTool3.png",   {592, 518}, 0, kOpaque, Pin::None, -45},
+    // member              image                   position       z  opacity  pin        rotation
+    {&HaldiMaker::veil,      "DarkBlack.png",        kDesignCentre, 0, kVeil,   Pin::FullWidth},
+    {&HaldiMaker::toolPanel, "HaldiMPanel.png",      {80, 340},     0, kOpaque, Pin::Left, 90},
+    {&HaldiMaker::bowlBack,  "HaldiMBowlDown.png",   kDesignCentre},
+    {&HaldiMaker::content1,  "HaldiMBowlHaldi1.png", {517, 477},    0, kHidden},
+    {&HaldiMaker::content2,  "HaldiMBowlHaldi2.png", {517, 477},    0, kHidden},
+    {&HaldiMaker::spoon,     "HaldiMUseTool3.png",   {592, 518},    0, kOpaque, Pin::None, -45},
     {&HaldiMaker::pourPose1, "HaldiMUseTool1.png",   {624, 485}},
     {&HaldiMaker::pouring,   "HaldiMUseTool11.png",  {595, 498}},
     {&HaldiMaker::pourPose2, "HaldiMUseTool2.png",   {694, 566}},
@@ -129,7 +126,7 @@ void HaldiMaker::addTools() {
 }
 
 void HaldiMaker::onExit() {
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    repeatSound.stop();
     GameLayer::onExit();
 }
 
@@ -151,6 +148,7 @@ void HaldiMaker::playRepetSound(const char* file, float interval) {
     repeatSound.play(this, file, interval);
 }
 
+// The tool whose turn it is is pickable; one waiting its turn, or used, is dimmed.
 bool HaldiMaker::touchDown(Vec2 p) {
     if (spoon->isVisible()) {
         if (spoon->boundingBox().containsPoint(p)) {
@@ -164,8 +162,8 @@ bool HaldiMaker::touchDown(Vec2 p) {
     }
     for (int n = 1; n <= 3; ++n) {
         const Sprite* panel = tool(n).panel;
-        if (panel->boundingBox().containsPoint(p) && panel->opacity() == kPickable &&
-            currentTool == 0 && panel->numberOfRunningActions() == 0 && isOnPanel(panel)) {
+        if (panel->boundingBox().containsPoint(p) && isPickable(panel) && currentTool == 0 &&
+            panel->numberOfRunningActions() == 0 && isOnPanel(panel)) {
             pickTool(n, p);
             break;
         }
@@ -199,8 +197,7 @@ void HaldiMaker::stir(Vec2 p) {
 
 void HaldiMaker::dragTool(Vec2 p) {
     Sprite* copy = tool(currentTool).copy;
-    copy->setPosition(p + kDragOffset);
-    if (!copy->boundingBox().containsPoint(kDropPoint) || copy->opacity() != kPickable) return;
+    if (!kDrag.carry(copy, p, kDropPoint) || !isPickable(copy)) return;
     if (currentTool == kSpoon) {
         dropSpoon();
     } else {
@@ -218,22 +215,23 @@ void HaldiMaker::pour(int number) {
     (this->*p.pose)->setVisible(true);
     showStream(number, true);
     (this->*p.content)->runAction(FadeIn::create(kContentFade));
-    repeatSound.lastEffectId = AudioEngine::current().playEffect(p.loop, true);
-    t.copy->runAction(Sequence::create(DelayTime::create(kPourTime),
-                                       CallFunc::create([this, number] { finishPour(number); }),
-                                       flyHome(t.panel, kFlyBack), CallFunc::create([this, number] {
-                                           tool(number + 1).panel->setOpacity(kPickable);
-                                           HintShow(number + 1);
-                                       })));
+    repeatSound.loop(p.loop);
+    t.copy->runAction(Sequence::create(
+        DelayTime::create(kPourTime), CallFunc::create([this, number] { finishPour(number); }),
+        flyHome(t.panel, kDrag.returnTime), CallFunc::create([this, number] {
+            tool(number + 1).panel->setOpacity(kPickable);
+            HintShow(number + 1);
+        })));
 }
 
+// The copy that has poured is marked, so that it never drops again on its way back.
 void HaldiMaker::finishPour(int number) {
     const Pour& p = kPours[number - 1];
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    repeatSound.stop();
     showStream(number, false);
     sparkleAndPraise(this, {(this->*p.content)->position()});
     (this->*p.pose)->setVisible(false);
-    tool(number).copy->setOpacity(kFlyingBack);
+    mark(tool(number).copy);
     tool(number).panel->setOpacity(kDimmed);
 }
 
@@ -265,7 +263,7 @@ void HaldiMaker::finishStirring() {
     t.copy->setPosition(spoon->position());
     t.copy->setVisible(true);
     t.copy->runAction(Sequence::create(
-        flyHome(t.panel, kFlyBack),
+        flyHome(t.panel, kDrag.returnTime),
         CallFunc::create([panel = t.panel] { panel->setOpacity(kDimmed); }),
         DelayTime::create(kLeaveDelay),
         CallFunc::create([] { Director::instance().replaceScene(HaldiView::createScene(), 0); })));
@@ -277,6 +275,6 @@ void HaldiMaker::touchUp(Vec2) {
     } else if (currentTool != 0) {
         Tool& t = tool(currentTool);
         currentTool = 0;
-        t.copy->runAction(flyHome(t.panel, kFlyBack));
+        kDrag.sendBack(t.copy, t.panel);
     }
 }

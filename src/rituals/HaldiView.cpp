@@ -23,9 +23,7 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kHandZ = 5;
-constexpr Opacity kPickable = 255;
-constexpr Opacity kWaiting = 180;  // the towel before the spreader is done
-constexpr Opacity kUsed = 150;
+constexpr Opacity kWaiting = 180;  // the towel before the spreader is done; used tools are dimmed
 
 constexpr Vec2 kRightward{500, 0}, kLeftward{-500, 0};  // how the panels slide
 constexpr float kSlideTime = 0.5f;
@@ -185,8 +183,7 @@ bool HaldiView::touchDown(Vec2 p) {
     }
     for (int number : {kSpreader, kTowel}) {
         const Sprite* icon = this->*kBrushes[number - 1].icon;
-        if (icon->boundingBox().containsPoint(p) && icon->opacity() == kPickable &&
-            isOnPanel(icon)) {
+        if (icon->boundingBox().containsPoint(p) && isPickable(icon) && isOnPanel(icon)) {
             pickBrush(number, p);
             break;
         }
@@ -228,8 +225,8 @@ void HaldiView::touchUp(Vec2) {
 
 void HaldiView::finishSpreader() {
     mode = 0;
-    spreaderBase->setOpacity(kUsed);
-    spreaderIcon->setOpacity(kUsed);
+    spreaderBase->setOpacity(kDimmed);
+    spreaderIcon->setOpacity(kDimmed);
     sparkleAndPraise(this, {kSparkleAt});
     // The haldi picture becomes the copy; the plain bride below comes back where the towel goes.
     spreaderHand->runAction(
@@ -243,9 +240,9 @@ void HaldiView::finishSpreader() {
 
 void HaldiView::finishTowel() {
     mode = 0;
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    repeatSound.stop();
     sparkleAndPraise(this, {kSparkleAt});
-    towelIcon->setOpacity(kUsed);
+    towelIcon->setOpacity(kDimmed);
     towelHand->runAction(Sequence::create(
         flyHome(towelIcon, kFlyBack), DelayTime::create(kLeaveDelay), CallFunc::create([this] {
             for (Sprite* s : {categoryBar, spreaderBase, spreaderIcon, towelIcon}) {

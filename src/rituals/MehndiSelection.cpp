@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
-#include "dressup/MehndiLayout.h"
+#include "rituals/MehndiLayout.h"
 #include "rituals/MehndiView.h"
 
 #include <engine/Actions.h>

@@ -8,8 +8,8 @@
 #include "core/Helpers.h"
 #include "core/Layout.h"
 #include "core/ToolInHand.h"
-#include "dressup/MehndiLayout.h"
-#include "dressup/Ornament.h"
+#include "rituals/MehndiLayout.h"
+#include "rituals/Ornament.h"
 
 #include <engine/Actions.h>
 #include <engine/AudioEngine.h>
@@ -29,9 +29,8 @@ constexpr int kFootNailsZ = 2;
 constexpr int kBehindTool = -1;
 constexpr float kLevelButtonShift = 150;
 
-constexpr Opacity kPickable = 255;  // only the tool whose turn it is reacts
-constexpr Opacity kDimmed = 150;    // not reached yet, or finished
-constexpr Opacity kFaint = 120;     // the paste while its faint copy is taken
+// Only the tool whose turn it is is pickable; one not reached yet, or finished, is dimmed.
+constexpr Opacity kFaint = 120;  // the paste while its faint copy is taken
 
 // The cone's stamps fall at its tip; it is finished with at most 6 points left.
 constexpr PaintTool kConeStroke{{-20, 90}, 6};
@@ -76,13 +75,21 @@ constexpr Vec2 kFootPoints[] = {
 };
 // clang-format on
 
-// Where moves of tools 2 to 4 count (x, y, width, height).
-constexpr Rect kHandZones[] = {{{300, 100}, {200, 600}}, {{600, 100}, {200, 600}}};
-constexpr Rect kFootZones[] = {{{300, 235}, {200, 485}}, {{550, 360}, {200, 485}}};
+// What the tools work on, by limb: the check points, the left and right zones where moves of
+// tools 2 to 4 count (x, y, width, height), and the two sparkles of a finished tool.
+struct LimbWork {
+    std::span<const Vec2> points;
+    Rect zones[2];
+    Vec2 sparkles[2];
+};
+constexpr LimbWork kHandWork{
+    kHandPoints, {{{300, 100}, {200, 600}}, {{600, 100}, {200, 600}}}, {{374, 394}, {698, 394}}};
+constexpr LimbWork kFootWork{
+    kFootPoints, {{{300, 235}, {200, 485}}, {{550, 360}, {200, 485}}}, {{403, 550}, {626, 550}}};
 
-// The two sparkles of a finished tool.
-constexpr Vec2 kHandSparkles[] = {{374, 394}, {698, 394}};
-constexpr Vec2 kFootSparkles[] = {{403, 550}, {626, 550}};
+const LimbWork& limbWork() {
+    return isHandMehndi ? kHandWork : kFootWork;
+}
 
 std::string numbered(const char* prefix, int n) {
     return prefix + std::to_string(n) + ".png";
@@ -116,9 +123,8 @@ bool MehndiView::init() {
     nailDesign->setOpacity(kOpaque);
     addTools();
     DummyPushBack();
-    const std::span<const Rect> zones = isHandMehndi ? kHandZones : kFootZones;
-    leftZone = zones[0];
-    rightZone = zones[1];
+    leftZone = limbWork().zones[0];
+    rightZone = limbWork().zones[1];
 
     listenForTouches();
     setScale(iSx, iSy);
@@ -167,11 +173,7 @@ void MehndiView::addTools() {
 }
 
 void MehndiView::DummyPushBack() {
-    if (isHandMehndi) {
-        painting.setCheckPoints(kHandPoints);
-    } else {
-        painting.setCheckPoints(kFootPoints);
-    }
+    painting.setCheckPoints(limbWork().points);
 }
 
 void MehndiView::playRepetSound(const char* file, float interval) {
@@ -182,7 +184,7 @@ bool MehndiView::touchDown(Vec2 p) {
     previousPoint = p;
     for (int n = kCone; n <= kShower; ++n) {
         const Sprite* i = icon(n);
-        if (currentTool == kNoTool && i->opacity() == kPickable && isOnPanel(i) &&
+        if (currentTool == kNoTool && isPickable(i) && isOnPanel(i) &&
             i->boundingBox().containsPoint(p)) {
             pickTool(n, p);
             break;
@@ -199,7 +201,7 @@ void MehndiView::pickTool(int number, Vec2 p) {
     // The drier and the shower come to the finger at once; the cone and the pad at the first move.
     pickUp(icon(number), hand(number), t.placedOnDown ? p + t.handOnDown : kOffStage);
     if (t.placedOnDown) {
-        repeatSound.lastEffectId = AudioEngine::current().playEffect(t.loop, true);
+        repeatSound.loop(t.loop);
     }
 }
 
@@ -248,13 +250,12 @@ bool MehndiView::inZone(Vec2 probe) const {
 }
 
 void MehndiView::finishTool(int number) {
-    if (number != kCone) AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    if (number != kCone) repeatSound.stop();
     if (number == kShower) {
         finalDesign->setOpacity(kOpaque);
         pasteDesign->setOpacity(kHidden);
     }
-    const Vec2* sparkles = isHandMehndi ? kHandSparkles : kFootSparkles;
-    sparkleAndPraise(this, {sparkles[0], sparkles[1]});
+    sparkleAndPraise(this, {limbWork().sparkles[0], limbWork().sparkles[1]});
     currentTool = kNoTool;
     touchListener->setEnabled(false);
 
@@ -287,7 +288,7 @@ void MehndiView::finishTool(int number) {
 void MehndiView::touchUp(Vec2) {
     if (currentTool == kNoTool) return;
     const int number = currentTool;
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    repeatSound.stop();
     currentTool = kNoTool;
     touchStop(kReleaseBlock);
     hand(number)->runAction(flyHome(icon(number), kFlyBack));
@@ -295,6 +296,6 @@ void MehndiView::touchUp(Vec2) {
 
 // A loop still playing (the drier or the shower held when the scene is left) ends with it.
 void MehndiView::onExit() {
-    AudioEngine::current().stopEffect(repeatSound.lastEffectId);
+    repeatSound.stop();
     GameLayer::onExit();
 }

@@ -1,4 +1,4 @@
-// An effect at most once per interval.
+// An effect at most once per interval, and loops.
 #include "rituals/RepeatSound.h"
 
 #include <engine/Actions.h>
@@ -8,7 +8,15 @@ using namespace engine;
 void RepeatSound::play(Node* clock, const char* file, float interval) {
     if (armed_) return;
     armed_ = true;
-    lastEffectId = AudioEngine::current().playEffect(file);
+    last_ = AudioEngine::current().playEffect(file);
     clock->runAction(Sequence::create(DelayTime::create(interval),
                                       CallFunc::create([this] { armed_ = false; })));
+}
+
+void RepeatSound::loop(const char* file) {
+    last_ = AudioEngine::current().playEffect(file, true);
+}
+
+void RepeatSound::stop() {
+    AudioEngine::current().stopEffect(last_);
 }

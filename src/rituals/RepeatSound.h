@@ -1,5 +1,6 @@
-// RepeatSound: the state behind a scene's playRepetSound: an effect that starts at most once per
-// interval however often it is asked for, and the id of the last effect the scene started.
+// RepeatSound: the sound behind a scene's playRepetSound: an effect that starts at most once per
+// interval however often it is asked for, and the loops the scene starts; stop ends whichever of
+// them started last.
 #pragma once
 
 #include <engine/AudioEngine.h>
@@ -13,10 +14,12 @@ public:
     // Plays the effect once unless the last one played less than `interval` seconds ago; the
     // interval is a delay run on `clock` (the scene's layer).
     void play(engine::Node* clock, const char* file, float interval);
-
-    // Also set by the scene for the loops it starts, so that it can stop them.
-    engine::EffectId lastEffectId = 0;
+    // Starts the effect looping until stop.
+    void loop(const char* file);
+    // Stops the effect started last, looping or not.
+    void stop();
 
 private:
+    engine::EffectId last_ = 0;
     bool armed_ = false;
 };

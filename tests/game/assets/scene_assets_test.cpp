@@ -1,16 +1,15 @@
 // Every scene, built headless and run for a while, asks only for asset names some folder holds.
+#include "ceremony/BaratView.h"
 #include "ceremony/MandapDecoration.h"
+#include "ceremony/RingFind.h"
 #include "ceremony/Vivah.h"
 #include "ceremony/VivahPopup.h"
-#include "ceremony/BaratView.h"
-#include "ceremony/RingFind.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Loading.h"
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
-#include "dressup/Ornament.h"
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
@@ -20,6 +19,7 @@
 #include "rituals/HaldiView.h"
 #include "rituals/MehndiSelection.h"
 #include "rituals/MehndiView.h"
+#include "rituals/Ornament.h"
 
 #include <engine/FileSystem.h>
 #include <game/GameHarness.h>

@@ -1,7 +1,7 @@
 // The ornaments through the harness: putting an ornament on with the first tap and taking it off
 // with the next, the locked items, the category sprites and the one celebration, on the hands
 // and on the feet.
-#include "dressup/Ornament.h"
+#include "rituals/Ornament.h"
 #include "core/Globals.h"
 
 #include <engine/Button.h>

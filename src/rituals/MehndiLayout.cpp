@@ -1,5 +1,5 @@
 // The room and the list panel of the mehndi and ornament scenes.
-#include "dressup/MehndiLayout.h"
+#include "rituals/MehndiLayout.h"
 
 #include "core/Helpers.h"
 #include "core/Layout.h"
@@ -9,7 +9,6 @@
 using namespace engine;
 
 namespace {
-constexpr Vec2 kCentre{512, 384};
 constexpr Vec2 kSidePanelAt{83, 394};   // x − iDiffX
 constexpr Vec2 kListPanelAt{946, 394};  // x + iDiffX
 constexpr Vec2 kListAt{16, 35};
@@ -20,9 +19,7 @@ constexpr float kRowStep = 150;
 }  // namespace
 
 Sprite* addMehndiRoom(Node* scene) {
-    Sprite* room = createSprite(scene, "HMBg" + std::to_string(SubNo) + ".jpg", kCentre);
-    room->setScale(bgS, 1);
-    return room;
+    return addBackdrop(scene, "HMBg" + std::to_string(SubNo) + ".jpg");
 }
 
 Sprite* addMehndiSidePanel(Node* scene) {

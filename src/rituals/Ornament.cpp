@@ -1,6 +1,6 @@
 // The ornaments: the limb with its mehndi, the three ornament layers, and the item panel whose
 // category sprites the scene hit-tests itself.
-#include "dressup/Ornament.h"
+#include "rituals/Ornament.h"
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
@@ -8,7 +8,7 @@
 #include "core/Helpers.h"
 #include "core/Layout.h"
 #include "core/PictureShare.h"
-#include "dressup/MehndiLayout.h"
+#include "rituals/MehndiLayout.h"
 
 #include <engine/Button.h>
 #include <engine/ScrollView.h>
