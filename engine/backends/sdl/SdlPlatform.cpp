@@ -124,7 +124,7 @@ bool SdlPlatform::open(const SdlPlatformOptions& options, std::string& error) {
 
 SdlPlatform::~SdlPlatform() {
     // Puts back what was current before, unless the app has installed services of its own since.
-    if (services_ && &Services::current() == services_) {
+    if (services_ && &Services::instance() == services_) {
         Services::install(std::move(previousServices_));
     }
     if (renderer_) {
@@ -180,7 +180,7 @@ void SdlPlatform::run(const FrameLoopOptions& options) {
         director.step(static_cast<float>(interval));
         if (options.afterFrame) options.afterFrame();
         present();
-        if (director.isEnded() || Services::current().endRequested()) break;
+        if (director.isEnded() || Services::instance().endRequested()) break;
         if (options.maxFrames != 0 && ++frames >= options.maxFrames) break;
         if (!options.paced) continue;
         next += interval;

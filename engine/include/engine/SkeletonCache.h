@@ -26,20 +26,22 @@ public:
     // every later call naming it is null without a word (the scene that uses it is built again
     // and again).
     SkeletonData* get(std::string_view json, std::string_view atlas, float scale);
-    // Drops the definitions and atlases no skeleton uses any more; the failed files stay failed.
+    // Drops the definitions and atlases no skeleton uses any more, and then the page textures
+    // nothing else draws; the failed files stay failed. Done after each scene switch.
     void purge();
     // Drops everything and forgets the failures: a new process's state (between tests).
     void reset();
     std::size_t size() const { return data_.size(); }
 
 private:
-    SkeletonCache() = default;
+    SkeletonCache();
     ~SkeletonCache();
 
     using Key = std::tuple<std::string, std::string, float>;
     std::map<Key, RefPtr<SkeletonData>, std::less<>> data_;
     std::map<std::string, RefPtr<SkeletonAtlas>, std::less<>> atlases_;
     std::set<std::string, std::less<>> failed_;  // files that could not be loaded
+    int switchListener_;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ bool isWebAddress(std::string_view url) {
 
 }  // namespace
 
-Services& Services::current() {
+Services& Services::instance() {
     auto& services = installed();
     if (!services) services = std::make_unique<DesktopServices>();
     return *services;

@@ -11,6 +11,8 @@
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
 
+#include <harness/Recorders.h>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(PlatformTest, OffscreenDriverGivesASurfaceOfTheChosenSizeAndTheCodec) {
     EXPECT_EQ(platform->surfaceSize(), (Size{320, 200}));
-    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::current()), nullptr);
+    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::instance()), nullptr);
 }
 
 TEST_F(PlatformTest, LoopStepsUntilTheFrameLimitOrTheEnd) {
@@ -102,8 +104,11 @@ TEST_F(PlatformTest, FrameOnTheWindowSurfaceReadsBackBeforePresenting) {
 }
 
 TEST_F(PlatformTest, HeadlessMessageBoxGoesToTheLogWithoutBlocking) {
-    Services::current().showMessageBox("Exit?", "Wedding");
-    SUCCEED();
+    harness::LogCapture log;
+    Services::instance().showMessageBox("Exit?", "Wedding");
+    EXPECT_EQ(log.linesAt(LogLevel::Info),
+              std::vector<std::string>{"message box \"Wedding\": Exit?"});
+    EXPECT_TRUE(log.lines.empty()) << log.joined();
 }
 
 }  // namespace
