@@ -23,6 +23,18 @@ constexpr int kFontSize = 30;
 constexpr float kTextWidth = 590;  // two lines at most inside the 640 × 100 box
 constexpr Color4B kText{255, 255, 255, 255};
 constexpr Color4B kOutline{60, 20, 50, 255};
+// About two lines of the box; longer host text is cut, so a runaway message costs no layout time.
+constexpr std::size_t kMaxCharacters = 72;
+
+// The text cut after kMaxCharacters whole UTF-8 characters, with an ellipsis when cut.
+std::string shortened(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > kMaxCharacters) return text.substr(0, i) + "\u2026";
+    }
+    return text;
+}
 }  // namespace
 
 void showNotice(const std::string& text) {
@@ -38,7 +50,7 @@ void showNotice(const std::string& text) {
     notice->setCascadeOpacityEnabled(true);
     notice->setOpacity(kTransparent);
     createSprite(notice, "NoticeBox.png", {0, 0});
-    Label* label = Label::create({.text = text,
+    Label* label = Label::create({.text = shortened(text),
                                   .font = "DroidSans-Bold.ttf",
                                   .fontSize = kFontSize,
                                   .dimensions = {kTextWidth, 0},

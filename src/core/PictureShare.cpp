@@ -21,6 +21,10 @@ constexpr float kHandOnDelay = 0.3f;
 constexpr const char* kNotSaved = "Could not save the picture";  // the host's words for it
 }  // namespace
 
+void showPictureNotSaved() {
+    showNotice(kNotSaved);
+}
+
 bool takeCaptureTap(Node* button, Vec2 p) {
     if (!button->boundingBox().containsPoint(p) || button->numberOfRunningActions() != 0) {
         return false;
@@ -58,7 +62,7 @@ void capturePicture(Node* scene, std::span<const PictureLayer> layers, PictureUs
 
     // Sharing a stale file would mislead: the child is told instead (the save logged why).
     if (!picture->saveToFile(kPictureFile)) {
-        showNotice(kNotSaved);
+        showPictureNotSaved();
         return;
     }
     scene->runAction(Sequence::create(DelayTime::create(kHandOnDelay), CallFunc::create([use] {

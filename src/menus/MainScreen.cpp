@@ -5,6 +5,7 @@
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/PictureShare.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
 #include "menus/MenuButton.h"
@@ -236,8 +237,11 @@ void MainScreen::applySound() {
 void MainScreen::shareHomePicture(Button* sender) {
     sender->runAction(FadeIn::create(kShareBlock));
     TextureCache::instance().purge();
+    // A file an earlier save left must not reach the share sheet in place of this one.
     if (!saveHomePicture()) {
-        logWarning("home picture not saved; sharing goes on with what is there");
+        logWarning("home picture not saved: nothing shared");
+        showPictureNotSaved();
+        return;
     }
     runAction(Sequence::create(DelayTime::create(kShareDelay),
                                CallFunc::create([] { demoClass::ShareImageToJNI(kPictureName); })));

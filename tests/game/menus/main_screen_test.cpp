@@ -8,6 +8,7 @@
 #include "menus/MainScreen.h"
 
 #include <engine/FileSystem.h>
+#include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/Menu.h>
@@ -248,7 +249,7 @@ TEST_F(MainScreenTest, ShareSavesThePictureAndHandsItOnLater) {
     EXPECT_EQ(std::ranges::count(game->bridgeCalls, BridgeCall{"ShareTo", "Kalvenor.png"}), 1);
 }
 
-TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
+TEST_F(MainScreenTest, AFailedSaveSharesNothingAndTellsThePlayer) {
     openHome();
     game->wait(kSlidIn);
     // A folder that cannot be made: its parent is a file.
@@ -259,8 +260,13 @@ TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
         tapButton("uiShare2.png");
         EXPECT_GT(warnings.mentioning("home picture"), 0) << warnings.joined();
     }
-    game->wait(0.32);
-    EXPECT_EQ(game->bridgeCalls.back(), (BridgeCall{"ShareTo", "Kalvenor.png"}));
+    EXPECT_NE(game->find([](Node& n) {
+        auto* label = dynamic_cast<Label*>(&n);
+        return label && label->string() == "Could not save the picture";
+    }),
+              nullptr);
+    game->wait(0.5);
+    EXPECT_FALSE(hasBridgeCall("ShareTo")) << "an older picture would be shared";
 }
 
 TEST_F(MainScreenTest, BackKeyAsksToExitOnceArmed) {

@@ -16,6 +16,7 @@
 #include <engine/Random.h>
 #include <engine/Services.h>
 #include <engine/Settings.h>
+#include <engine/SkeletonCache.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
 
@@ -67,6 +68,7 @@ GameHarness::GameHarness(GameOptions options)
     resetGameGlobals();
     resetRewardRequests();
     engine::Random::instance().seed(options.seed);
+    engine::SkeletonCache::instance().reset();
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
     files.reset();
@@ -91,6 +93,7 @@ GameHarness::~GameHarness() {
     bridge::setCallObserver(nullptr);
     engine::AudioEngine::install(nullptr);
     engine::Services::install(nullptr);
+    engine::SkeletonCache::instance().reset();
     engine::TextureCache::instance().reset();
     engine::FileSystem::instance().reset();
     engine::Settings::resetInstance();
