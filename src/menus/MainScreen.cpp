@@ -4,6 +4,7 @@
 
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
@@ -18,7 +19,6 @@
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/RenderTarget.h>
-#include <engine/Services.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
@@ -200,16 +200,16 @@ void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
             applySound();
             break;
         case kShare:
-            shareHomePicture(sender);
+            GrownUpGate::open(this, [this, sender] { shareHomePicture(sender); });
             break;
         case kRate:
-            Services::current().openUrl(GAME_STORE_URL);
+            openUrlBehindGate(this, GAME_STORE_URL);
             break;
         case kMoreGames:
-            Services::current().openUrl(GAME_DEVELOPER_URL);
+            openUrlBehindGate(this, GAME_DEVELOPER_URL);
             break;
         case kPrivacy:
-            Services::current().openUrl(GAME_PRIVACY_URL);
+            openUrlBehindGate(this, GAME_PRIVACY_URL);
             break;
         default:
             break;
