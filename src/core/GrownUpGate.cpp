@@ -103,5 +103,5 @@ void GrownUpGate::pass() {
 }
 
 void openUrlBehindGate(Node* parent, const char* url) {
-    GrownUpGate::open(parent, [url] { Services::current().openUrl(url); });
+    GrownUpGate::open(parent, [url] { Services::instance().openUrl(url); });
 }

@@ -16,12 +16,9 @@
 using namespace engine;
 
 namespace {
-constexpr float kSplashFill = 2.0f;   // the logo fills in
-constexpr float kSplashPause = 0.5f;  // then rests before the home screen
-constexpr float kHopWait = 4.0f;      // the caption shows this long
-constexpr float kAdWait = 0.5f;       // extra time an interstitial gets
 constexpr float kDotStep = 0.4f;
 constexpr int kStarsZ = 100;
+constexpr Vec2 kMandalaAt{512, 414};
 
 const LabelOptions kCaption{
     .text = "Loading.",
@@ -42,6 +39,7 @@ CallFunc* setText(Label* label, const char* text) {
 bool Loading::init() {
     if (!GameLayer::init()) return false;
     addBackdrop(this, "OrluLodingBG.jpg");
+    createSprite(this, "OrluLodingMandala.png", kMandalaAt);  // round: not stretched
     if (isSplashScreen) {
         showSplash();
     } else {

@@ -274,6 +274,6 @@ void LevelScreen::onBackKey() {
     }
     touchListener->setEnabled(false);
     keyListener->setEnabled(false);
-    AudioEngine::current().stopAllEffects();
+    AudioEngine::instance().stopAllEffects();
     NextScene(kHomeScreen);
 }

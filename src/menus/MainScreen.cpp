@@ -81,7 +81,7 @@ Animate* fireFrames() {
 }
 
 void setVolumes(float volume) {
-    AudioEngine& audio = AudioEngine::current();
+    AudioEngine& audio = AudioEngine::instance();
     audio.setEffectsVolume(volume);
     audio.setBackgroundMusicVolume(volume);
 }

@@ -96,7 +96,7 @@ void SubLevel::goHome() {
     buttonSound();
     SimpleEffect(homeButton);
     runAction(Sequence::create(DelayTime::create(kLeaveDelay), CallFunc::create([] {
-                                   AudioEngine::current().stopAllEffects();
+                                   AudioEngine::instance().stopAllEffects();
                                    NextScene(kHomeScreen);
                                })));
 }

@@ -1,4 +1,4 @@
-// Message boxes through SDL.
+// Message boxes and links through SDL.
 #include <sdl/SdlServices.h>
 
 #include <engine/Log.h>
@@ -17,6 +17,12 @@ void SdlServices::showMessageBox(std::string_view text, std::string_view title) 
         logWarning(std::string("message box failed: ") + SDL_GetError());
     }
     DesktopServices::showMessageBox(text, title);
+}
+
+void SdlServices::openWebAddress(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return;
+    logWarning("SDL could not open " + url + ": " + SDL_GetError());
+    DesktopServices::openWebAddress(url);
 }
 
 }  // namespace engine

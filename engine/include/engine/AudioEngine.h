@@ -1,9 +1,10 @@
 // AudioEngine: the game's sound, one looping background music track and any number of effects.
-// One engine is current for the process; the backend installs its own and keeps owning it, and
-// until then a silent engine answers every call. Files are bare asset names. Volumes and gain are
+// One engine is installed for the process, and owned by the slot it is installed in; until one
+// is, a silent engine answers every call. Files are bare asset names. Volumes and gain are
 // 0..1, pan is -1 (left) .. 1 (right); out-of-range values are clamped. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -16,13 +17,12 @@ public:
     AudioEngine() = default;
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
-    // An engine that is current when destroyed hands over to the silent engine.
-    virtual ~AudioEngine();
+    virtual ~AudioEngine() = default;
 
-    static AudioEngine& current();
-    // Makes `engine` current (null: the silent engine); returns the previous one, or null when
-    // that was the silent engine. The caller keeps ownership.
-    static AudioEngine* install(AudioEngine* engine);
+    static AudioEngine& instance();
+    // Installs `engine` (null: the silent engine) and hands back the one installed before, or
+    // null when that was the silent engine.
+    static std::unique_ptr<AudioEngine> install(std::unique_ptr<AudioEngine> engine);
 
     // Background music. Playing replaces the current track; a file that cannot be played leaves
     // no music and logs a warning. Stopping keeps the track loaded unless `releaseData`.

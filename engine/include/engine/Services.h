@@ -1,5 +1,5 @@
 // Seams to the platform: open a web page, show a message box, end the app. Game code calls
-// Services::current(); the desktop implementation is current unless another is installed (a
+// Services::instance(); the desktop implementation is current unless another is installed (a
 // backend with real dialogs, or RecordingServices in tests). Used from the rendering thread.
 #pragma once
 
@@ -13,7 +13,7 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    static Services& current();
+    static Services& instance();
     // Makes `services` current and returns the previous one; null brings the desktop default back.
     static std::unique_ptr<Services> install(std::unique_ptr<Services> services);
 
@@ -40,6 +40,10 @@ public:
     void showMessageBox(std::string_view text, std::string_view title) override;
     void endApp() override { endRequested_ = true; }
     bool endRequested() const override { return endRequested_; }
+
+protected:
+    // Opens an address already checked to be a web address: the opener, on its own.
+    virtual void openWebAddress(const std::string& url);
 
 private:
     Options options_;

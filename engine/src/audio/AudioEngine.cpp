@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,8 +38,8 @@ SilentAudio& silentAudio() {
     return silent;
 }
 
-AudioEngine*& installed() {
-    static AudioEngine* engine = nullptr;
+std::unique_ptr<AudioEngine>& installed() {
+    static std::unique_ptr<AudioEngine> engine;
     return engine;
 }
 
@@ -49,19 +50,13 @@ float clampOr(float value, float low, float high, float fallback) {
 
 }  // namespace
 
-AudioEngine::~AudioEngine() {
-    if (installed() == this) installed() = nullptr;
-}
-
-AudioEngine& AudioEngine::current() {
-    AudioEngine* engine = installed();
+AudioEngine& AudioEngine::instance() {
+    const std::unique_ptr<AudioEngine>& engine = installed();
     return engine ? *engine : silentAudio();
 }
 
-AudioEngine* AudioEngine::install(AudioEngine* engine) {
-    AudioEngine* previous = installed();
-    installed() = engine;
-    return previous;
+std::unique_ptr<AudioEngine> AudioEngine::install(std::unique_ptr<AudioEngine> engine) {
+    return std::exchange(installed(), std::move(engine));
 }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {

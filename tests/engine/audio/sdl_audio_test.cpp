@@ -66,7 +66,7 @@ protected:
 
     static inline fs::path folder_;
     static inline bool mp3Written_ = false;
-    harness::Warnings log_;
+    harness::LogCapture log_;
     std::vector<std::string>& warnings_ = log_.lines;
 };
 

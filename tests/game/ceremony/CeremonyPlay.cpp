@@ -19,16 +19,6 @@ using engine::Skeleton;
 using engine::Sprite;
 using game_test::GameHarness;
 
-std::unique_ptr<GameHarness> launchInto(int level, Size surface) {
-    auto game = std::make_unique<GameHarness>(game_test::GameOptions{.surface = surface});
-    game->launch();
-    game->wait(kSplash);
-    ViewNo = level;
-    NextScene(level);
-    game->wait(kHop);
-    return game;
-}
-
 int timesPlayed(const GameHarness& game, const std::string& effect) { return game.audio.timesPlayed(effect); }
 
 void tapNode(GameHarness& game, const Node* node) {
@@ -112,11 +102,11 @@ void reachSindoor(GameHarness& game) {
     game.wait(0.5 + 0.85);  // the panel leaves, the popup opens and its panel slides in
     layOfferings(game);
     game.wait(0.55 + 1.35);  // the popup leaves, the second panel comes
-    dropOn(game, {61, 526}, {533, 317});
-    game.tap(pinned({62, 381}));
+    dropOn(game, {80, 524}, {533, 317});
+    game.tap(pinned({80, 399}));
     game.wait(3.1);  // the rounds of the fire
-    dropOn(game, {63, 239}, {424, 353});
-    game.tap(pinned({61, 122}));
+    dropOn(game, {80, 275}, {424, 353});
+    game.tap(pinned({80, 150}));
 }
 
 void performRites(GameHarness& game) {

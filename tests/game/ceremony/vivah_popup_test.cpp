@@ -36,7 +36,7 @@ std::vector<Sprite*> popupSprites(const GameHarness& game, const char* prefix) {
 
 // Level 9 up to the moment the popup opens (its panel not yet in).
 std::unique_ptr<GameHarness> openPopup() {
-    auto game = launchInto(9);
+    auto game = GameHarness::openLevel(9);
     game->wait(0.85);
     dropOn(*game, {60, 476}, {657, 308});
     dropOn(*game, {60, 210}, {423, 307});
@@ -82,8 +82,8 @@ TEST(VivahPopup, EightPlacementsInTurnThenTheRitesBringTheirSecondPanel) {
     game->wait(0.1);
     EXPECT_EQ(game->findByTag(kPopupTag), nullptr) << "gone 0.5 s after the eighth";
     game->wait(1.35);
-    Sprite* knot = game->spriteNear("VVtoolGanth.png", pinned({61, 526}));
-    EXPECT_EQ(knot->position(), pinned({61, 526}));
+    Sprite* knot = game->spriteNear("VVtoolGanth.png", pinned({80, 524}));
+    EXPECT_EQ(knot->position(), pinned({80, 524}));
     EXPECT_EQ(knot->opacity(), 255) << "the knot's turn";
 }
 

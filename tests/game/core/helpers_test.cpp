@@ -60,10 +60,10 @@ TEST(Helpers, RandomVoicesComeFromTheirSetsAndFollowTheSeed) {
     EXPECT_TRUE(heard.contains("particleSound1.mp3") && heard.contains("particleSound4.mp3"));
     EXPECT_FALSE(heard.contains("particleSound0.mp3") || heard.contains("particleSound5.mp3"));
 
-    Random::shared().seed(7);
+    Random::instance().seed(7);
     appriciation();
     const std::string first = game.audio.effectsPlayed().back();
-    Random::shared().seed(7);
+    Random::instance().seed(7);
     appriciation();
     EXPECT_EQ(game.audio.effectsPlayed().back(), first);
 }

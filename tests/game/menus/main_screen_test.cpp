@@ -267,7 +267,7 @@ TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
     std::ofstream(game->writable + "/blocker") << "x";
     FileSystem::instance().setWritableFolder(game->writable + "/blocker/pictures");
     {
-        harness::Warnings warnings;
+        harness::LogCapture warnings;
         tapButton("uiShare2.png");
         game->passGate();
         EXPECT_GT(warnings.mentioning("home picture"), 0) << warnings.joined();
