@@ -4,6 +4,7 @@
 
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/PictureShare.h"
 #include "core/Router.h"
@@ -19,7 +20,6 @@
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/RenderTarget.h>
-#include <engine/Services.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
@@ -201,16 +201,16 @@ void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
             applySound();
             break;
         case kShare:
-            shareHomePicture(sender);
+            GrownUpGate::open(this, [this, sender] { shareHomePicture(sender); });
             break;
         case kRate:
-            Services::instance().openUrl(GAME_STORE_URL);
+            openUrlBehindGate(this, GAME_STORE_URL);
             break;
         case kMoreGames:
-            Services::instance().openUrl(GAME_DEVELOPER_URL);
+            openUrlBehindGate(this, GAME_DEVELOPER_URL);
             break;
         case kPrivacy:
-            Services::instance().openUrl(GAME_PRIVACY_URL);
+            openUrlBehindGate(this, GAME_PRIVACY_URL);
             break;
         default:
             break;

@@ -62,6 +62,7 @@ protected:
         game->tap(kLeftPage);
         ASSERT_NE(notice(), nullptr);
         game->tap(notice()->yesItem->position());
+        game->passGate();
     }
 };
 
@@ -165,10 +166,11 @@ TEST_F(LevelScreenTest, SubLevelButtonLeavesAfterItsPulse) {
     EXPECT_EQ(ViewNo, 1);
 }
 
-TEST_F(LevelScreenTest, MoreGamesOpensTheDeveloperPageOncePerPulse) {
+TEST_F(LevelScreenTest, MoreGamesOpensTheDeveloperPageBehindTheGate) {
     openBook(1);
     tapButton("LevelMore.png");
-    tapButton("LevelMore.png");
+    EXPECT_TRUE(game->services->openedUrls().empty());
+    game->passGate();
     EXPECT_EQ(game->services->openedUrls(), std::vector<std::string>{GAME_DEVELOPER_URL});
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Router.h"
 #include "core/ScreenMetrics.h"
 #include "main/Routes.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace game_test {
 using engine::Node;
@@ -168,6 +170,17 @@ void GameHarness::tapSprite(const std::string& file) {
     const engine::Rect box = s->boundingBox();
     const engine::Vec2 world = s->parent()->convertToWorldSpace(box.center());
     tap(layer()->convertToNodeSpace(world));
+}
+
+bool GameHarness::hasGate() const {
+    return findType<GrownUpGate>() != nullptr;
+}
+
+void GameHarness::passGate() {
+    if (!hasGate()) throw std::logic_error("no grown-ups' gate is open");
+    press(GrownUpGate::kRingCentre);
+    wait(GrownUpGate::kHoldSeconds + 2 * kFrame);
+    release(GrownUpGate::kRingCentre);
 }
 
 MissingAssets::MissingAssets() {
