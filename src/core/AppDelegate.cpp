@@ -48,7 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
     for (const char* folder : kAssetFolders) engine::FileSystem::instance().addSearchPath(folder);
     seedSetItem();
     isHandMehndi = false;
-    watchHostNotices();
+    watchNotices();
     director.runWithScene(Loading::createScene());
     return true;
 }

@@ -3,7 +3,6 @@
 
 #include <sdl/SdlFont.h>
 #include <sdl/SdlImageCodec.h>
-#include <sdl/SdlServices.h>
 
 #include <engine/Director.h>
 #include <engine/FontRasterizer.h>
@@ -116,17 +115,10 @@ bool SdlPlatform::open(const SdlPlatformOptions& options, std::string& error) {
     director.setRenderer(renderer_.get());
     ImageCodec::install(std::make_unique<SdlImageCodec>());
     FontRasterizer::install(std::make_unique<SdlFontRasterizer>());
-    auto services = std::make_unique<SdlServices>(headless_ ? nullptr : window_);
-    services_ = services.get();
-    previousServices_ = Services::install(std::move(services));
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
-    // Puts back what was current before, unless the app has installed services of its own since.
-    if (services_ && &Services::current() == services_) {
-        Services::install(std::move(previousServices_));
-    }
     if (renderer_) {
         Director& director = Director::instance();
         if (director.renderer() == renderer_.get()) director.setRenderer(nullptr);

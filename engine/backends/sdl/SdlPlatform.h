@@ -1,6 +1,6 @@
 // SdlPlatform: the desktop surface. Brings up SDL video with a window of the chosen pixel size
 // (or SDL's offscreen driver: a real GLES 2 context on Mesa with no display), the GL context and
-// the device renderer, and installs the SDL image codec and message boxes. It feeds the director
+// the device renderer, and installs the SDL image and font codecs. It feeds the director
 // (frame size, renderer, input) and runs the frame loop at the director's interval (1/60 s).
 // One per process at a time; everything runs on the thread that created it.
 #pragma once
@@ -9,7 +9,6 @@
 
 #include <engine/Geometry.h>
 #include <engine/Renderer.h>
-#include <engine/Services.h>
 
 #include <SDL.h>
 
@@ -78,8 +77,6 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    const Services* services_ = nullptr;  // ours, while current
-    std::unique_ptr<Services> previousServices_;
     SdlInput input_;
     Lifecycle lifecycle_;
 };

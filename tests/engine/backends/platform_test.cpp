@@ -101,9 +101,4 @@ TEST_F(PlatformTest, FrameOnTheWindowSurfaceReadsBackBeforePresenting) {
     EXPECT_EQ(shot->at(319, 199), (Color4B{255, 0, 0, 255}));
 }
 
-TEST_F(PlatformTest, HeadlessMessageBoxGoesToTheLogWithoutBlocking) {
-    Services::current().showMessageBox("Exit?", "Wedding");
-    SUCCEED();
-}
-
 }  // namespace
