@@ -45,6 +45,7 @@ void RenderTarget::visit(Node* node) {
     }
     if (node && drawingInto_ && node != this) {
         node->visit(*drawingInto_, AffineTransform::identity(), kOpaque);
+        blank_ = false;
     }
 }
 
@@ -58,6 +59,7 @@ void RenderTarget::end() {
 void RenderTarget::clear(Color4F color) {
     if (Renderer* renderer = Director::instance().renderer()) {
         renderer->clearTarget(*texture_, color);
+        blank_ = color.a == 0;
     }
 }
 
@@ -74,7 +76,7 @@ bool RenderTarget::saveToFile(std::string_view bareName) {
 }
 
 void RenderTarget::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {
-    if (opacity == kTransparent) return;
+    if (opacity == kTransparent || blank_) return;
     const Color4B tint = premultiplied(color(), opacity);
     const Size size = contentSize();
     Quad quad{{{toWorld.apply({0, 0}), {0, 1}, tint},

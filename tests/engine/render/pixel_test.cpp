@@ -125,6 +125,29 @@ TEST_F(FrameTest, OpaqueFullScreenBackdropHidesWhatIsUnderIt) {
     EXPECT_EQ(at(h.frame(), 100, 100), kBlue);
 }
 
+TEST_F(FrameTest, TargetWithNothingDrawnIntoItIsNotDrawn) {
+    RenderTarget* target = RenderTarget::create(1024, 768);
+    target->setPosition(512, 384);
+    scene->addChild(target);
+    auto filled = [this] {
+        h.step();
+        return h.renderer()->lastFrameStats().pixelsFilled;
+    };
+    EXPECT_EQ(filled(), 0) << "as made";
+    Sprite* stamp = Sprite::create("Red.png");
+    stamp->setPosition(4, 4);
+    target->begin();
+    target->visit(stamp);
+    target->end();
+    EXPECT_GT(filled(), 0) << "once painted";
+    EXPECT_EQ(at(h.frame(), 1, 1), kRed);
+    target->clear({0, 0, 0, 0});
+    EXPECT_EQ(filled(), 0) << "cleared transparent";
+    target->clear({0, 0, 1, 1});
+    EXPECT_GT(filled(), 0) << "cleared to a colour";
+    EXPECT_EQ(at(h.frame(), 512, 384), kBlue);
+}
+
 TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {
     // Tree order: red, blue (above), red, blue (above); the blues cover the reds' spot.
     add("Red.png", {100, 100});
