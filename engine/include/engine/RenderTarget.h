@@ -21,8 +21,9 @@ public:
 
     // Starts drawing into the target (without clearing it). Pairs nest across targets.
     void begin();
-    // Draws the subtree of `node` into the target (only between begin and end).
-    void visit(Node* node);
+    // Draws the subtree of `node` into the target (only between begin and end), its parent's
+    // space placed in the target by `parentToTarget`.
+    void visit(Node* node, const AffineTransform& parentToTarget = AffineTransform::identity());
     using Node::visit;
     // Draws everything visited since begin into the target.
     void end();

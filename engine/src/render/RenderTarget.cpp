@@ -38,13 +38,13 @@ void RenderTarget::begin() {
     if (renderer && renderer->pushTarget(*texture_)) drawingInto_ = renderer;
 }
 
-void RenderTarget::visit(Node* node) {
+void RenderTarget::visit(Node* node, const AffineTransform& parentToTarget) {
     if (!begun_) {
         logWarning("render target visit() outside begin() and end(); nothing drawn");
         return;
     }
     if (node && drawingInto_ && node != this) {
-        node->visit(*drawingInto_, AffineTransform::identity(), kOpaque);
+        node->visit(*drawingInto_, parentToTarget, kOpaque);
         blank_ = false;
     }
 }

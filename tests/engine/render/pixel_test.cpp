@@ -2,6 +2,7 @@
 // stretched onto the surface, clipping, triangles, render targets shown as nodes, screenshots.
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
+#include <engine/FlatStack.h>
 #include <engine/RenderTarget.h>
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
@@ -146,6 +147,47 @@ TEST_F(FrameTest, TargetWithNothingDrawnIntoItIsNotDrawn) {
     target->clear({0, 0, 1, 1});
     EXPECT_GT(filled(), 0) << "cleared to a colour";
     EXPECT_EQ(at(h.frame(), 512, 384), kBlue);
+}
+
+TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
+    // A backdrop, and a half-transparent piece inside a moved, scaled layer over it.
+    Sprite* backdrop = add("Blue.png", {512, 384});
+    backdrop->setScale(128);
+    Node* layer = Node::create();
+    layer->setPosition(100, 50);
+    layer->setScale(2, 1);
+    scene->addChild(layer);
+    Sprite* piece = Sprite::create("Quadrants.png");
+    piece->setPosition(200, 300);
+    piece->setScale(16);  // 512 x 256 on screen, centred on (500, 350)
+    piece->setOpacity(128);
+    layer->addChild(piece);
+    Sprite* over = add("Red.png", {800, 600});
+    h.step();
+    const Image layered = h.frame();
+    const double screen = 1024.0 * 768.0;
+    EXPECT_GT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.15) << "layered";
+
+    FlatStack* flat = FlatStack::create({backdrop, piece});
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->parent(), layer);
+    h.step();  // counts the composing too
+    h.step();
+    const Image flattened = h.frame();
+    EXPECT_LT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.01) << "one screen";
+    for (const Vec2 p : {Vec2{500, 350}, Vec2{300, 250}, Vec2{700, 450}, Vec2{800, 600}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        const Color4B was = at(layered, p.x, p.y), is = at(flattened, p.x, p.y);
+        EXPECT_NEAR(is.r, was.r, 2);
+        EXPECT_NEAR(is.g, was.g, 2);
+        EXPECT_NEAR(is.b, was.b, 2);
+    }
+    EXPECT_TRUE(backdrop->isVisible() && piece->isVisible() && over->isVisible());
+
+    layer->setPosition(0, 0);  // the piece moves: the stack is drawn as usual again
+    h.step();
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_EQ(at(h.frame(), 300, 250), at(layered, 400, 300)) << "the piece where it went";
 }
 
 TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {
