@@ -80,7 +80,10 @@ bool CommonClass::touchDown(Vec2 p) {
     return true;
 }
 
+// Only the topmost HUD answers: one under a popup (the rites' under the ceremony popup, which
+// carries its own HUD) leaves the key to the popup's.
 void CommonClass::onBackKey() {
+    if (parent() && parent()->childByTag(kPopupTag)) return;
     touchListener->setEnabled(false);
     leaveFor(kLevelBook, kBackDelay);
 }

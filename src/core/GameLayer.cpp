@@ -9,6 +9,8 @@
 #include <engine/Director.h>
 #include <engine/Sprite.h>
 
+#include <string>
+
 using engine::Director;
 using engine::Vec2;
 
@@ -19,6 +21,11 @@ constexpr float kStripScale = 2;
 
 void GameLayer::playSceneMusic(const char* file) {
     auto& audio = engine::AudioEngine::current();
+    // The track last started here; when it is the one asked for and still playing (the loading
+    // hop's music going on in the level book) it plays on instead of starting over.
+    static std::string started;
+    if (started == file && audio.isBackgroundMusicPlaying()) return;
+    started = file;
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(file, true);
 }

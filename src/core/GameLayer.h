@@ -38,7 +38,8 @@ protected:
         UntilShrunk,  // stop the per-frame callback once iSy differs from 1
     };
 
-    // Stops the current music (keeping it loaded) and loops the scene's own.
+    // Stops the current music (keeping it loaded) and loops the scene's own; the same track
+    // already playing plays on.
     static void playSceneMusic(const char* file);
     // Creates the one-by-one touch listener bound to touchDown/touchMove/touchUp.
     void listenForTouches();

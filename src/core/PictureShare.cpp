@@ -2,6 +2,7 @@
 #include "core/PictureShare.h"
 
 #include "core/Helpers.h"
+#include "core/Notice.h"
 #include "platform/demoClass.h"
 
 #include <engine/Actions.h>
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kPictureFile = "Kalvenor.png";
 constexpr float kTapGuard = 3.0f;
 constexpr float kHandOnDelay = 0.3f;
+constexpr const char* kNotSaved = "Could not save the picture";  // the host's words for it
 }  // namespace
 
 bool takeCaptureTap(Node* button, Vec2 p) {
@@ -54,7 +56,11 @@ void capturePicture(Node* scene, std::span<const PictureLayer> layers, PictureUs
     picture->end();
     for (std::size_t i = 0; i < layers.size(); ++i) layers[i].node->setScaleX(stretched[i]);
 
-    if (!picture->saveToFile(kPictureFile)) return;  // warned; sharing a stale file would mislead
+    // Sharing a stale file would mislead: the child is told instead (the save logged why).
+    if (!picture->saveToFile(kPictureFile)) {
+        showNotice(kNotSaved);
+        return;
+    }
     scene->runAction(Sequence::create(DelayTime::create(kHandOnDelay), CallFunc::create([use] {
                                           if (use == PictureUse::SaveToGallery) {
                                               demoClass::SaveImageToJNI(kPictureFile);

@@ -29,6 +29,7 @@ bool takeCaptureTap(engine::Node* button, engine::Vec2 p);
 // a pulse. True when the picture is to be taken.
 bool takeShareTap(engine::Node* shareButton, engine::Vec2 p);
 // Draws the layers in order into a window-sized picture, saves it, and 0.3 s later (an action on
-// `scene`) hands it to the Java side. A picture that could not be saved is not handed on.
+// `scene`) hands it to the Java side. A picture that could not be saved is not handed on; the
+// child sees a notice that it could not be saved.
 void capturePicture(engine::Node* scene, std::span<const PictureLayer> layers,
                     PictureUse use = PictureUse::Share);

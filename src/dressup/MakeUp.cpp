@@ -208,7 +208,9 @@ void MakeUp::SelectItem(Button& thumb, int item) {
     layer->setVisible(true);
     SetItem[tool] = item;
     playParticle();
-    scheduleOnce([this](float) { ViewDone(); }, kDoneCheckDelay, "ViewDone");
+    // Each choice has its own check, so later choices cannot push the celebration back.
+    runAction(Sequence::create(DelayTime::create(kDoneCheckDelay),
+                               CallFunc::create([this] { ViewDone(); })));
 }
 
 void MakeUp::playParticle() {

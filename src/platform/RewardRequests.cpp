@@ -5,6 +5,7 @@
 #include "platform/demoClass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 
@@ -14,6 +15,12 @@ struct Requests {
     std::deque<int> waiting;  // oldest first; one entry per requester
     std::map<int, int> paid;  // rewards earned and not yet collected, by requester
 };
+
+// A rewarded video became ready (checkReward(3)) and none was shown since.
+std::atomic<bool>& videoAnnounced() {
+    static std::atomic<bool> announced{false};
+    return announced;
+}
 
 // Never destroyed: requesters with static lifetime may outlive any other static.
 Requests& requests() {
@@ -41,13 +48,16 @@ RewardRequester::~RewardRequester() {
 }
 
 void RewardRequester::ask() {
-    const bool videoReady = isRewardAd;
-    demoClass::ShowRewardVideo("rewardAd");
-    if (!videoReady) return;  // the child was told no video is ready: nothing will be earned
     Requests& r = requests();
-    // A reward that arrived while nobody waited was earned for no one.
-    if (r.waiting.empty()) isReward = false;
-    if (std::ranges::find(r.waiting, id_) == r.waiting.end()) r.waiting.push_back(id_);
+    // Only a video announced since the last one was shown can play (a host with none ready
+    // answers with nothing): without one no reward will come, so nothing is queued.
+    if (videoAnnounced().exchange(false)) {
+        // A reward that arrived while nobody waited was earned for no one.
+        if (r.waiting.empty()) isReward = false;
+        if (std::ranges::find(r.waiting, id_) == r.waiting.end()) r.waiting.push_back(id_);
+    }
+    // Queued before the call: a host may report the reward before the call returns.
+    demoClass::ShowRewardVideo("rewardAd");
 }
 
 bool RewardRequester::isWaiting() const {
@@ -63,7 +73,10 @@ bool RewardRequester::collect() {
     return true;
 }
 
+void announceRewardVideo() { videoAnnounced().store(true); }
+
 void resetRewardRequests() {
+    videoAnnounced().store(false);
     Requests& r = requests();
     r.waiting.clear();
     r.paid.clear();

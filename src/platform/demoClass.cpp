@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "platform/JavaBridge.h"
+#include "platform/RewardRequests.h"
 
 #include <engine/Log.h>
 #include <engine/Services.h>
@@ -40,7 +41,10 @@ void demoClass::ShareImageToJNI(const std::string& fileName) {
 void checkReward(int code) {
     switch (code) {
         case 1: iSy.store(kShrunkScaleY); break;
-        case 3: isRewardAd.store(true); break;
+        case 3:
+            isRewardAd.store(true);
+            announceRewardVideo();
+            break;
         case 4: isReward.store(true); break;
         default: break;
     }

@@ -125,4 +125,16 @@ TEST(VivahPopup, TouchesWhileOpenReachNeitherTheRitesNorTheirHud) {
     EXPECT_EQ(game->sceneName(), "LevelScreen");
 }
 
+TEST(VivahPopup, BackWhileOpenIsAnsweredByThePopupsHudAlone) {
+    auto game = openPopup();
+    game->wait(0.85);  // both HUDs armed
+    game->bridgeCalls.clear();
+    game->key(engine::KeyCode::Back);
+    game->wait(0.2);
+    EXPECT_EQ(game->sceneName(), "Loading");
+    EXPECT_EQ(game->callsTo("hideBanner"), 1) << "one loading scene, not one per HUD";
+    game->wait(kHop);
+    EXPECT_EQ(game->sceneName(), "LevelScreen");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/ItemPanel.h"
 #include "menus/LevelLock.h"
+#include "platform/JavaBridge.h"
 #include "platform/demoClass.h"
 
 #include <engine/ScrollView.h>
@@ -110,7 +111,7 @@ protected:
 TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndARewardLeftByNobodyUnlocksNothing) {
     open();
     isReward = true;  // earned while nobody waited for it
-    isRewardAd = true;
+    checkReward(3);
     game.wait(0.5);
     EXPECT_EQ(badgeScale(9), 1.0f) << "nothing watches for rewards before a locked tap";
 
@@ -145,9 +146,10 @@ TEST_F(ItemPanelTest, NoVideoReadyMeansNoRequestAndNoUnlock) {
 // panel asks for one: each reward goes to its own request, in the order they were asked.
 TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
     Settings::shared().setBool(levelLockKey(3), true);
-    isRewardAd = true;
+    checkReward(3);
     awaitReward(3);  // the lock notice's "Yes"
     open();
+    checkReward(3);  // the next video is ready
     game.tapSprite(thumb(1, 9));
     EXPECT_EQ(std::count_if(game.bridgeCalls.begin(), game.bridgeCalls.end(),
                             [](const auto& c) { return c.method == "showRewardedAd"; }),
@@ -165,6 +167,41 @@ TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
     EXPECT_EQ(badgeScale(9), 0.0f);
     EXPECT_TRUE(isMyLock[lockSlot(1)]);
     EXPECT_EQ(grantAwaitedReward(), 0) << "the book asked for one reward";
+}
+
+// A host may report the reward before its showRewardedAd returns.
+TEST_F(ItemPanelTest, ARewardReportedDuringTheCallIsThePanels) {
+    open();
+    checkReward(3);
+    bridge::setCallObserver([](std::string_view method, std::string_view) {
+        if (method == "showRewardedAd") checkReward(4);
+    });
+    game.tapSprite(thumb(1, 9));
+    game.step();
+    EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
+    EXPECT_EQ(badgeScale(9), 0.0f);
+}
+
+// The video of the book's second request never played: the host had none ready (none was
+// announced since the first). The next video's reward is the panel's, which asked for it.
+TEST_F(ItemPanelTest, ARequestWhoseVideoNeverPlayedTakesNoLaterReward) {
+    Settings::shared().setBool(levelLockKey(3), true);
+    Settings::shared().setBool(levelLockKey(9), true);
+    checkReward(3);
+    awaitReward(3);
+    checkReward(4);
+    EXPECT_EQ(grantAwaitedReward(), 3);
+    awaitReward(9);  // showRewardedAd, with nothing to show
+    EXPECT_FALSE(isAwaitingReward());
+
+    open();
+    checkReward(3);  // the host's next video is ready
+    game.tapSprite(thumb(1, 9));
+    checkReward(4);
+    game.step();
+    EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]) << "the panel's video paid the panel";
+    EXPECT_EQ(grantAwaitedReward(), 0);
+    EXPECT_TRUE(isLevelLocked(9));
 }
 
 TEST_F(ItemPanelTest, TapFilterRunsAheadOfTheLockTest) {

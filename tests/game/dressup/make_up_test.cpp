@@ -5,9 +5,11 @@
 #include "dressup/MakeUp.h"
 
 #include "DressupFixture.h"
+#include "menus/LevelLock.h"
 #include "platform/demoClass.h"
 
 #include <engine/Layer.h>
+#include <engine/Settings.h>
 
 #include <filesystem>
 
@@ -90,6 +92,22 @@ TEST_F(MakeUpTest, TenDifferentToolsCelebrateOnceTwoSecondsAfterTheTenth) {
     EXPECT_EQ(played(kCelebration), 1) << "once";
 }
 
+TEST_F(MakeUpTest, ChoicesAfterTheTenthToolDoNotPutTheCelebrationOff) {
+    openLevel4();
+    for (int k = 1; k <= 10; ++k) {
+        if (k != 1) chooseTool(k);
+        tapItem(k, 10);
+        if (k != 10) game->wait(kPulse);
+    }
+    game->wait(1.5);  // the child goes on choosing every 1.5 s
+    tapItem(10, 8);
+    game->wait(0.55);
+    EXPECT_EQ(played(kCelebration), 1) << "2 s after the tenth tool, whatever followed";
+    tapItem(10, 10);
+    game->wait(2.5);
+    EXPECT_EQ(played(kCelebration), 1);
+}
+
 TEST_F(MakeUpTest, RetappingTheChosenItemReplaysItsSparklesAndPraise) {
     openLevel4();
     tapItem(1, 10);
@@ -137,6 +155,23 @@ TEST_F(MakeUpTest, LockedItemAsksForAVideoAndTheRewardUnlocksTheTool) {
     game->wait(kPulse);
     EXPECT_EQ(SetItem[1], 9);
     EXPECT_TRUE(shows(use(1, 9)));
+}
+
+// The child leaves during the video and earns nothing: the scene's request goes with it, and
+// the book's next video pays the book.
+TEST_F(MakeUpTest, ARequestLeftWithItsSceneTakesNoLaterReward) {
+    engine::Settings::shared().setBool(levelLockKey(9), true);
+    openLevel4();
+    checkReward(3);
+    tapItem(1, 9);
+    game->wait(kPulse);
+    game->tapSprite("uiLevel.png");
+    game->wait(0.4 + kHop);
+    ASSERT_EQ(game->sceneName(), "LevelScreen");
+    checkReward(3);
+    awaitReward(9);
+    checkReward(4);
+    EXPECT_EQ(grantAwaitedReward(), 9);
 }
 
 TEST_F(MakeUpTest, ShareTapsWaitAPauseAfterEachChosenItem) {

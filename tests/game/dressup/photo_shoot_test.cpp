@@ -6,7 +6,9 @@
 
 #include "dressup/PhotoShoot.h"
 
+#include <engine/FileSystem.h>
 #include <engine/Image.h>
+#include <engine/Label.h>
 #include <engine/Skeleton.h>
 
 #include <filesystem>
@@ -177,6 +179,22 @@ TEST_F(PhotoShootTest, TheCameraFlashesAndSavesAndTheShareButtonShares) {
     game->tapSprite("uiCamera.png");
     game->wait(0.35);
     EXPECT_EQ(calls("saveToGallery"), 2);
+}
+
+TEST_F(PhotoShootTest, APictureThatCannotBeWrittenIsNotHandedOnAndTheChildIsTold) {
+    openLevel12();
+    const std::string plainFile = game->writable + "/plain";
+    std::ofstream(plainFile) << "not a folder";
+    FileSystem::instance().setWritableFolder(plainFile);
+    game->tapSprite("uiCamera.png");
+    game->wait(0.5);
+    EXPECT_EQ(calls("saveToGallery"), 0);
+    const std::vector<Node*> told = game->findAll([](Node& n) {
+        auto* label = dynamic_cast<Label*>(&n);
+        return label && label->parent()->name() == "notice";
+    });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(static_cast<Label*>(told[0])->string(), "Could not save the picture");
 }
 
 TEST_F(PhotoShootTest, OnCompletionTheCameraTakesTheShareButtonsPlace) {

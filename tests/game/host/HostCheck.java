@@ -1,6 +1,10 @@
 // Checks the desktop host's picture calls against temporary folders: saving copies under unique
 // names, names that are not bare file names are refused, sharing keeps a copy and starts the
-// opener on it. No game library is loaded: the notices go to the log.
+// opener on it; a rewarded video asked for before one is ready is told. No game library is
+// loaded: the notices go to the log.
+import java.io.ByteArrayOutputStream;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -52,6 +56,16 @@ public final class HostCheck {
         check(Files.exists(pictures.resolve("Kalvenor-3.png")), "sharing keeps a copy too");
         check(Files.readString(shared).trim().equals(pictures.resolve("Kalvenor-3.png").toString()),
               "the opener got the copy's path as one argument");
+
+        // Last: asking for a video starts loading the next one, whose callback needs the game.
+        PrintStream err = System.err;
+        ByteArrayOutputStream log = new ByteArrayOutputStream();
+        System.setErr(new PrintStream(log, true, StandardCharsets.UTF_8));
+        host.getMethod("showRewardedAd").invoke(null);
+        System.setErr(err);
+        check(log.toString(StandardCharsets.UTF_8)
+                  .contains("notice: No video yet \u2014 try again in a moment"),
+              "a video asked for before one is ready is told, not only logged");
 
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);

@@ -230,7 +230,7 @@ TEST_F(LevelScreenTest, YesAsksForARewardedVideoThenReopensTheBook) {
         SCOPED_TRACE(videoReady);
         openBook(3, 1, [&] {
             lockLevel(3, true);
-            isRewardAd = videoReady;
+            if (videoReady) checkReward(3);
         });
         openLeftPageAndSayYes();
         ASSERT_FALSE(game->bridgeCalls.empty());
@@ -279,7 +279,7 @@ TEST_F(LevelScreenTest, EarnedRewardLiftsTheLock) {
         SCOPED_TRACE(static_cast<int>(when));
         openBook(3, 1, [] {
             lockLevel(3, true);
-            isRewardAd = true;
+            checkReward(3);
         });
         openLeftPageAndSayYes();
         if (when == Arrives::DuringTheHop) checkReward(4);

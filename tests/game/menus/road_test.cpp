@@ -7,6 +7,7 @@
 #include "core/Router.h"
 
 #include <engine/Menu.h>
+#include <engine/RecordingAudio.h>
 #include <engine/Sprite.h>
 
 using namespace engine;
@@ -73,6 +74,35 @@ TEST_F(PlayersRoad, HomeToSubLevelsToTheBookToALevel) {
     EXPECT_EQ(game.sceneName(), "Loading");
     EXPECT_EQ(ViewNo, 2);
     EXPECT_EQ(tempNext, 2);
+}
+
+// The hop's track plays on into a book that asks for the same one; another book starts its own.
+TEST_F(PlayersRoad, TheHopsMusicPlaysOnWhenTheNextSceneAsksForTheSameTrack) {
+    const auto musicCalls = [this] {
+        std::vector<std::string> calls;
+        for (const AudioCall& c : game.audio.calls()) {
+            if (c.kind == AudioCall::Kind::PlayMusic) calls.push_back("play " + c.file);
+            if (c.kind == AudioCall::Kind::StopMusic) calls.push_back("stop");
+        }
+        return calls;
+    };
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Sub1.png", {"stop", "play Level1.mp3"}},
+        {"Sub2.png", {"stop", "play Level1.mp3", "stop", "play Level2.mp3"}},
+    };
+    for (const auto& [tile, expected] : cases) {
+        SCOPED_TRACE(tile);
+        tapAndHop("HomePlay.png");
+        game.audio.clearCalls();
+        tapAndHop(tile);
+        ASSERT_EQ(game.sceneName(), "LevelScreen");
+        EXPECT_EQ(musicCalls(), expected);
+        EXPECT_TRUE(game.audio.isBackgroundMusicPlaying());
+        game.wait(2);  // the book's Back key is armed
+        game.key(KeyCode::Back);
+        game.wait(kHop + 1);
+        ASSERT_EQ(game.sceneName(), "MainScreen");
+    }
 }
 
 TEST_F(PlayersRoad, BackKeysLeadHomeAndOutOfTheApp) {

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/ScreenMetrics.h"
+#include "platform/demoClass.h"
 #include "rituals/HaldiView.h"
 
 #include <engine/Button.h>
@@ -257,7 +258,7 @@ TEST_F(HaldiDecoratingTest, TappingTheCategoryOnShowReloadsTheList) {
 }
 
 TEST_F(HaldiDecoratingTest, LockedItemWaitsForTheVideosReward) {
-    isRewardAd = true;  // a video is ready
+    checkReward(3);  // a video is ready
     paintAndWipe(game);
     engine::Button* locked = thumbnail(game, 9);
     const auto badge =
