@@ -7,6 +7,7 @@
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
 #include <engine/Sprite.h>
+#include <engine/Texture.h>
 #include <engine/TextureCache.h>
 #include <harness/Graphics.h>
 
@@ -188,6 +189,25 @@ TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
     h.step();
     EXPECT_FALSE(flat->isShowing());
     EXPECT_EQ(at(h.frame(), 300, 250), at(layered, 400, 300)) << "the piece where it went";
+}
+
+TEST_F(FrameTest, OpaqueArtIsKeptWithoutAlphaAndDrawsTheSame) {
+    // Five texels a row: rows of 15 bytes, no multiple of four.
+    Image rows = Image::filled(5, 2, kGreen);
+    for (std::size_t i = 20; i < rows.rgba.size(); i += 4) {  // the second row blue
+        rows.rgba[i + 1] = 0;
+        rows.rgba[i + 2] = 255;
+    }
+    Image seeThrough = Image::filled(5, 2, kGreen);
+    seeThrough.rgba[3] = 254;
+    EXPECT_EQ(Texture::create(rows, "opaque")->bytes(), 5u * 2 * 3);
+    EXPECT_EQ(Texture::create(seeThrough, "translucent")->bytes(), 5u * 2 * 4);
+    assets.writePng("Rows.png", rows);
+    add("Rows.png", {512, 384})->setScale(100);
+    h.step();
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 512, 478), kGreen) << "the top row on top";
+    EXPECT_EQ(at(frame, 300, 290), kBlue);
 }
 
 TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {
