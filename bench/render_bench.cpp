@@ -82,7 +82,7 @@ void RendererFloor(benchmark::State& state) {
                           {{x1, y1}, {1, 0}, white}}});
     }
     for (auto _ : state) {
-        renderer.beginFrame();
+        renderer.beginFrame(Director::instance().frameSize(), Director::instance().designSize());
         renderer.drawQuads(texture, quads, kBlendNormal, 0);
         renderer.endFrame();
         glFinish();

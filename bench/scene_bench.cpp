@@ -107,10 +107,10 @@ class RunCounter final : public Renderer {
 public:
     explicit RunCounter(Renderer& inner) : inner_(inner) {}
 
-    void beginFrame() override {
+    void beginFrame(Size framePixels, Size design) override {
         runs = 0;
         surfaces_.assign(1, {});
-        inner_.beginFrame();
+        inner_.beginFrame(framePixels, design);
     }
     void endFrame() override {
         runs += countRuns(surfaces_.front());
@@ -212,7 +212,7 @@ Build timeBuild(int code, int variant) {
         const auto decodeStart = Clock::now();
         for (const std::string& name : names) {
             const auto bytes = FileSystem::instance().readBytes(name);
-            if (bytes) benchmark::DoNotOptimize(ImageCodec::current()->decode(*bytes));
+            if (bytes) benchmark::DoNotOptimize(ImageCodec::instance()->decode(*bytes));
         }
         best = {std::min(best.buildMs, build), std::min(best.decodeMs, msSince(decodeStart))};
     }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const auto pixels = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
     if (image->width <= 0 || image->height <= 0 || image->rgba.size() != pixels * 4) std::abort();
     if (pixels > kRoundTripPixels) return 0;
-    const auto png = engine::ImageCodec::current()->encodePng(*image);
+    const auto png = engine::ImageCodec::instance()->encodePng(*image);
     if (!png) std::abort();
     const std::optional<engine::Image> again = engine::decodeImage(*png, problem);
     if (!again || again->width != image->width || again->height != image->height ||

@@ -1,22 +1,20 @@
-// Sound synthesis: effects from noise, plucked strings, bells and drums; music loops with a
-// tanpura drone, a dhol beat and a raga-flavoured melody; praise voices from espeak-ng.
+// Sound synthesis: effects from noise, plucked strings, bells and drums; the scenes' tunes from a
+// soundfont, or without one a tanpura drone, a dhol beat and a raga-flavoured walk; praise voices
+// spoken (see Voices).
 #include "Sounds.h"
 
+#include "Loudness.h"
+#include "Music.h"
+#include "Voices.h"
+
 #include <lame/lame.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-
-extern char** environ;
+#include <utility>
 
 namespace sounds {
 
@@ -82,6 +80,20 @@ void mixIn(Wave& dst, const Wave& src, double t, double gain, bool wrap = false)
     }
 }
 
+// A loop from a sound `overlap` seconds longer than the loop: the extra tail is faded into the
+// start, so the end runs on into the beginning wherever a filter or noise left off.
+Wave seamless(Wave w, double overlap) {
+    size_t n = samples(overlap);
+    if (w.size() <= 2 * n) return w;
+    size_t loop = w.size() - n;
+    for (size_t i = 0; i < n; ++i) {
+        double t = (static_cast<double>(i) + 0.5) / static_cast<double>(n);
+        w[i] = static_cast<float>(w[i] * std::sin(t * kTau / 4) + w[loop + i] * std::cos(t * kTau / 4));
+    }
+    w.resize(loop);
+    return w;
+}
+
 void normalise(Wave& w, double peak) {
     float m = 0;
     for (float v : w) m = std::max(m, std::fabs(v));
@@ -141,6 +153,20 @@ Wave flute(double freq, double dur, std::uint32_t seed) {
     return w;
 }
 
+// The step correction of a band-limited sawtooth at `t` (0..1 through the cycle), advancing `dt`
+// a sample: it rounds off the drop so no harmonic folds back past half the rate.
+double polyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
 Wave shehnai(double freq, double dur, std::uint32_t seed) {
     Wave w(samples(dur));
     Biquad body = lowPass(freq * 5, 0.9);
@@ -151,7 +177,8 @@ Wave shehnai(double freq, double dur, std::uint32_t seed) {
         double env = std::min(1.0, t / 0.04) * std::min(1.0, (dur - t) / 0.06);
         double vib = 1 + 0.01 * std::sin(kTau * 6 * t) * std::min(1.0, t / 0.2);
         phase += kTau * freq * vib * kDt;
-        double saw = std::fmod(phase / kTau, 1.0) * 2 - 1;
+        double cycle = std::fmod(phase / kTau, 1.0);
+        double saw = cycle * 2 - 1 - polyBlep(cycle, freq * vib * kDt);
         double s = body(saw + 0.02 * rng.noise());
         w[i] = static_cast<float>(s * env * 0.35);
     }
@@ -268,19 +295,20 @@ Wave stir(const Context&, int) {
 }
 
 Wave sand(const Context&, int) {
-    Wave w(samples(2.0));
+    Wave w(samples(2.1));
     Rng rng{21};
     Biquad f = bandPass(4200, 0.7);
     for (size_t i = 0; i < w.size(); ++i) {
         double grain = rng.uniform() < 0.08 ? rng.noise() * 3 : rng.noise() * 0.4;
         w[i] = static_cast<float>(f(grain));
     }
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.55);
     return w;
 }
 
 Wave waterPour(const Context&, int) {
-    Wave w = noiseShaped(2.0, 31, lowPass(1400, 0.9), envFlat);
+    Wave w = noiseShaped(2.1, 31, lowPass(1400, 0.9), envFlat);
     Rng rng{33};
     for (int i = 0; i < 40; ++i) {
         double t0 = rng.uniform() * 1.9, f0 = 300 + rng.uniform() * 500;
@@ -293,6 +321,7 @@ Wave waterPour(const Context&, int) {
         }
         mixIn(w, b, t0, 0.35, true);
     }
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.6);
     return w;
 }
@@ -336,7 +365,7 @@ Wave towelRub(const Context&, int) {
 }
 
 Wave drier(const Context&, int) {
-    Wave w(samples(2.0));
+    Wave w(samples(2.1));
     Rng rng{61};
     Biquad air = bandPass(1500, 0.5);
     for (size_t i = 0; i < w.size(); ++i) {
@@ -345,6 +374,7 @@ Wave drier(const Context&, int) {
                      0.08 * std::sin(kTau * 360 * t);
         w[i] = static_cast<float>(hum + air(rng.noise()) * 1.2);
     }
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.5);
     return w;
 }
@@ -359,10 +389,11 @@ Wave dab(const Context&, int) {
 }
 
 Wave shower(const Context&, int) {
-    Wave w = noiseShaped(2.0, 81, highPass(2500, 0.7), envFlat);
+    Wave w = noiseShaped(2.1, 81, highPass(2500, 0.7), envFlat);
     Rng rng{83};
     for (int i = 0; i < 60; ++i)
         mixIn(w, bellTone(2500 + rng.uniform() * 2500, 0.04, 0.3), rng.uniform() * 1.95, 0.25, true);
+    w = seamless(std::move(w), 0.1);
     normalise(w, 0.5);
     return w;
 }
@@ -398,58 +429,12 @@ Wave shutter(const Context&, int) {
 
 // --- Voices
 
-Wave readWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Wave w;
-    if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF") return w;
-    size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        std::string id(bytes.data() + pos, 4);
-        std::uint32_t len = 0;
-        std::memcpy(&len, bytes.data() + pos + 4, 4);
-        pos += 8;
-        if (id == "data") {
-            size_t n = std::min<size_t>(len, bytes.size() - pos) / 2;
-            for (size_t i = 0; i < n; ++i) {
-                std::int16_t s = 0;
-                std::memcpy(&s, bytes.data() + pos + 2 * i, 2);
-                w.push_back(static_cast<float>(s) / 32768.0f);
-            }
-            break;
-        }
-        pos += len + (len & 1);
-    }
-    return w;
-}
-
 constexpr std::array<const char*, 7> kPraise = {"Awesome!", "Excellent!", "Good job!", "Nice!",
                                                 "Perfect!", "Well done!", "Wow!"};
 
 Wave praise(const Context& ctx, int v) {
-    std::string text = kPraise[static_cast<size_t>(v)];
-    if (!ctx.espeak.empty()) {
-        std::string wav = ctx.tempDir + "/.voice" + std::to_string(v) + ".wav";
-        std::vector<std::string> args = {ctx.espeak, "-v", "en-us+f3", "-s", "150", "-p", "72",
-                                         "-a", "180", "-w", wav, text};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, ctx.espeak.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            Wave w = readWav(wav);
-            std::remove(wav.c_str());
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !w.empty()) {
-                normalise(w, 0.9);
-                return w;
-            }
-        }
-        std::fprintf(stderr, "assetgen: warning: espeak-ng failed for \"%s\"; using a chime\n",
-                     text.c_str());
-    }
-    return chimes(ctx, v % 4 + 1);
+    Wave w = speak(ctx, kPraise[static_cast<size_t>(v)], v);
+    return w.empty() ? chimes(ctx, v % 4 + 1) : w;
 }
 
 // --- Music
@@ -526,53 +511,76 @@ constexpr std::array<Tune, 10> kTunes = {{
     {56, {{0, 1, 4, 5, 7, 8, 11, -1}}, 90, 20, 1, 1010, {{1, 0, 2, 0, 1, 0, 0, 2}}},  // mandapView
 }};
 
-Wave tune(const Context&, int v) { return music(kTunes[static_cast<size_t>(v)]); }
+static_assert(kTunes.size() == kTuneCount);
+
+// The scene's tune from its note tables; synthesised by hand without a soundfont.
+Wave tune(const Context& ctx, int v) {
+    if (ctx.soundfont.empty()) return music(kTunes[static_cast<size_t>(v)]);
+    std::string error;
+    Wave w = renderTune(ctx.soundfont, v, error);
+    if (w.empty()) {
+        std::fprintf(stderr, "assetgen: warning: %s; tune %d synthesised by hand\n", error.c_str(), v);
+        return music(kTunes[static_cast<size_t>(v)]);
+    }
+    return w;
+}
 
 using F = catalogue::Folder;
+using K = Kind;
 
 constexpr SoundEntry kSounds[] = {
-    // name, folder, synth, variant, kbps, what
-    {"tap button.mp3", F::Common, tap, 0, 48, "soft pop"},
-    {"Other button.mp3", F::Common, buttonBlip, 0, 48, "two-note bell blip"},
-    {"particleSound1.mp3", F::Common, chimes, 1, 48, "rising chime"},
-    {"particleSound2.mp3", F::Common, chimes, 2, 48, "falling chime"},
-    {"particleSound3.mp3", F::Common, chimes, 3, 48, "sparkle chime"},
-    {"particleSound4.mp3", F::Common, chimes, 4, 48, "wind chime"},
-    {"awsome.mp3", F::Common, praise, 0, 48, "voice: Awesome!"},
-    {"excellent.mp3", F::Common, praise, 1, 48, "voice: Excellent!"},
-    {"goodjob.mp3", F::Common, praise, 2, 48, "voice: Good job!"},
-    {"nice.mp3", F::Common, praise, 3, 48, "voice: Nice!"},
-    {"perfect.mp3", F::Common, praise, 4, 48, "voice: Perfect!"},
-    {"weldone.mp3", F::Common, praise, 5, 48, "voice: Well done!"},
-    {"wow.mp3", F::Common, praise, 6, 48, "voice: Wow!"},
-    {"Level_Complete_Done.mp3", F::Common, fanfare, 0, 64, "shehnai and dhol fanfare"},
-    {"Mixing.mp3", F::HaldiView, stir, 0, 48, "spoon stirring paste"},
-    {"pourSolid.mp3", F::HaldiView, sand, 0, 48, "powder pouring (loops)"},
-    {"pour.mp3", F::HaldiView, waterPour, 0, 48, "water pouring (loops)"},
-    {"put sound.mp3", F::HaldiView, putDown, 0, 48, "bowl set down"},
-    {"Mask Spread.mp3", F::HaldiView, spread, 0, 48, "paste spreading"},
-    {"towel rub.mp3", F::HaldiView, towelRub, 0, 48, "towel rubbing"},
-    {"drierRub.mp3", F::MehndiView, drier, 0, 48, "hair drier (loops)"},
-    {"MaskSfx.mp3", F::MehndiView, dab, 0, 48, "soft dabbing"},
-    {"Shower.mp3", F::MehndiView, shower, 0, 48, "shower spray (loops)"},
-    {"FlowerDone.mp3", F::BaratView, shimmer, 0, 48, "magic shimmer"},
-    {"scissor.mp3", F::BaratView, snip, 0, 48, "scissors snip"},
-    {"camera.mp3", F::PhotoShoot, shutter, 0, 48, "camera shutter"},
-    {"Level1.mp3", F::MainScreen, tune, 0, 56, "loop: bhupali flute, wedding 1 and loading"},
-    {"Level2.mp3", F::MainScreen, tune, 1, 56, "loop: yaman shehnai, wedding 2"},
-    {"Level3.mp3", F::MainScreen, tune, 2, 56, "loop: kafi sitar, wedding 3"},
-    {"Level4.mp3", F::MainScreen, tune, 3, 56, "loop: durga flute, wedding 4"},
-    {"subLevel.mp3", F::MainScreen, tune, 4, 56, "loop: bright shehnai"},
-    {"mainScreen.mp3", F::MainScreen, tune, 5, 56, "loop: festive shehnai and dhol"},
-    {"haldiView.mp3", F::HaldiView, tune, 6, 56, "loop: playful sitar"},
-    {"mehndiView.mp3", F::MehndiView, tune, 7, 56, "loop: gentle flute"},
-    {"baratView.mp3", F::BaratView, tune, 8, 56, "loop: fast dhol and shehnai"},
-    {"mandapView.mp3", F::MandapView, tune, 9, 56, "loop: solemn shehnai"},
+    // name, folder, kind, synth, variant, kbps, what
+    {"tap button.mp3", F::Common, K::Effect, tap, 0, 56, "soft pop"},
+    {"Other button.mp3", F::Common, K::Effect, buttonBlip, 0, 56, "two-note bell blip"},
+    {"particleSound1.mp3", F::Common, K::Effect, chimes, 1, 56, "rising chime"},
+    {"particleSound2.mp3", F::Common, K::Effect, chimes, 2, 56, "falling chime"},
+    {"particleSound3.mp3", F::Common, K::Effect, chimes, 3, 56, "sparkle chime"},
+    {"particleSound4.mp3", F::Common, K::Effect, chimes, 4, 56, "wind chime"},
+    {"awsome.mp3", F::Common, K::Voice, praise, 0, 56, "voice: Awesome!"},
+    {"excellent.mp3", F::Common, K::Voice, praise, 1, 56, "voice: Excellent!"},
+    {"goodjob.mp3", F::Common, K::Voice, praise, 2, 56, "voice: Good job!"},
+    {"nice.mp3", F::Common, K::Voice, praise, 3, 56, "voice: Nice!"},
+    {"perfect.mp3", F::Common, K::Voice, praise, 4, 56, "voice: Perfect!"},
+    {"weldone.mp3", F::Common, K::Voice, praise, 5, 56, "voice: Well done!"},
+    {"wow.mp3", F::Common, K::Voice, praise, 6, 56, "voice: Wow!"},
+    {"Level_Complete_Done.mp3", F::Common, K::Effect, fanfare, 0, 64, "shehnai and dhol fanfare"},
+    {"Mixing.mp3", F::HaldiView, K::Effect, stir, 0, 56, "spoon stirring paste"},
+    {"pourSolid.mp3", F::HaldiView, K::Effect, sand, 0, 56, "powder pouring (loops)"},
+    {"pour.mp3", F::HaldiView, K::Effect, waterPour, 0, 56, "water pouring (loops)"},
+    {"put sound.mp3", F::HaldiView, K::Effect, putDown, 0, 56, "bowl set down"},
+    {"Mask Spread.mp3", F::HaldiView, K::Effect, spread, 0, 56, "paste spreading"},
+    {"towel rub.mp3", F::HaldiView, K::Effect, towelRub, 0, 56, "towel rubbing"},
+    {"drierRub.mp3", F::MehndiView, K::Effect, drier, 0, 56, "hair drier (loops)"},
+    {"MaskSfx.mp3", F::MehndiView, K::Effect, dab, 0, 56, "soft dabbing"},
+    {"Shower.mp3", F::MehndiView, K::Effect, shower, 0, 56, "shower spray (loops)"},
+    {"FlowerDone.mp3", F::BaratView, K::Effect, shimmer, 0, 56, "magic shimmer"},
+    {"scissor.mp3", F::BaratView, K::Effect, snip, 0, 56, "scissors snip"},
+    {"camera.mp3", F::PhotoShoot, K::Effect, shutter, 0, 56, "camera shutter"},
+    {"Level1.mp3", F::MainScreen, K::Music, tune, 0, 56, "loop: bhupali flute, wedding 1, loading"},
+    {"Level2.mp3", F::MainScreen, K::Music, tune, 1, 56, "loop: yaman shehnai, wedding 2"},
+    {"Level3.mp3", F::MainScreen, K::Music, tune, 2, 56, "loop: kafi sitar, wedding 3"},
+    {"Level4.mp3", F::MainScreen, K::Music, tune, 3, 56, "loop: durga pan flute, wedding 4"},
+    {"subLevel.mp3", F::MainScreen, K::Music, tune, 4, 56, "loop: khamaj shehnai"},
+    {"mainScreen.mp3", F::MainScreen, K::Music, tune, 5, 56, "loop: festive bilawal shehnai and dhol"},
+    {"haldiView.mp3", F::HaldiView, K::Music, tune, 6, 56, "loop: playful hamsadhwani sitar"},
+    {"mehndiView.mp3", F::MehndiView, K::Music, tune, 7, 56, "loop: gentle malkauns flute"},
+    {"baratView.mp3", F::BaratView, K::Music, tune, 8, 56, "loop: fast marwa shehnai and dhol"},
+    {"mandapView.mp3", F::MandapView, K::Music, tune, 9, 56, "loop: solemn bhairav harp"},
 };
 
 }  // namespace
 
 std::span<const SoundEntry> catalogue() { return kSounds; }
+
+Wave render(const SoundEntry& entry, const Context& ctx) {
+    // Targets in LUFS: speech 4 LU over the effects, the music 2 LU under them (and 14 LU under
+    // speech while a voice ducks it).
+    constexpr double kTarget[] = {-18, -16, -20};  // effect, voice, music
+    constexpr float kPeakCeiling = 0.89f;          // -1 dBFS, room for the encoder's overshoot
+    Wave w = entry.make(ctx, entry.variant);
+    normaliseLoudness(w, kRate, kTarget[static_cast<int>(entry.kind)], kPeakCeiling);
+    return w;
+}
 
 bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& error) {
     lame_global_flags* gf = lame_init();
@@ -586,7 +594,9 @@ bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& 
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, kbps);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);
+    // The info tag frame carries the encoder delay and padding, so decoders trim both and loops
+    // wrap without a gap. It holds no time stamp.
+    lame_set_bWriteVbrTag(gf, 1);
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
         error = "lame_init_params failed";
@@ -595,15 +605,16 @@ bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& 
     std::vector<unsigned char> out(wave.size() * 5 / 4 + 7200 + 16384);
     int n = lame_encode_buffer_ieee_float(gf, wave.data(), wave.data(), static_cast<int>(wave.size()),
                                           out.data(), static_cast<int>(out.size()));
-    if (n < 0) {
-        lame_close(gf);
+    int m = n < 0 ? n : lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
+    // The stream opens with a blank frame the size of the tag; the finished tag replaces it.
+    size_t tag = m < 0 ? 0 : lame_get_lametag_frame(gf, out.data(), out.size());
+    lame_close(gf);
+    if (n < 0 || m < 0) {
         error = "lame encoding failed for " + path;
         return false;
     }
-    int m = lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
-    lame_close(gf);
-    if (m < 0) {
-        error = "lame flush failed for " + path;
+    if (tag == 0 || tag > out.size()) {  // frames under 56 kb/s at 22050 Hz cannot hold it
+        error = "no room for the info tag at " + std::to_string(kbps) + " kb/s in " + path;
         return false;
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -15,15 +15,22 @@ constexpr int kRate = 22050;
 using Wave = std::vector<float>;
 
 struct Context {
-    std::string espeak;  // path of the espeak-ng program; empty: voices fall back to chimes
+    std::string festival;    // festival's text2wave; empty: voices from espeak-ng
+    std::string rubberband;  // the rubberband program, shaping festival's voice
+    std::string espeak;      // path of the espeak-ng program; empty too: voices are chimes
+    std::string soundfont;   // a General MIDI soundfont; empty: the music is synthesised by hand
     std::string tempDir;
 };
 
 using SoundFn = Wave (*)(const Context&, int variant);
 
+// Each kind is brought to its own loudness: voices stand out, effects sit over the music.
+enum class Kind { Effect, Voice, Music };
+
 struct SoundEntry {
     std::string_view name;
     catalogue::Folder folder;
+    Kind kind;
     SoundFn make;
     int variant;
     int kbps;
@@ -32,7 +39,11 @@ struct SoundEntry {
 
 std::span<const SoundEntry> catalogue();
 
-// Encodes with LAME (no ID3 or Xing tag, so no time stamps). False with a message on failure.
+// The entry's sound, at its kind's loudness.
+Wave render(const SoundEntry& entry, const Context& ctx);
+
+// Encodes with LAME, with the info tag frame (delay and padding, for gapless loops) and no ID3
+// tag. False with a message on failure.
 bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& error);
 
 }  // namespace sounds

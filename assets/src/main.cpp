@@ -1,6 +1,7 @@
 // assetgen: writes every image, sound, particle system, skeleton and the font of the game into
 // Resources/<folder>/, plus Resources/catalogue.txt listing what was written.
-//   assetgen --out DIR [--espeak PROGRAM] [--font TTF --font-licence FILE]
+//   assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM] [--espeak PROGRAM]
+//            [--soundfont SF2] [--font TTF --font-licence FILE]
 //   assetgen --contact-sheet DIR
 #include <algorithm>
 #include <chrono>
@@ -66,7 +67,7 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
         jobs.push_back({std::string(catalogue::folderName(s.folder)),
                         {std::string(s.name)},
                         [&s, &soundContext](const std::string& dir, std::string& error) {
-                            sounds::Wave w = s.make(soundContext, s.variant);
+                            sounds::Wave w = sounds::render(s, soundContext);
                             return sounds::writeMp3(w, s.kbps, dir + "/" + std::string(s.name), error);
                         }});
     }
@@ -111,7 +112,8 @@ void removeStale(const std::string& out, const std::set<std::string>& written) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: assetgen --out DIR [--espeak PROGRAM] [--font TTF --font-licence FILE]\n"
+                 "usage: assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM]\n"
+                 "                [--espeak PROGRAM] [--soundfont SF2] [--font TTF --font-licence FILE]\n"
                  "       assetgen --contact-sheet DIR\n");
     return 2;
 }
@@ -119,13 +121,16 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, espeak, font, licence, sheet;
+    std::string out, festival, rubberband, espeak, soundfont, font, licence, sheet;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         std::string v = argv[++i];
         if (a == "--out") out = v;
+        else if (a == "--festival") festival = v;
+        else if (a == "--rubberband") rubberband = v;
         else if (a == "--espeak") espeak = v;
+        else if (a == "--soundfont") soundfont = v;
         else if (a == "--font") font = v;
         else if (a == "--font-licence") licence = v;
         else if (a == "--contact-sheet") sheet = v;
@@ -137,9 +142,14 @@ int main(int argc, char** argv) {
         std::printf("assetgen: %d contact sheet pages in %s\n", pages, sheet.c_str());
         return 0;
     }
-    if (out.empty() || font.empty() != licence.empty()) return usage();
+    if (out.empty() || font.empty() != licence.empty() || festival.empty() != rubberband.empty())
+        return usage();
     if (font.empty()) std::fprintf(stderr, "assetgen: warning: no --font given, no label font written\n");
-    if (espeak.empty()) std::fprintf(stderr, "assetgen: warning: no --espeak given, praise voices are chimes\n");
+    if (festival.empty())
+        std::fprintf(stderr, "assetgen: warning: no --festival given, voices %s\n",
+                     espeak.empty() ? "are chimes" : "from espeak-ng");
+    if (soundfont.empty())
+        std::fprintf(stderr, "assetgen: warning: no --soundfont given, the tunes are synthesised by hand\n");
 
     auto started = std::chrono::steady_clock::now();
     std::error_code ec;
@@ -151,7 +161,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    sounds::Context soundContext{espeak, out};
+    sounds::Context soundContext{festival, rubberband, espeak, soundfont, out};
     std::vector<Job> jobs = buildJobs(font, licence, soundContext);
 
     std::map<std::string, std::string> folderOf;

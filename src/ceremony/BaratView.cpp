@@ -139,7 +139,7 @@ bool BaratView::init() {
     if (!GameLayer::init()) return false;
     playSceneMusic("baratView.mp3");
     // Full volume, unless the player turned the sound off on the home screen.
-    if (isSound) AudioEngine::current().setBackgroundMusicVolume(kMusicVolume);
+    if (isSound) AudioEngine::instance().setBackgroundMusicVolume(kMusicVolume);
     hud = CommonClass::create();
     addChild(hud, kHudZ);
 
@@ -189,7 +189,7 @@ void BaratView::startBlinking() {
     constexpr double kMaxRandom = std::numeric_limits<std::uint32_t>::max();
     for (Sprite* eye : eyes) {
         const auto wait =
-            static_cast<float>(Random::shared().next() / kMaxRandom * kBlinkSpread + kBlinkMin);
+            static_cast<float>(Random::instance().next() / kMaxRandom * kBlinkSpread + kBlinkMin);
         eye->setVisible(false);
         eye->runAction(RepeatForever::create(
             Sequence::create(DelayTime::create(wait), Blink::create(kBlinkTime, 1))));

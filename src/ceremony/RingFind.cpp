@@ -211,7 +211,7 @@ void RingFind::addRoom() {
 }
 
 void RingFind::onExit() {
-    AudioEngine::current().stopEffect(pourSound);
+    AudioEngine::instance().stopEffect(pourSound);
     GameLayer::onExit();
 }
 
@@ -395,7 +395,7 @@ void RingFind::placePrepTool(const DragTool& t) {
 
 void RingFind::pourMilk() {
     hud->hideHint();
-    pourSound = AudioEngine::current().playEffect("pour.mp3", true);
+    pourSound = AudioEngine::instance().playEffect("pour.mp3", true);
     dragState = 0;
     copy2->setOpacity(kHidden);
     target2->setOpacity(kOpaque);
@@ -405,7 +405,7 @@ void RingFind::pourMilk() {
 }
 
 void RingFind::finishPour() {
-    AudioEngine::current().stopEffect(pourSound);
+    AudioEngine::instance().stopEffect(pourSound);
     sparkleAndPraise(this, {milkFill->position()});
     target2->setOpacity(kHidden);
     stream->setOpacity(kHidden);
@@ -495,7 +495,7 @@ void RingFind::showResult() {
         hand->setPosition(s.handHome);
     }
 
-    turnWinner = static_cast<int>(Random::shared().next() & 1) + 1;
+    turnWinner = static_cast<int>(Random::instance().next() & 1) + 1;
     resultText->setTexture(turnWinner == player ? "RFPTextWin.png" : "RFPTextLose.png");
     ++scores[static_cast<std::size_t>(turnWinner - 1)];
     groomLabel->setString(std::to_string(scores[0]));

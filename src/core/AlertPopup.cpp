@@ -67,7 +67,7 @@ void AlertPopup::YesMethod(MenuItemSprite* sender) {
     if (!answer(sender)) return;
     if (onYes) onYes();
     if (isMainScreen) {
-        Services::current().endApp();
+        Services::instance().endApp();
     } else {
         NextScene(kLevelBook);
     }

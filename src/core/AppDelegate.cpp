@@ -55,14 +55,14 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().pause();
-    auto& audio = engine::AudioEngine::current();
+    auto& audio = engine::AudioEngine::instance();
     audio.pauseBackgroundMusic();
     audio.pauseAllEffects();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::instance().resume();
-    auto& audio = engine::AudioEngine::current();
+    auto& audio = engine::AudioEngine::instance();
     audio.resumeBackgroundMusic();
     audio.resumeAllEffects();
 }

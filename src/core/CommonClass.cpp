@@ -63,13 +63,13 @@ void CommonClass::leaveFor(int code, float delay) {
 bool CommonClass::touchDown(Vec2 p) {
     if (parent() && parent()->childByTag(kPopupTag)) return true;
     if (levelButton->boundingBox().containsPoint(p) && levelButton->numberOfRunningActions() == 0) {
-        AudioEngine::current().stopAllEffects();
+        AudioEngine::instance().stopAllEffects();
         buttonSound();
         SimpleEffect(levelButton);
         touchListener->setEnabled(false);
         leaveFor(kLevelBook, kLeaveDelay);
     } else if (nextButton->boundingBox().containsPoint(p)) {
-        AudioEngine::current().stopAllEffects();
+        AudioEngine::instance().stopAllEffects();
         touchListener->setEnabled(false);
         const int finished = ViewNo;
         ViewNo = finished >= kLastLevel ? 1 : finished + 1;

@@ -20,7 +20,7 @@ constexpr float kStripScale = 2;
 }  // namespace
 
 void GameLayer::playSceneMusic(const char* file) {
-    auto& audio = engine::AudioEngine::current();
+    auto& audio = engine::AudioEngine::instance();
     // The track last started here; when it is the one asked for and still playing (the loading
     // hop's music going on in the level book) it plays on instead of starting over.
     static std::string started;

@@ -35,20 +35,20 @@ engine::Sprite* createSprite(engine::Node* parent, std::string_view file, engine
     return sprite;
 }
 
-void playSound(std::string_view file) { engine::AudioEngine::current().playEffect(file); }
+void playSound(std::string_view file) { engine::AudioEngine::instance().playEffect(file); }
 
 void tapSound() { playSound("tap button.mp3"); }
 
 void buttonSound() { playSound("Other button.mp3"); }
 
 void particleSound() {
-    const unsigned n = engine::Random::shared().below(kParticleChimes) + 1;
+    const unsigned n = engine::Random::instance().below(kParticleChimes) + 1;
     playSound("particleSound" + std::to_string(n) + ".mp3");
 }
 
 void appriciation() {
     constexpr auto kCount = static_cast<unsigned>(std::size(kPraiseVoices));
-    playSound(kPraiseVoices[engine::Random::shared().below(kCount)]);
+    engine::AudioEngine::instance().playVoice(kPraiseVoices[engine::Random::instance().below(kCount)]);
 }
 
 void SimpleEffect(engine::Node* node) { node->runAction(pulse(node, kSimplePulseHalf)); }

@@ -21,7 +21,7 @@ void buttonSound();
 // One of the four particle chimes, at random.
 void particleSound();
 void playSound(std::string_view file);
-// One of the seven praise voices, at random.
+// One of the seven praise voices, at random, with the music ducked under it.
 void appriciation();
 
 // One pulse: 0.1 smaller over 0.2 s and back over 0.2 s, from the node's current scale.

@@ -16,10 +16,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kSplashFill = 2.0f;   // the logo fills in
-constexpr float kSplashPause = 0.5f;  // then rests before the home screen
-constexpr float kHopWait = 4.0f;      // the caption shows this long
-constexpr float kAdWait = 0.5f;       // extra time an interstitial gets
 constexpr float kDotStep = 0.4f;
 constexpr int kStarsZ = 100;
 

@@ -7,6 +7,11 @@
 
 class Loading : public GameLayer {
 public:
+    static constexpr float kSplashFill = 2.0f;   // the logo fills in
+    static constexpr float kSplashPause = 0.5f;  // then rests before the home screen
+    static constexpr float kHopWait = 4.0f;      // the caption shows this long
+    static constexpr float kAdWait = 0.5f;       // extra time an interstitial gets
+
     static engine::Scene* createScene() { return createSceneWith<Loading>(); }
     bool init() override;
 

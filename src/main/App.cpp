@@ -4,17 +4,15 @@
 #include "core/AppDelegate.h"
 #include "main/Monkey.h"
 #include "main/Routes.h"
-#include "main/SceneName.h"
 #include "main/ScriptRunner.h"
 #include "main/Trace.h"
-#include "platform/JavaBridge.h"
+#include "main/TracingScope.h"
 
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 #include <engine/Random.h>
 #include <engine/RecordingAudio.h>
-#include <engine/Scene.h>
 #include <engine/Services.h>
 #include <sdl/SdlAudio.h>
 #include <sdl/SdlPlatform.h>
@@ -23,9 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 const char* const kAppUsage =
     "usage: game [--headless] [--realtime] [--size WxH] [--seed N] [--script FILE]\n"
@@ -57,67 +54,24 @@ std::string envOr(const char* name, std::string fallback) {
     return value && *value ? value : fallback;
 }
 
-// Forwards to the platform's services and writes what the game asked for into the trace.
-class TracingServices final : public engine::Services {
-public:
-    TracingServices(std::unique_ptr<Services> inner, Trace& trace)
-        : inner_(std::move(inner)), trace_(trace) {}
-    std::unique_ptr<Services> release() { return std::move(inner_); }
-
-    void openUrl(std::string_view url) override {
-        trace_.record(now(), "url", {{"name", url}});
-        inner_->openUrl(url);
-    }
-    void showMessageBox(std::string_view text, std::string_view title) override {
-        trace_.record(now(), "messagebox", {{"name", title}, {"text", text}});
-        inner_->showMessageBox(text, title);
-    }
-    void endApp() override { inner_->endApp(); }
-    bool endRequested() const override { return inner_->endRequested(); }
-
-private:
-    static double now() { return Director::instance().time(); }
-    std::unique_ptr<Services> inner_;
-    Trace& trace_;
-};
-
 // Forwards to the platform's services but only logs the pages asked for: a soak taps the store
 // and privacy buttons hundreds of times, and must not open a browser for each.
-class PagelessServices final : public engine::Services {
+class PagelessServices final : public automation::ServicesLayer::Forwarding {
 public:
-    explicit PagelessServices(std::unique_ptr<Services> inner) : inner_(std::move(inner)) {}
-    std::unique_ptr<Services> release() { return std::move(inner_); }
-    void openUrl(std::string_view url) override { engine::logInfo("not opened (monkey): " + std::string(url)); }
-    void showMessageBox(std::string_view text, std::string_view title) override {
-        inner_->showMessageBox(text, title);
+    using Forwarding::Forwarding;
+    void openUrl(std::string_view url) override {
+        engine::logInfo("not opened (monkey): " + std::string(url));
     }
-    void endApp() override { inner_->endApp(); }
-    bool endRequested() const override { return inner_->endRequested(); }
-
-private:
-    std::unique_ptr<Services> inner_;
 };
 
-// Writes the audio calls made since the last frame into the trace.
-class AudioTracer {
-public:
-    explicit AudioTracer(const engine::RecordingAudio& audio) : audio_(audio) {}
-    void flush(Trace& trace) {
-        const auto& calls = audio_.calls();
-        for (; next_ < calls.size(); ++next_) {
-            const engine::AudioCall& call = calls[next_];
-            // The music calls come first in the kinds' order.
-            const bool music = call.kind <= engine::AudioCall::Kind::MusicVolume;
-            trace.record(Director::instance().time(), music ? "music" : "sound",
-                         {{"action", engine::audioCallName(call.kind)},
-                          {"name", std::string_view(call.file)}});
-        }
-    }
-
-private:
-    const engine::RecordingAudio& audio_;
-    std::size_t next_ = 0;
-};
+// Why the loop ended, for the trace.
+std::string_view exitReason(bool scripted) {
+    return gStopAsked                                    ? "signal"
+           : engine::Services::instance().endRequested() ? "app"
+           : Director::instance().isEnded()              ? "director"
+           : scripted                                    ? "script"
+                                                         : "window";
+}
 
 }  // namespace
 
@@ -179,6 +133,87 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     return options;
 }
 
+namespace {
+
+bool isMonkeyRun(const AppOptions& options) {
+    return options.script.empty() && options.monkey > 0;
+}
+
+// The window, or the headless surface when asked for or when no window can be opened.
+std::unique_ptr<engine::SdlPlatform> openPlatform(const AppOptions& options) {
+    const engine::Size surface = isMonkeyRun(options) && !options.sized
+                                     ? automation::monkeySurface(options.seed)
+                                     : options.surface;
+    auto platform = engine::SdlPlatform::create(
+        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    if (!platform && !options.headless) {
+        engine::logWarning("no window could be opened: running headless");
+        platform = engine::SdlPlatform::create(
+            {.title = "Wedding Day", .surface = surface, .headless = true});
+    }
+    return platform;
+}
+
+// Launches the game and runs its loop until it ends, with the script or the monkey driving it
+// and the trace (if any) watching; returns the exit status. What it installs it takes out.
+int play(const AppOptions& options, engine::SdlPlatform& platform,
+         std::vector<automation::ScriptLine> lines, Trace* trace,
+         const engine::RecordingAudio& audio) {
+    const bool monkeying = isMonkeyRun(options);
+    std::unique_ptr<automation::ServicesLayer> pageless;
+    if (monkeying) pageless = automation::ServicesLayer::over<PagelessServices>();
+    std::optional<automation::TracingScope> tracing;
+    if (trace) tracing.emplace(*trace, audio);
+
+    installGameRoutes();
+    AppDelegate& app = AppDelegate::start();
+    platform.setLifecycle({[&app] { app.applicationDidEnterBackground(); },
+                           [&app] { app.applicationWillEnterForeground(); }});
+    app.applicationDidFinishLaunching(platform.surfaceSize());
+
+    std::unique_ptr<automation::Monkey> monkey;
+    if (monkeying) {
+        monkey = std::make_unique<automation::Monkey>(options.monkey, options.seed, gameRoutes(),
+                                                      gameHandOvers(), trace);
+    }
+    const bool scripted = !lines.empty() || monkey;
+    auto note = [&tracing](const std::string& line, const std::string& reason) {
+        engine::logWarning("script: " + line + ": " + reason);
+        if (tracing) tracing->scriptNote(line, reason);
+    };
+    automation::ScriptRunner runner =
+        monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
+               : automation::ScriptRunner(std::move(lines), note);
+    const bool paced = !platform.isHeadless() || options.realtime || !scripted;
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
+    // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
+    Director::instance().setDrawOnDemand(!paced);
+    platform.run({.paced = paced,
+                  .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
+                  .afterFrame =
+                      [&] {
+                          runner.afterFrame();
+                          if (monkey) monkey->afterFrame();
+                          if (tracing) tracing->afterFrame();
+                      }});
+
+    int status = 0;
+    if (monkey) {
+        // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
+        monkey->recordSummary();
+        std::printf("%s\n", monkey->summary().c_str());
+        if (monkey->unreachedTargets() > 0 ||
+            monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
+            status = 3;
+        }
+    }
+    if (tracing) tracing->exit(exitReason(scripted));
+    return status;
+}
+
+}  // namespace
+
 int runApp(const AppOptions& options) {
     auto& files = engine::FileSystem::instance();
     files.setAssetRoot(!options.assets.empty() ? options.assets
@@ -188,132 +223,36 @@ int runApp(const AppOptions& options) {
         std::fprintf(stderr, "no assets folder at %s\n", files.assetRoot().c_str());
         return 2;
     }
-    files.setWritableFolder(!options.writable.empty()
-                                ? options.writable
-                                : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
-    engine::removeLeftoverTemporaries(files.writableFolder());
-    const bool monkeying = options.script.empty() && options.monkey > 0;
-    if (options.seeded || monkeying) engine::Random::shared().seed(options.seed);
-
     std::vector<automation::ScriptLine> lines;
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        automation::ParsedScript parsed = automation::parseScript(text.str());
-        for (const auto& e : parsed.errors) engine::logWarning("script " + e);
-        lines = std::move(parsed.lines);
+        auto loaded = automation::loadScript(options.script);
+        if (!loaded) return 2;
+        lines = std::move(*loaded);
     }
-
-    const engine::Size surface =
-        monkeying && !options.sized ? automation::monkeySurface(options.seed) : options.surface;
-    auto platform = engine::SdlPlatform::create(
-        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
-    if (!platform && !options.headless) {
-        engine::logWarning("no window could be opened: running headless");
-        platform = engine::SdlPlatform::create(
-            {.title = "Wedding Day", .surface = surface, .headless = true});
-    }
-    if (!platform) return 1;
-    engine::SdlAudio sdlAudio;
-    engine::RecordingAudio audio(&sdlAudio);
-    engine::AudioEngine::install(&audio);
-
-    PagelessServices* pageless = nullptr;
-    if (monkeying) {
-        auto installed = std::make_unique<PagelessServices>(engine::Services::install(nullptr));
-        pageless = installed.get();
-        engine::Services::install(std::move(installed));
-    }
+    // Opened before anything is installed, so that a trace that cannot be written leaves nothing
+    // behind.
     std::unique_ptr<Trace> trace;
-    AudioTracer audioTracer(audio);
-    TracingServices* tracing = nullptr;
     if (!options.trace.empty()) {
         trace = std::make_unique<Trace>(options.trace);
         if (!trace->ok()) {
             std::fprintf(stderr, "cannot write the trace %s\n", options.trace.c_str());
             return 2;
         }
-        Trace& t = *trace;
-        auto now = [] { return Director::instance().time(); };
-        Director::instance().setSceneObserver([&t, now](engine::Scene* scene) {
-            t.record(now(), "scene", {{"name", std::string_view(sceneLayerName(scene))}});
-        });
-        bridge::setCallObserver([&t, now](std::string_view method, std::string_view argument) {
-            t.record(now(), "bridge", {{"name", method}, {"arg", argument}});
-        });
-        files.setMissObserver([&t, now](std::string_view name) {
-            t.record(now(), "missing-asset", {{"name", name}});
-        });
-        engine::setWriteObserver([&t, now](const std::string& path) {
-            t.record(now(), "file", {{"name", std::string_view(path)}});
-        });
-        auto installed = std::make_unique<TracingServices>(engine::Services::install(nullptr), t);
-        tracing = installed.get();
-        engine::Services::install(std::move(installed));
     }
+    files.setWritableFolder(
+        !options.writable.empty()
+            ? options.writable
+            : envOr("GAME_WRITABLE_DIR", engine::desktopDataFolder("weddingday")));
+    engine::removeLeftoverTemporaries(files.writableFolder());
+    if (options.seeded || isMonkeyRun(options)) engine::Random::instance().seed(options.seed);
 
-    installGameRoutes();
-    AppDelegate& app = AppDelegate::start();
-    platform->setLifecycle({[&app] { app.applicationDidEnterBackground(); },
-                            [&app] { app.applicationWillEnterForeground(); }});
-    app.applicationDidFinishLaunching(platform->surfaceSize());
-
-    std::unique_ptr<automation::Monkey> monkey;
-    if (monkeying) {
-        monkey = std::make_unique<automation::Monkey>(options.monkey, options.seed, gameRoutes(),
-                                                      gameHandOvers(), trace.get());
-    }
-    const bool scripted = !lines.empty() || monkey;
-    auto note = [&trace](const std::string& line, const std::string& reason) {
-        engine::logWarning("script: " + line + ": " + reason);
-        if (trace) {
-            trace->record(Director::instance().time(), "script",
-                          {{"line", std::string_view(line)}, {"reason", std::string_view(reason)}});
-        }
-    };
-    automation::ScriptRunner runner =
-        monkey ? automation::ScriptRunner([&monkey] { return monkey->next(); }, note)
-               : automation::ScriptRunner(std::move(lines), note);
-    const bool paced = !platform->isHeadless() || options.realtime || !scripted;
-    std::signal(SIGINT, askToStop);
-    std::signal(SIGTERM, askToStop);
-    // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
-    Director::instance().setDrawOnDemand(!paced);
-    platform->run({.paced = paced,
-                   .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
-                   .afterFrame = [&] {
-                       runner.afterFrame();
-                       if (monkey) monkey->afterFrame();
-                       if (trace) audioTracer.flush(*trace);
-                   }});
-
-    int status = 0;
-    if (monkey) {
-        // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
-        monkey->recordSummary();
-        std::printf("%s\n", monkey->summary().c_str());
-        if (monkey->unreachedTargets() > 0 || monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
-            status = 3;
-        }
-    }
-    if (trace) {
-        const char* why = gStopAsked                                   ? "signal"
-                          : engine::Services::current().endRequested() ? "app"
-                          : Director::instance().isEnded()             ? "director"
-                          : scripted                                   ? "script"
-                                                                       : "window";
-        trace->record(Director::instance().time(), "exit", {{"reason", std::string_view(why)}});
-        engine::setWriteObserver(nullptr);
-        files.setMissObserver(nullptr);
-        bridge::setCallObserver(nullptr);
-        if (tracing) engine::Services::install(tracing->release());
-    }
-    if (pageless) engine::Services::install(pageless->release());
+    auto platform = openPlatform(options);
+    if (!platform) return 1;
+    engine::SdlAudio sdlAudio;
+    auto recording = std::make_unique<engine::RecordingAudio>(&sdlAudio);
+    const engine::RecordingAudio& audio = *recording;
+    engine::AudioEngine::install(std::move(recording));
+    const int status = play(options, *platform, std::move(lines), trace.get(), audio);
     Director::instance().reset();
     engine::AudioEngine::install(nullptr);
     return status;

@@ -1,7 +1,11 @@
 // Parsing of automation scripts.
 #include "main/Script.h"
 
+#include <engine/Log.h>
+
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 namespace automation {
@@ -116,6 +120,19 @@ ParsedScript parseScript(std::string_view text) {
         }
     }
     return script;
+}
+
+std::optional<std::vector<ScriptLine>> loadScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read the script %s\n", path.c_str());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ParsedScript parsed = parseScript(text.str());
+    for (const auto& e : parsed.errors) engine::logWarning("script " + e);
+    return std::move(parsed.lines);
 }
 
 }  // namespace automation

@@ -50,5 +50,8 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(std::string_view text);
+// The script file's lines, each line skipped logged as a warning; nullopt, with the reason on
+// stderr, when the file cannot be read.
+std::optional<std::vector<ScriptLine>> loadScript(const std::string& path);
 
 }  // namespace automation

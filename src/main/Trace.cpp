@@ -1,35 +1,20 @@
 // Writing trace lines as JSON.
 #include "main/Trace.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdio>
 
 namespace automation {
 
+namespace {
+// `text` as a JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD so every
+// line stays valid JSON.
 std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (u < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-                    out += escaped;
-                } else {
-                    out += c;  // UTF-8 passes through
-                }
-        }
-    }
-    return out + "\"";
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-namespace {
 std::string jsonValue(const Trace::Value& value) {
     if (const auto* text = std::get_if<std::string_view>(&value)) return jsonString(*text);
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";

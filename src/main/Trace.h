@@ -29,7 +29,4 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// `text` as a JSON string literal, quotes included.
-std::string jsonString(std::string_view text);
-
 }  // namespace automation

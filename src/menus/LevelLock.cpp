@@ -25,7 +25,7 @@ std::string levelLockKey(int level) {
 
 bool isLevelLocked(int level) {
     return std::ranges::find(kLockableLevels, level) != kLockableLevels.end() &&
-           engine::Settings::shared().getBool(levelLockKey(level), false);
+           engine::Settings::instance().getBool(levelLockKey(level), false);
 }
 
 void awaitReward(int level) {
@@ -41,7 +41,7 @@ int grantAwaitedReward() {
     if (gAwaitedLevel == 0 || !bookRequester().collect()) return 0;
     const int level = std::exchange(gAwaitedLevel, 0);
     // A failed write still lifts the lock for the rest of the run (the store keeps the value).
-    engine::Settings::shared().setBool(levelLockKey(level), false);
+    engine::Settings::instance().setBool(levelLockKey(level), false);
     return level;
 }
 

@@ -174,7 +174,7 @@ void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {
             if (!idle) return;
             buttonSound();
             SimpleEffect(sender);
-            Services::current().openUrl(GAME_DEVELOPER_URL);
+            Services::instance().openUrl(GAME_DEVELOPER_URL);
             break;
         case kSubLevels:
             if (!idle) return;
@@ -274,6 +274,6 @@ void LevelScreen::onBackKey() {
     }
     touchListener->setEnabled(false);
     keyListener->setEnabled(false);
-    AudioEngine::current().stopAllEffects();
+    AudioEngine::instance().stopAllEffects();
     NextScene(kHomeScreen);
 }

@@ -82,7 +82,7 @@ Animate* fireFrames() {
 }
 
 void setVolumes(float volume) {
-    AudioEngine& audio = AudioEngine::current();
+    AudioEngine& audio = AudioEngine::instance();
     audio.setEffectsVolume(volume);
     audio.setBackgroundMusicVolume(volume);
 }
@@ -209,13 +209,13 @@ void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
             shareHomePicture(sender);
             break;
         case kRate:
-            Services::current().openUrl(GAME_STORE_URL);
+            Services::instance().openUrl(GAME_STORE_URL);
             break;
         case kMoreGames:
-            Services::current().openUrl(GAME_DEVELOPER_URL);
+            Services::instance().openUrl(GAME_DEVELOPER_URL);
             break;
         case kPrivacy:
-            Services::current().openUrl(GAME_PRIVACY_URL);
+            Services::instance().openUrl(GAME_PRIVACY_URL);
             break;
         default:
             break;

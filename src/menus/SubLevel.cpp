@@ -96,7 +96,7 @@ void SubLevel::goHome() {
     buttonSound();
     SimpleEffect(homeButton);
     runAction(Sequence::create(DelayTime::create(kLeaveDelay), CallFunc::create([] {
-                                   AudioEngine::current().stopAllEffects();
+                                   AudioEngine::instance().stopAllEffects();
                                    NextScene(kHomeScreen);
                                })));
 }
@@ -104,7 +104,7 @@ void SubLevel::goHome() {
 void SubLevel::moreGames() {
     buttonSound();
     SimpleEffect(moreButton);
-    Services::current().openUrl(GAME_DEVELOPER_URL);
+    Services::instance().openUrl(GAME_DEVELOPER_URL);
 }
 
 void SubLevel::chooseTile(int index) {

@@ -22,7 +22,7 @@ void demoClass::ShowRewardVideo(const std::string&) {
         return;
     }
     bridge::callStatic("loadAds");
-    engine::Services::current().showMessageBox(kNoVideoText, "Alert");
+    engine::Services::instance().showMessageBox(kNoVideoText, "Alert");
 }
 
 void demoClass::ShowBannerAd() { bridge::callStatic("showBanner"); }

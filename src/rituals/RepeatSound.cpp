@@ -8,15 +8,15 @@ using namespace engine;
 void RepeatSound::play(Node* clock, const char* file, float interval) {
     if (armed_) return;
     armed_ = true;
-    last_ = AudioEngine::current().playEffect(file);
+    last_ = AudioEngine::instance().playEffect(file);
     clock->runAction(Sequence::create(DelayTime::create(interval),
                                       CallFunc::create([this] { armed_ = false; })));
 }
 
 void RepeatSound::loop(const char* file) {
-    last_ = AudioEngine::current().playEffect(file, true);
+    last_ = AudioEngine::instance().playEffect(file, true);
 }
 
 void RepeatSound::stop() {
-    AudioEngine::current().stopEffect(last_);
+    AudioEngine::instance().stopEffect(last_);
 }

@@ -29,11 +29,11 @@ engine::Renderer* graphicsRenderer() {
 }
 
 void installImageCodec() {
-    if (!dynamic_cast<engine::SdlImageCodec*>(engine::ImageCodec::current())) {
+    if (!dynamic_cast<engine::SdlImageCodec*>(engine::ImageCodec::instance())) {
         engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
     }
     // Labels measure and draw through the font rasterizer: scene tests need real text sizes.
-    if (!engine::FontRasterizer::current()) {
+    if (!engine::FontRasterizer::instance()) {
         engine::FontRasterizer::install(std::make_unique<engine::SdlFontRasterizer>());
     }
 }

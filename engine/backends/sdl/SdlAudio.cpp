@@ -129,7 +129,7 @@ bool SdlAudio::isBackgroundMusicPlaying() const {
 
 void SdlAudio::musicVolumeChanged() {
     if (!open_) return;
-    Mix_VolumeMusic(static_cast<int>(std::lround(backgroundMusicVolume() * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(musicLevel() * MIX_MAX_VOLUME)));
 }
 
 Mix_Chunk* SdlAudio::chunk(std::string_view file) {

@@ -1,6 +1,6 @@
 // SdlAudio: the AudioEngine on SDL2_mixer. Opens the audio device, or SDL's dummy device when
-// there is none, or else stays silent with a warning. Owned by the application, which installs it
-// with AudioEngine::install; one at a time per process (the mixer is global). Sound files are
+// there is none, or else stays silent with a warning. Installed with AudioEngine::install (or
+// wrapped by an engine that is); one at a time per process (the mixer is global). Sound files are
 // found through FileSystem; decoded effects stay cached by name until unloaded, and so does a
 // file's failure to decode.
 #pragma once
@@ -50,6 +50,7 @@ protected:
     void stopMusic(bool releaseData) override;
     EffectId startEffect(std::string_view file, bool loop, float pan, float gain) override;
     void musicVolumeChanged() override;
+    void musicDuckChanged() override { musicVolumeChanged(); }
     void effectsVolumeChanged() override;
 
 private:

@@ -172,7 +172,7 @@ void SdlPlatform::run(const FrameLoopOptions& options) {
         director.step(static_cast<float>(interval));
         if (options.afterFrame) options.afterFrame();
         present();
-        if (director.isEnded() || Services::current().endRequested()) break;
+        if (director.isEnded() || Services::instance().endRequested()) break;
         if (options.maxFrames != 0 && ++frames >= options.maxFrames) break;
         if (!options.paced) continue;
         next += interval;

@@ -1,9 +1,10 @@
 // AudioEngine: the game's sound, one looping background music track and any number of effects.
-// One engine is current for the process; the backend installs its own and keeps owning it, and
-// until then a silent engine answers every call. Files are bare asset names. Volumes and gain are
+// One engine is installed for the process, and owned by the slot it is installed in; until one
+// is, a silent engine answers every call. Files are bare asset names. Volumes and gain are
 // 0..1, pan is -1 (left) .. 1 (right); out-of-range values are clamped. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -16,13 +17,12 @@ public:
     AudioEngine() = default;
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
-    // An engine that is current when destroyed hands over to the silent engine.
-    virtual ~AudioEngine();
+    virtual ~AudioEngine() = default;
 
-    static AudioEngine& current();
-    // Makes `engine` current (null: the silent engine); returns the previous one, or null when
-    // that was the silent engine. The caller keeps ownership.
-    static AudioEngine* install(AudioEngine* engine);
+    static AudioEngine& instance();
+    // Installs `engine` (null: the silent engine) and hands back the one installed before, or
+    // null when that was the silent engine.
+    static std::unique_ptr<AudioEngine> install(std::unique_ptr<AudioEngine> engine);
 
     // Background music. Playing replaces the current track; a file that cannot be played leaves
     // no music and logs a warning. Stopping keeps the track loaded unless `releaseData`.
@@ -49,6 +49,18 @@ public:
     float effectsVolume() const { return effectsVolume_; }
     // Applies to playing effects too: each plays at gain × effects volume.
     void setEffectsVolume(float volume);
+
+    // Ducking: a spoken line plays as an effect while the music drops to kDuckedShare of its
+    // volume (-10 dB), and the first step after that voice ends brings the music back.
+    static constexpr float kDuckedShare = 0.316f;
+    EffectId playVoice(std::string_view file);
+    // Lifts the duck once the last voice played has finished; the director calls it each step.
+    void updateDuck();
+    // Ducks or restores the music now; the setting stays until changed, whatever music plays.
+    void duckMusic(bool ducked);
+    bool isMusicDucked() const { return ducked_; }
+    // What the music plays at: its volume, times kDuckedShare while ducked.
+    float musicLevel() const { return ducked_ ? musicVolume_ * kDuckedShare : musicVolume_; }
     // Decodes a file into the effect cache ahead of its first play.
     virtual void preloadEffect(std::string_view file) = 0;
     // Stops the file's playing effects and drops it from the cache.
@@ -60,11 +72,15 @@ protected:
     virtual EffectId startEffect(std::string_view file, bool loop, float pan, float gain) = 0;
     // Called after the stored volume changed; read it back through the getter.
     virtual void musicVolumeChanged() = 0;
+    // Called after the duck changed; musicLevel() tells the level to play at.
+    virtual void musicDuckChanged() = 0;
     virtual void effectsVolumeChanged() = 0;
 
 private:
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
+    bool ducked_ = false;
+    EffectId voice_ = 0;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 // names; sizes in the button's own units.
 #pragma once
 
-#include <engine/Director.h>
 #include <engine/EventListener.h>
 #include <engine/Node.h>
+#include <engine/Touch.h>
 
 #include <functional>
 #include <string>

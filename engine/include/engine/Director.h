@@ -7,7 +7,9 @@
 #include <engine/ActionManager.h>
 #include <engine/EventDispatcher.h>
 #include <engine/Geometry.h>
+#include <engine/Renderer.h>
 #include <engine/Scheduler.h>
+#include <engine/Touch.h>
 
 #include <cstdint>
 #include <functional>
@@ -15,13 +17,10 @@
 
 namespace engine {
 
-class Renderer;
 class Scene;
 
 // Stretch to fit: the design space fills the surface exactly, x and y scaled independently.
 enum class ResolutionPolicy { ExactFit };
-
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class Director {
 public:
@@ -78,9 +77,9 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actions_; }
     EventDispatcher& eventDispatcher() { return events_; }
-    // Where frames are drawn; null draws nothing.
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-    Renderer* renderer() const { return renderer_; }
+    // Where frames are drawn (the active renderer); null draws nothing.
+    void setRenderer(Renderer* renderer) { setActiveRenderer(renderer); }
+    Renderer* renderer() const { return activeRenderer(); }
     // Headless virtual-time runs: each step still visits the scene (render targets the game
     // paints into are drawn, draw-time state kept) but draws nothing to the screen; whoever reads
     // a frame calls drawFrameIfSkipped() first. Off by default: every frame is drawn.
@@ -119,9 +118,9 @@ private:
     void drawFrame();
     // Visits the running scene with its draws discarded and submits the render targets' work.
     void skipFrame();
-    // Frees the cached skeletons and textures that no node uses once a scene switch (and its
-    // fade) is over.
-    void purgeTexturesAfterSwitch();
+    // Tells SceneSwitched once a scene switch (and its fade) is over and the frame's drain has
+    // freed the old scene: caches let go of what no node uses.
+    void announceFinishedSwitch();
 
     Size frameSize_{1024, 768};
     Size designSize_{1024, 768};
@@ -144,7 +143,6 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher events_;
-    Renderer* renderer_ = nullptr;
 };
 
 }  // namespace engine

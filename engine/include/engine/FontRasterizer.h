@@ -45,7 +45,7 @@ public:
     virtual std::unique_ptr<Font> open(FontBytes bytes, int size, int outline) = 0;
 
     // The process-wide rasterizer (null until a backend installs one).
-    static FontRasterizer* current();
+    static FontRasterizer* instance();
     static void install(std::unique_ptr<FontRasterizer> rasterizer);
 };
 

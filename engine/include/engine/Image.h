@@ -43,7 +43,7 @@ public:
     virtual std::optional<std::vector<std::uint8_t>> encodePng(const Image& image) = 0;
 
     // The process-wide codec (null until a backend installs one).
-    static ImageCodec* current();
+    static ImageCodec* instance();
     static void install(std::unique_ptr<ImageCodec> codec);
 };
 

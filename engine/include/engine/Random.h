@@ -10,7 +10,7 @@ class Random {
 public:
     static constexpr std::uint32_t kDefaultSeed = 1;
 
-    static Random& shared();
+    static Random& instance();
 
     explicit Random(std::uint32_t seedValue = kDefaultSeed) { seed(seedValue); }
 

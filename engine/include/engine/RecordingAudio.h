@@ -21,6 +21,7 @@ struct AudioCall {
         PauseMusic,
         ResumeMusic,
         MusicVolume,
+        MusicDuck,
         PlayEffect,
         StopEffect,
         PauseEffects,
@@ -36,7 +37,7 @@ struct AudioCall {
     bool releaseData = false;  // StopMusic
     float pan = 0;             // PlayEffect, after clamping
     float gain = 1;            // PlayEffect, after clamping
-    float volume = 1;          // volume calls, after clamping
+    float volume = 1;          // volume calls, after clamping; MusicDuck: the share music plays at
     EffectId id = 0;           // PlayEffect: the id returned; StopEffect: the id asked for
 };
 
@@ -79,6 +80,7 @@ protected:
     void stopMusic(bool releaseData) override;
     EffectId startEffect(std::string_view file, bool loop, float pan, float gain) override;
     void musicVolumeChanged() override;
+    void musicDuckChanged() override;
     void effectsVolumeChanged() override;
 
 private:

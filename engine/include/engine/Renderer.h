@@ -87,9 +87,10 @@ public:
     // The widest and tallest texture the device can draw, in texels.
     virtual int maxTextureSize() const { return kPortableMaxTextureSize; }
 
-    // Around each frame's drawing of the scene: begin clears, end flushes the queue to the screen
-    // and submits the frame's commands to the device.
-    virtual void beginFrame() {}
+    // Around each frame's drawing of the scene: begin clears a surface of `framePixels` that
+    // shows the `design` space (the surface's own pixels when it is empty), end flushes the
+    // queue to the screen and submits the frame's commands to the device.
+    virtual void beginFrame(Size /*framePixels*/, Size /*design*/) {}
     virtual void endFrame() {}
     // Ends a frame that was not drawn to the screen: submits what render targets were given.
     // Every frame ends with a submit (or endFrame): a headless surface is never presented, and
@@ -146,7 +147,12 @@ struct DeviceRendererOptions {
 };
 
 // The renderer on the graphics device of the current context (made current by the backend);
-// the context must outlive it. Frames fill the surface given by Director::frameSize().
+// the context must outlive it. Frames fill the surface given to beginFrame().
 std::unique_ptr<Renderer> createDeviceRenderer(DeviceRendererOptions options = {});
+
+// The renderer frames are drawn with, which render targets draw into and image loading sizes
+// textures for; null draws nothing. Whoever runs the frames sets it (the director).
+Renderer* activeRenderer();
+void setActiveRenderer(Renderer* renderer);
 
 }  // namespace engine

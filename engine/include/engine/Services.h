@@ -1,5 +1,5 @@
 // Seams to the platform: open a web page, show a message box, end the app. Game code calls
-// Services::current(); the desktop implementation is current unless another is installed
+// Services::instance(); the desktop implementation is current unless another is installed
 // (RecordingServices in tests). Used from the rendering thread. A message never stops the frame
 // loop: the desktop hands it to the presenter the game set, which shows it inside the scene.
 #pragma once
@@ -15,7 +15,7 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    static Services& current();
+    static Services& instance();
     // Makes `services` current and returns the previous one; null brings the desktop default back.
     static std::unique_ptr<Services> install(std::unique_ptr<Services> services);
 

@@ -16,9 +16,9 @@ public:
     static constexpr std::string_view kFileName = "settings.json";
 
     // The store in FileSystem's writable folder, opened on first use.
-    static Settings& shared();
-    // Forgets the shared store; the next shared() opens the file of the writable folder set then.
-    static void resetShared();
+    static Settings& instance();
+    // Forgets the store; the next instance() opens the file of the writable folder set then.
+    static void resetInstance();
 
     // Opens the store kept at `path` (an empty path keeps values in memory only; sets then fail).
     explicit Settings(std::string path);

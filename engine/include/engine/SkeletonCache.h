@@ -23,17 +23,19 @@ public:
     // search paths) at `scale` (> 0), loaded on first use. Null with one warning when a file is
     // missing or malformed (tried again on the next call) or the scale is not positive.
     SkeletonData* get(std::string_view json, std::string_view atlas, float scale);
-    // Drops the definitions and atlases no skeleton uses any more.
+    // Drops the definitions and atlases no skeleton uses any more, and then the page textures
+    // nothing else draws. Done after each scene switch.
     void purge();
     std::size_t size() const { return data_.size(); }
 
 private:
-    SkeletonCache() = default;
+    SkeletonCache();
     ~SkeletonCache();
 
     using Key = std::tuple<std::string, std::string, float>;
     std::map<Key, RefPtr<SkeletonData>, std::less<>> data_;
     std::map<std::string, RefPtr<SkeletonAtlas>, std::less<>> atlases_;
+    int switchListener_;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
     // Drops the cache's own references. Names already warned about stay silent.
     void purge();
     // Drops the cache's references to the textures loaded from files that nothing else holds (no
-    // node draws them): the director calls it after each scene switch. They load again on their
+    // node draws them): done after each scene switch. They load again on their
     // next lookup. Generated textures (add()) stay: there is no file to load them from.
     void purgeUnused();
     // Drops the references and forgets the warnings too: a new process's state (between tests).
@@ -42,7 +42,7 @@ public:
     std::vector<std::string> fileNames() const;
 
 private:
-    TextureCache() = default;
+    TextureCache();
     ~TextureCache();
 
     struct NameHash {
@@ -61,6 +61,7 @@ private:
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> textures_;
     // Names that failed, warned about once: true when the file was there but unreadable.
     std::unordered_map<std::string, bool, NameHash, std::equal_to<>> failed_;
+    int switchListener_;
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 
 class Node;
 
+// The stages of a touch: pressed, moved (any number of times), released or cancelled.
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
 class Touch {
 public:
     Touch(int id, Vec2 viewLocation, Vec2 location)

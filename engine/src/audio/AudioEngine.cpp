@@ -1,8 +1,10 @@
-// The current-engine slot, the silent engine behind it, and the clamping of every public value.
+// The current-engine slot, the silent engine behind it, the clamping of every public value and
+// the music's duck under voices.
 #include <engine/AudioEngine.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,6 +29,7 @@ protected:
     void stopMusic(bool) override {}
     EffectId startEffect(std::string_view, bool, float, float) override { return 0; }
     void musicVolumeChanged() override {}
+    void musicDuckChanged() override {}
     void effectsVolumeChanged() override {}
 };
 
@@ -35,8 +38,8 @@ SilentAudio& silentAudio() {
     return silent;
 }
 
-AudioEngine*& installed() {
-    static AudioEngine* engine = nullptr;
+std::unique_ptr<AudioEngine>& installed() {
+    static std::unique_ptr<AudioEngine> engine;
     return engine;
 }
 
@@ -47,19 +50,13 @@ float clampOr(float value, float low, float high, float fallback) {
 
 }  // namespace
 
-AudioEngine::~AudioEngine() {
-    if (installed() == this) installed() = nullptr;
-}
-
-AudioEngine& AudioEngine::current() {
-    AudioEngine* engine = installed();
+AudioEngine& AudioEngine::instance() {
+    const std::unique_ptr<AudioEngine>& engine = installed();
     return engine ? *engine : silentAudio();
 }
 
-AudioEngine* AudioEngine::install(AudioEngine* engine) {
-    AudioEngine* previous = installed();
-    installed() = engine;
-    return previous;
+std::unique_ptr<AudioEngine> AudioEngine::install(std::unique_ptr<AudioEngine> engine) {
+    return std::exchange(installed(), std::move(engine));
 }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
@@ -75,6 +72,23 @@ EffectId AudioEngine::playEffect(std::string_view file, bool loop, float /*pitch
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampOr(volume, 0, 1, effectsVolume_);
     effectsVolumeChanged();
+}
+
+EffectId AudioEngine::playVoice(std::string_view file) {
+    duckMusic(true);
+    voice_ = playEffect(file);
+    if (voice_ == 0) duckMusic(false);
+    return voice_;
+}
+
+void AudioEngine::updateDuck() {
+    if (ducked_ && !isEffectPlaying(voice_)) duckMusic(false);
+}
+
+void AudioEngine::duckMusic(bool ducked) {
+    if (ducked == ducked_) return;
+    ducked_ = ducked;
+    musicDuckChanged();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ std::string_view audioCallName(AudioCall::Kind kind) {
         case Kind::PauseMusic: return "pause-music";
         case Kind::ResumeMusic: return "resume-music";
         case Kind::MusicVolume: return "music-volume";
+        case Kind::MusicDuck: return "music-duck";
         case Kind::PlayEffect: return "play-effect";
         case Kind::StopEffect: return "stop-effect";
         case Kind::PauseEffects: return "pause-effects";
@@ -57,6 +58,11 @@ bool RecordingAudio::isBackgroundMusicPlaying() const {
 void RecordingAudio::musicVolumeChanged() {
     record({.kind = AudioCall::Kind::MusicVolume, .volume = backgroundMusicVolume()});
     if (inner_) inner_->setBackgroundMusicVolume(backgroundMusicVolume());
+}
+
+void RecordingAudio::musicDuckChanged() {
+    record({.kind = AudioCall::Kind::MusicDuck, .volume = isMusicDucked() ? kDuckedShare : 1});
+    if (inner_) inner_->duckMusic(isMusicDucked());
 }
 
 EffectId RecordingAudio::startEffect(std::string_view file, bool loop, float pan, float gain) {

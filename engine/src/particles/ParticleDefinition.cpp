@@ -4,6 +4,7 @@
 
 #include <engine/Log.h>
 
+#include "core/Strings.h"
 #include "particles/Plist.h"
 
 #include <algorithm>
@@ -50,13 +51,6 @@ std::optional<BlendFactor> blendFactor(int glValue) {
         if (known.glValue == glValue) return known.factor;
     }
     return std::nullopt;
-}
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 bool isIntegerSyntax(std::string_view text) {
@@ -174,7 +168,7 @@ private:
             fail(where + " should hold a number");
             return std::nullopt;
         }
-        const std::string_view text = trimmed(value->text);
+        const std::string_view text = trim(value->text);
         if (text.empty() && numeric) {
             note("empty value of " + where + " read as 0");
             return 0.0;

@@ -20,7 +20,7 @@ constexpr double kEmissionSlack = 1e-9;
 // Uniform in [-1, 1]: the factor of every variance, drawn anew for each property.
 float spread() {
     constexpr float kScale = 2.0f / 4294967296.0f;
-    return static_cast<float>(Random::shared().next()) * kScale - 1;
+    return static_cast<float>(Random::instance().next()) * kScale - 1;
 }
 
 float varied(float base, float variance) { return base + variance * spread(); }

@@ -2,7 +2,6 @@
 // buffer per flush, one draw call per run.
 #include "render/GLRenderer.h"
 
-#include <engine/Director.h>
 #include <engine/Log.h>
 
 #include "render/GLDevice.h"
@@ -116,16 +115,14 @@ GLRenderer::~GLRenderer() {
 
 // --- Frames ---
 
-void GLRenderer::beginFrame() {
+void GLRenderer::beginFrame(Size framePixels, Size design) {
     while (depth_ > 0) {
         logWarning("a render target was left between begin() and end(); ending it");
         popTarget();
     }
-    const Director& director = Director::instance();
     Queue& screen = queues_[0];
-    screen.width = std::max(1, pixels(director.frameSize().width));
-    screen.height = std::max(1, pixels(director.frameSize().height));
-    const Size design = director.designSize();
+    screen.width = std::max(1, pixels(framePixels.width));
+    screen.height = std::max(1, pixels(framePixels.height));
     screen.space = design.width > 0 && design.height > 0
                        ? design
                        : Size{static_cast<float>(screen.width), static_cast<float>(screen.height)};

@@ -25,7 +25,7 @@ public:
 
     bool isUsable() const { return textured_.id != 0 && color_.id != 0; }
 
-    void beginFrame() override;
+    void beginFrame(Size framePixels, Size design) override;
     void endFrame() override;
     void submit() override;
     void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,

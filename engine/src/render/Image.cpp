@@ -1,7 +1,6 @@
 // Image helpers, the process-wide codec slot, and writing PNG files.
 #include <engine/Image.h>
 
-#include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
@@ -33,12 +32,12 @@ Color4B Image::at(int x, int y) const {
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-ImageCodec* ImageCodec::current() { return codecSlot().get(); }
+ImageCodec* ImageCodec::instance() { return codecSlot().get(); }
 
 void ImageCodec::install(std::unique_ptr<ImageCodec> codec) { codecSlot() = std::move(codec); }
 
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& problem) {
-    ImageCodec* codec = ImageCodec::current();
+    ImageCodec* codec = ImageCodec::instance();
     if (!codec) {
         problem = "cannot decode without an image codec";
         return std::nullopt;
@@ -48,7 +47,7 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
         problem = "not a readable image";
         return std::nullopt;
     }
-    const Renderer* renderer = Director::instance().renderer();
+    const Renderer* renderer = activeRenderer();
     const int largest = renderer ? renderer->maxTextureSize() : kPortableMaxTextureSize;
     if (extent->width > largest || extent->height > largest) {
         problem = "an image of " + std::to_string(extent->width) + "x" +
@@ -62,7 +61,7 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
 }
 
 bool savePng(const Image& image, const std::string& path) {
-    ImageCodec* codec = ImageCodec::current();
+    ImageCodec* codec = ImageCodec::instance();
     if (!codec) {
         logWarning("cannot write " + path + ": no image codec is installed");
         return false;

@@ -2,7 +2,6 @@
 // saving as PNG.
 #include <engine/RenderTarget.h>
 
-#include <engine/Director.h>
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
@@ -34,7 +33,7 @@ void RenderTarget::begin() {
         return;
     }
     begun_ = true;
-    Renderer* renderer = Director::instance().renderer();
+    Renderer* renderer = activeRenderer();
     if (renderer && renderer->pushTarget(*texture_)) drawingInto_ = renderer;
 }
 
@@ -57,14 +56,14 @@ void RenderTarget::end() {
 }
 
 void RenderTarget::clear(Color4F color) {
-    if (Renderer* renderer = Director::instance().renderer()) {
+    if (Renderer* renderer = activeRenderer()) {
         renderer->clearTarget(*texture_, color);
         blank_ = color.a == 0;
     }
 }
 
 Image RenderTarget::readPixels() {
-    Renderer* renderer = Director::instance().renderer();
+    Renderer* renderer = activeRenderer();
     std::optional<Image> image = renderer ? renderer->readTarget(*texture_) : std::nullopt;
     return image ? std::move(*image) : Image::filled(pixelWidth(), pixelHeight(), {0, 0, 0, 0});
 }

@@ -5,6 +5,7 @@
 #include <engine/FileSystem.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
+#include <engine/SceneSwitched.h>
 
 #include <optional>
 #include <vector>
@@ -16,7 +17,13 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
-TextureCache::~TextureCache() { purge(); }
+TextureCache::TextureCache()
+    : switchListener_(SceneSwitched::instance().subscribe([this] { purgeUnused(); })) {}
+
+TextureCache::~TextureCache() {
+    SceneSwitched::instance().unsubscribe(switchListener_);
+    purge();
+}
 
 Texture* TextureCache::find(std::string_view name) const {
     const auto found = textures_.find(name);

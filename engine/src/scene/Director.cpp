@@ -1,10 +1,10 @@
 // The frame clock: input, schedules, actions, scene replacement, drawing, autorelease drain.
 #include <engine/Director.h>
+#include <engine/AudioEngine.h>
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
-#include <engine/SkeletonCache.h>
-#include <engine/TextureCache.h>
+#include <engine/SceneSwitched.h>
 
 #include <algorithm>
 #include <limits>
@@ -98,9 +98,10 @@ void Director::advanceFade(float dt) {
 }
 
 void Director::drawFrame() {
-    if (!renderer_) return;
-    renderer_->beginFrame();
-    if (running_) running_->visit(*renderer_, AffineTransform::identity(), kOpaque);
+    Renderer* renderer = activeRenderer();
+    if (!renderer) return;
+    renderer->beginFrame(frameSize_, designSize_);
+    if (running_) running_->visit(*renderer, AffineTransform::identity(), kOpaque);
     if (fade_.active) {
         const double half = fade_.duration / 2;
         const double t = fade_.switched ? 1 - (fade_.elapsed - half) / half : fade_.elapsed / half;
@@ -109,17 +110,18 @@ void Director::drawFrame() {
         const float w = designSize_.width, h = designSize_.height;
         const Quad cover{{{{0, 0}, {0, 1}, black}, {{w, 0}, {1, 1}, black},
                           {{0, h}, {0, 0}, black}, {{w, h}, {1, 0}, black}}};
-        renderer_->drawQuads(nullptr, {&cover, 1}, alpha == kOpaque ? kBlendOpaque : kBlendNormal,
-                             std::numeric_limits<float>::max());
+        renderer->drawQuads(nullptr, {&cover, 1}, alpha == kOpaque ? kBlendOpaque : kBlendNormal,
+                            std::numeric_limits<float>::max());
     }
-    renderer_->endFrame();
+    renderer->endFrame();
 }
 
 void Director::skipFrame() {
-    if (!renderer_) return;
+    Renderer* renderer = activeRenderer();
+    if (!renderer) return;
     NullRenderer discard;
     if (running_) running_->visit(discard, AffineTransform::identity(), kOpaque);
-    renderer_->submit();
+    renderer->submit();
     frameSkipped_ = true;
 }
 
@@ -129,11 +131,10 @@ void Director::drawFrameIfSkipped() {
     drawFrame();
 }
 
-void Director::purgeTexturesAfterSwitch() {
+void Director::announceFinishedSwitch() {
     if (!switched_) return;
     switched_ = false;
-    SkeletonCache::instance().purge();  // first: unused definitions let go of their atlas pages
-    TextureCache::instance().purgeUnused();
+    SceneSwitched::instance().announce();
 }
 
 void Director::step(float dt) {
@@ -144,6 +145,7 @@ void Director::step(float dt) {
         scheduler_.update(dt);
         actions_.update(dt);
     }
+    AudioEngine::instance().updateDuck();
     if (fade_.active) {
         advanceFade(dt);
     } else if (pending_) {
@@ -153,7 +155,7 @@ void Director::step(float dt) {
     frameSkipped_ = false;
     drawOnDemand_ ? skipFrame() : drawFrame();
     AutoreleasePool::instance().drain();
-    purgeTexturesAfterSwitch();
+    announceFinishedSwitch();
 }
 
 void Director::reset() {

@@ -7,7 +7,7 @@
 #include <engine/TextureCache.h>
 
 #include "render/Pixels.h"
-#include "skeleton/Text.h"
+#include "core/Strings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,6 +67,7 @@ private:
             return;
         }
         Field field{trim(line.substr(0, colon)), split(line.substr(colon + 1), ',')};
+        for (std::string_view& value : field.values) value = trim(value);
         // Header lines of the current format (and stray fields after a blank line) belong to no
         // page: they carry nothing a skeleton needs.
         if (section_ == Section::Page) readPageField(field);

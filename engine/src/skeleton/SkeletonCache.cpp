@@ -3,6 +3,8 @@
 
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
+#include <engine/SceneSwitched.h>
+#include <engine/TextureCache.h>
 
 #include <cmath>
 
@@ -24,7 +26,10 @@ SkeletonCache& SkeletonCache::instance() {
     return cache;
 }
 
-SkeletonCache::~SkeletonCache() = default;
+SkeletonCache::SkeletonCache()
+    : switchListener_(SceneSwitched::instance().subscribe([this] { purge(); })) {}
+
+SkeletonCache::~SkeletonCache() { SceneSwitched::instance().unsubscribe(switchListener_); }
 
 SkeletonData* SkeletonCache::get(std::string_view json, std::string_view atlas, float scale) {
     if (!(scale > 0 && std::isfinite(scale))) {
@@ -49,9 +54,10 @@ SkeletonData* SkeletonCache::get(std::string_view json, std::string_view atlas, 
 }
 
 void SkeletonCache::purge() {
-    // Definitions first: each holds its atlas.
+    // Definitions first: each holds its atlas, each atlas its page textures.
     dropUnused(data_);
     dropUnused(atlases_);
+    TextureCache::instance().purgeUnused();
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ constexpr std::uint64_t kStream = 54;
 
 }  // namespace
 
-Random& Random::shared() {
+Random& Random::instance() {
     static Random random;
     return random;
 }

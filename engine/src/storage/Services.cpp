@@ -45,7 +45,7 @@ bool isWebAddress(std::string_view url) {
 
 }  // namespace
 
-Services& Services::current() {
+Services& Services::instance() {
     auto& services = installed();
     if (!services) services = std::make_unique<DesktopServices>();
     return *services;
@@ -56,7 +56,7 @@ void setMessagePresenter(MessagePresenter presenter) {
 }
 
 std::unique_ptr<Services> Services::install(std::unique_ptr<Services> services) {
-    current();  // the desktop default counts as the previous one, so wrappers always get one
+    instance();  // the desktop default counts as the previous one, so wrappers always get one
     return std::exchange(installed(), std::move(services));
 }
 

@@ -56,7 +56,7 @@ std::unique_ptr<Settings>& sharedSettings() {
 
 }  // namespace
 
-Settings& Settings::shared() {
+Settings& Settings::instance() {
     auto& settings = sharedSettings();
     if (!settings) {
         settings = std::make_unique<Settings>(FileSystem::instance().writablePath(kFileName));
@@ -64,7 +64,7 @@ Settings& Settings::shared() {
     return *settings;
 }
 
-void Settings::resetShared() {
+void Settings::resetInstance() {
     sharedSettings().reset();
 }
 

@@ -25,7 +25,7 @@ FontBytes FontCache::bytes(std::string_view file) {
 }
 
 std::shared_ptr<const Font> FontCache::font(std::string_view file, int size, int outline) {
-    FontRasterizer* rasterizer = FontRasterizer::current();
+    FontRasterizer* rasterizer = FontRasterizer::instance();
     if (rasterizer == nullptr) {
         if (!std::exchange(warnedNoRasterizer_, true)) {
             logWarning("no font rasterizer installed: labels draw nothing");

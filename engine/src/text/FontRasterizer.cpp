@@ -13,7 +13,7 @@ std::unique_ptr<FontRasterizer>& slot() {
 
 }  // namespace
 
-FontRasterizer* FontRasterizer::current() {
+FontRasterizer* FontRasterizer::instance() {
     return slot().get();
 }
 

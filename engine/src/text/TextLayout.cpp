@@ -1,6 +1,8 @@
 // Line breaking, alignment and the image rectangle of a label's text.
 #include "text/TextLayout.h"
 
+#include "core/Strings.h"
+
 #include <engine/FontRasterizer.h>
 
 #include <algorithm>
@@ -41,17 +43,6 @@ std::size_t fittingPrefix(const Font& font, std::string_view text, int width) {
         }
     }
     return fit;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
 }
 
 // Greedy word wrap: words join the line while it fits; the space a line breaks at is dropped;

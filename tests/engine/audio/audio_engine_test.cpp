@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 TEST(AudioEngineTest, SilentDefaultAnswersEveryCallBeforeABackendExists) {
-    AudioEngine& audio = AudioEngine::current();
+    AudioEngine& audio = AudioEngine::instance();
     audio.playBackgroundMusic("Level1.mp3", true);
     audio.pauseBackgroundMusic();
     audio.resumeBackgroundMusic();
@@ -26,21 +26,22 @@ TEST(AudioEngineTest, SilentDefaultAnswersEveryCallBeforeABackendExists) {
     audio.setEffectsVolume(1);
 }
 
-TEST(AudioEngineTest, InstallReturnsThePreviousEngine) {
-    RecordingAudio first;
-    RecordingAudio second;
-    EXPECT_EQ(AudioEngine::install(&first), nullptr);
-    EXPECT_EQ(&AudioEngine::current(), &first);
-    EXPECT_EQ(AudioEngine::install(&second), &first);
-    EXPECT_EQ(AudioEngine::install(nullptr), &second);
-    EXPECT_NE(&AudioEngine::current(), &second);
+TEST(AudioEngineTest, InstallHandsBackThePreviousEngine) {
+    auto first = std::make_unique<RecordingAudio>();
+    auto second = std::make_unique<RecordingAudio>();
+    const AudioEngine* firstSeen = first.get();
+    const AudioEngine* secondSeen = second.get();
+    EXPECT_EQ(AudioEngine::install(std::move(first)), nullptr);
+    EXPECT_EQ(&AudioEngine::instance(), firstSeen);
+    EXPECT_EQ(AudioEngine::install(std::move(second)).get(), firstSeen);
+    EXPECT_EQ(AudioEngine::install(nullptr).get(), secondSeen);
+    EXPECT_NE(&AudioEngine::instance(), secondSeen);
 }
 
-TEST(AudioEngineTest, DestroyedCurrentEngineDoesNotDangle) {
-    auto audio = std::make_unique<RecordingAudio>();
-    AudioEngine::install(audio.get());
-    audio.reset();
-    EXPECT_EQ(AudioEngine::current().playEffect("tap button.mp3"), 0u);
+TEST(AudioEngineTest, UninstalledEngineLeavesTheSilentOneAnswering) {
+    AudioEngine::install(std::make_unique<RecordingAudio>());
+    AudioEngine::install(nullptr);  // destroys it
+    EXPECT_EQ(AudioEngine::instance().playEffect("tap button.mp3"), 0u);
     EXPECT_EQ(AudioEngine::install(nullptr), nullptr);
 }
 

@@ -174,7 +174,7 @@ TEST(RecordingAudioTest, ForwardsToTheInnerEngineAndReturnsItsIds) {
 }
 
 TEST(RecordingAudioTest, EffectTheInnerEngineCouldNotPlayIsRecordedWithIdZero) {
-    RecordingAudio outer(&AudioEngine::current());  // the silent engine plays nothing
+    RecordingAudio outer(&AudioEngine::instance());  // the silent engine plays nothing
     EXPECT_EQ(outer.playEffect("tap button.mp3"), 0u);
     EXPECT_EQ(outer.calls().back().id, 0u);
     EXPECT_TRUE(outer.effectsPlaying().empty());

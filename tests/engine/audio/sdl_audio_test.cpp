@@ -66,7 +66,7 @@ protected:
 
     static inline fs::path folder_;
     static inline bool mp3Written_ = false;
-    harness::Warnings log_;
+    harness::LogCapture log_;
     std::vector<std::string>& warnings_ = log_.lines;
 };
 
@@ -221,6 +221,27 @@ TEST_F(SdlAudioTest, VolumesAreClampedAndReachPlayingEffects) {
         EXPECT_EQ(Mix_Volume(0, -1), c.effectMixer);
         EXPECT_EQ(Mix_VolumeMusic(-1), c.musicMixer);
     }
+}
+
+TEST_F(SdlAudioTest, VoiceDucksTheMusicUntilItEnds) {
+    SdlAudio audio;
+    audio.setBackgroundMusicVolume(0.5f);
+    const EffectId voice = audio.playVoice("medium.wav");
+    ASSERT_NE(voice, 0u);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 20);  // 64 at -10 dB
+    audio.setBackgroundMusicVolume(1);  // the player's volume changes under the duck
+    EXPECT_EQ(Mix_VolumeMusic(-1), 40);
+    audio.updateDuck();
+    EXPECT_TRUE(audio.isMusicDucked());
+
+    EXPECT_TRUE(eventually([&] { return !audio.isEffectPlaying(voice); }));
+    audio.updateDuck();
+    EXPECT_FALSE(audio.isMusicDucked());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+
+    EXPECT_EQ(audio.playVoice("missing.wav"), 0u);  // nothing to duck under
+    EXPECT_FALSE(audio.isMusicDucked());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
 }
 
 TEST_F(SdlAudioTest, MissingOrCorruptFileWarnsOnceAndPlaysNothing) {

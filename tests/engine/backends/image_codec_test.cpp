@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <harness/Graphics.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,7 +44,8 @@ TEST(SdlImageCodec, PngKeepsEveryPixelAndItsAlpha) {
 }
 
 TEST(SdlImageCodec, JpegDecodesOpaque) {
-    const auto path = std::filesystem::temp_directory_path() / "codec-test.jpg";
+    const harness::AssetFolder folder;
+    const auto path = folder.path() / "codec-test.jpg";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 250, 10, 10, 255));
@@ -50,7 +53,6 @@ TEST(SdlImageCodec, JpegDecodesOpaque) {
     SDL_FreeSurface(surface);
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(path);
 
     SdlImageCodec codec;
     const auto decoded = codec.decode(bytes);

@@ -11,6 +11,8 @@
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
 
+#include <harness/Recorders.h>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(PlatformTest, OffscreenDriverGivesASurfaceOfTheChosenSizeAndTheCodec) {
     EXPECT_EQ(platform->surfaceSize(), (Size{320, 200}));
-    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::current()), nullptr);
+    EXPECT_NE(dynamic_cast<SdlImageCodec*>(ImageCodec::instance()), nullptr);
 }
 
 TEST_F(PlatformTest, LoopStepsUntilTheFrameLimitOrTheEnd) {
@@ -99,6 +101,14 @@ TEST_F(PlatformTest, FrameOnTheWindowSurfaceReadsBackBeforePresenting) {
     EXPECT_EQ(shot->height, 200);
     EXPECT_EQ(shot->at(0, 0), (Color4B{255, 0, 0, 255}));
     EXPECT_EQ(shot->at(319, 199), (Color4B{255, 0, 0, 255}));
+}
+
+TEST_F(PlatformTest, HeadlessMessageBoxGoesToTheLogWithoutBlocking) {
+    harness::LogCapture log;
+    Services::instance().showMessageBox("Exit?", "Wedding");
+    EXPECT_EQ(log.linesAt(LogLevel::Info),
+              std::vector<std::string>{"message box \"Wedding\": Exit?"});
+    EXPECT_TRUE(log.lines.empty()) << log.joined();
 }
 
 }  // namespace

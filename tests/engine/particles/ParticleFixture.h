@@ -145,17 +145,17 @@ inline std::vector<std::uint8_t> compressed(std::span<const std::uint8_t> bytes,
 // The image as a PNG file, compressed as asked and base64-encoded, as textureImageData holds it.
 inline std::string embedded(const engine::Image& image, Wrapping wrapping = Wrapping::Gzip,
                             std::size_t lineLength = 0) {
-    const auto png = engine::ImageCodec::current()->encodePng(image);
+    const auto png = engine::ImageCodec::instance()->encodePng(image);
     EXPECT_TRUE(png.has_value());
     return base64(compressed(png.value_or(std::vector<std::uint8_t>{}), wrapping), lineLength);
 }
 
-using harness::Warnings;
+using harness::LogCapture;
 
 // Keeps the drawQuads calls of the last frame.
 class QuadRecorder final : public harness::RecordingRenderer {
 public:
-    void beginFrame() override { calls.clear(); }
+    void beginFrame(engine::Size, engine::Size) override { calls.clear(); }
 
     // The quads of the frame's only call (empty when nothing was drawn).
     std::vector<engine::Quad> quads() const {
@@ -185,7 +185,7 @@ class ParticleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ParticleSystem::purgeDefinitions();
-        engine::Random::shared().seed(kSeed);
+        engine::Random::instance().seed(kSeed);
         assets.writePng("spark.png", engine::Image::filled(4, 4, {255, 255, 255, 255}));
         engine::Scene* scene = engine::Scene::create();
         layer = engine::Node::create();

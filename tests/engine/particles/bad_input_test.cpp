@@ -63,7 +63,7 @@ TEST_F(BadInputTest, UnusableFileDrawsNothingAndWarnsOnceNamingIt) {
         ParticleSystem::purgeDefinitions();
         FileSystem::instance().purgeCache();
         if (c.content) assets.writeBytes(kBroken, *c.content);
-        Warnings warnings;
+        LogCapture warnings;
         ParticleSystem* system = ParticleSystem::create({.file = kBroken});
         ASSERT_NE(system, nullptr);
         system->setPosition(kEmitterAt);
@@ -96,7 +96,7 @@ TEST_F(BadInputTest, AutoRemovingSystemOfAnUnusableFileLeavesAtOnce) {
         ParticleSystem::purgeDefinitions();
         FileSystem::instance().purgeCache();
         if (c.content) assets.writeBytes(kBroken, *c.content);
-        Warnings quiet;
+        LogCapture quiet;
         RefPtr<ParticleSystem> system = ParticleSystem::create({.file = kBroken, .autoRemove = true});
         layer->addChild(system.get());
         EXPECT_TRUE(system->isFinished());

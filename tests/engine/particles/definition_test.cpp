@@ -10,7 +10,7 @@
 
 using namespace engine;
 using particletest::Plist;
-using particletest::Warnings;
+using particletest::LogCapture;
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(ParticleDefinitionTest, EveryKeyReachesItsOwnSetting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        Warnings warnings;
+        LogCapture warnings;
         const auto d = parse(Plist::complete().real(c.key, c.value));
         ASSERT_TRUE(d.has_value());
         EXPECT_FLOAT_EQ(c.get(*d), static_cast<float>(c.value));
@@ -149,7 +149,7 @@ TEST(ParticleDefinitionTest, SpellingsToolsUseParseToTheSameSettings) {
     EXPECT_EQ(expected->gravity.speed, 25);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Warnings warnings;
+        LogCapture warnings;
         const auto d = parse(c.text);
         ASSERT_TRUE(d.has_value()) << warnings.joined();
         EXPECT_TRUE(*d == *expected);
@@ -194,7 +194,7 @@ TEST(ParticleDefinitionTest, BlendEnumsMapToFactorsForPremultipliedTextures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.source) + "/" + std::to_string(c.destination));
-        Warnings warnings;
+        LogCapture warnings;
         const auto d = parse(Plist::complete()
                                  .integer("blendFuncSource", c.source)
                                  .integer("blendFuncDestination", c.destination));
@@ -205,7 +205,7 @@ TEST(ParticleDefinitionTest, BlendEnumsMapToFactorsForPremultipliedTextures) {
 }
 
 TEST(ParticleDefinitionTest, MissingKeysTakeDefaultsWithOneWarningListingThem) {
-    Warnings warnings;
+    LogCapture warnings;
     const auto d = parse(Plist().integer("maxParticles", 5).real("particleLifespan", 1));
     ASSERT_TRUE(d.has_value());
     EXPECT_FALSE(d->duration.has_value());  // emits until stopped
@@ -231,7 +231,7 @@ TEST(ParticleDefinitionTest, KeysOfTheOtherModeAreNotMissed) {
                             "tangentialAccelVariance"}) {
         radialOnly.erase(key);
     }
-    Warnings warnings;
+    LogCapture warnings;
     const auto d = parse(radialOnly);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->mode, EmitterMode::Radial);
@@ -262,7 +262,7 @@ TEST(ParticleDefinitionTest, OddButUsableValuesAreReplacedWithOneWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.element);
-        Warnings warnings;
+        LogCapture warnings;
         const auto d = parse(Plist::complete().real("speed", 50).set(c.key, c.element));
         ASSERT_TRUE(d.has_value()) << warnings.joined();
         EXPECT_FLOAT_EQ(c.get(*d), c.expected);
@@ -310,7 +310,7 @@ TEST(ParticleDefinitionTest, UnusableFileGivesNothingAndOneWarningSayingWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Warnings warnings;
+        LogCapture warnings;
         EXPECT_FALSE(parse(c.text).has_value());
         ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
         EXPECT_NE(warnings.lines[0].find(kFile), std::string::npos) << warnings.lines[0];

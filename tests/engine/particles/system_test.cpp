@@ -471,7 +471,7 @@ TEST_F(SystemTest, FixedSeedReplaysTheSameParticles) {
                             .real("startParticleSizeVariance", 3)
                             .real("startColorVarianceGreen", 0.5);
     const auto run = [&](std::uint32_t seed) {
-        Random::shared().seed(seed);
+        Random::instance().seed(seed);
         ParticleSystem* system = start(plist);
         h.step(40);
         std::vector<Quad> quads = recorder.quads();

@@ -45,7 +45,7 @@ TEST_F(TextureTest, EmbeddedImageDecodesFromEveryWrapping) {
         SCOPED_TRACE(c.what);
         ParticleSystem::purgeDefinitions();
         TextureCache::instance().reset();
-        Warnings warnings;
+        LogCapture warnings;
         const ParticleSystem* system =
             make(Plist::complete().erase("textureFileName").string(
                 "textureImageData", embedded(embeddedImage(), c.wrapping, c.lineLength)));
@@ -78,7 +78,7 @@ TEST_F(TextureTest, NamedImageComesFirstAndEmbeddedOneStandsIn) {
         Plist plist = Plist::complete().erase("textureFileName").string(
             "textureImageData", c.embeddedGood ? embedded(embeddedImage()) : "%%%");
         if (c.fileName) plist.string("textureFileName", c.fileName);
-        Warnings warnings;
+        LogCapture warnings;
         const ParticleSystem* system = make(plist);
         EXPECT_TRUE(c.expectEmbedded ? isEmbedded(system->texture())
                                      : isSparkFile(system->texture()));

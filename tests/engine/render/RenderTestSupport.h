@@ -13,7 +13,7 @@
 
 namespace rendertest {
 
-using harness::Warnings;
+using harness::LogCapture;
 
 // An image whose four quadrants have distinct colours, to see orientation: red top-left,
 // green top-right, blue bottom-left, white bottom-right.
@@ -39,7 +39,7 @@ inline engine::Image quadrants(int width, int height) {
 // A PNG of `image` whose header, with a valid checksum, claims `width` x `height` instead: a
 // decoder believing it allocates for that many pixels.
 inline std::string pngClaiming(const engine::Image& image, std::uint32_t width, std::uint32_t height) {
-    const auto png = engine::ImageCodec::current()->encodePng(image);
+    const auto png = engine::ImageCodec::instance()->encodePng(image);
     if (!png) return {};
     std::string bytes(png->begin(), png->end());
     const auto put = [&bytes](std::size_t at, std::uint32_t value) {

@@ -227,7 +227,7 @@ TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {
 }
 
 TEST_F(FrameTest, MissingImageDrawsNothing) {
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     Sprite* ghost = add("Nope.png", {512, 384});
     ghost->setScale(50);
     h.step();
@@ -375,7 +375,7 @@ TEST_F(FrameTest, ScreenshotIsWrittenAsPng) {
     ASSERT_TRUE(saveFrame(path));
     const auto bytes = FileSystem::instance().readBytes("shot.png");
     ASSERT_TRUE(bytes);
-    const auto image = ImageCodec::current()->decode(*bytes);
+    const auto image = ImageCodec::instance()->decode(*bytes);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 1024);
     EXPECT_EQ(image->at(1, 766), kRed);

@@ -172,7 +172,7 @@ TEST_F(TargetTest, NodeIsDrawnWithItsOwnTransformOnlyAsIfTheTargetWereItsParent)
 }
 
 TEST_F(TargetTest, VisitOutsideBeginDrawsNothingAndWarns) {
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     Sprite* sprite = Sprite::create("Quadrants.png");
     sprite->setPosition(32, 32);
     target->visit(sprite);
@@ -209,7 +209,7 @@ TEST_F(TargetTest, SavedPngLoadsBackWithItsAlpha) {
     ASSERT_TRUE(target->saveToFile("Kalvenor.png"));
     const auto bytes = FileSystem::instance().readBytes("Kalvenor.png");
     ASSERT_TRUE(bytes);
-    const std::optional<Image> loaded = ImageCodec::current()->decode(*bytes);
+    const std::optional<Image> loaded = ImageCodec::instance()->decode(*bytes);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->width, kSide);
     EXPECT_EQ(loaded->height, kSide);
@@ -241,7 +241,7 @@ TEST_F(TargetTest, SaveReportsFailureWhenTheFolderCannotBeWritten) {
     for (const auto& [what, folder] : cases) {
         SCOPED_TRACE(what);
         FileSystem::instance().setWritableFolder(folder());
-        rendertest::Warnings warnings;
+        rendertest::LogCapture warnings;
         EXPECT_FALSE(target->saveToFile("Kalvenor.png"));
         EXPECT_FALSE(warnings.lines.empty());
     }

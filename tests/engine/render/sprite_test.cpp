@@ -34,7 +34,7 @@ TEST_F(SpriteLogic, RealPngGivesContentSizeAndBoundingBoxWithoutGraphics) {
 
 TEST_F(SpriteLogic, MissingOrCorruptImageGivesEmptySpriteAndOneWarningPerName) {
     assets.writeBytes("Broken.png", "\x89PNG\r\n\x1a\nnot really");
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     for (const char* name : {"Missing.png", "Broken.png"}) {
         SCOPED_TRACE(name);
         for (int i = 0; i < 3; ++i) {
@@ -51,7 +51,7 @@ TEST_F(SpriteLogic, MissingOrCorruptImageGivesEmptySpriteAndOneWarningPerName) {
 // Refused from the header alone: decoding it would take 14 GB.
 TEST_F(SpriteLogic, ImageClaimingHugeDimensionsIsMissingWithOneWarningNamingIt) {
     assets.writeBytes("DressPanel.png", rendertest::pngClaiming(Image::filled(2, 2, {}), 60000, 60000));
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Sprite::create("DressPanel.png")->texture(), nullptr);
     ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
     EXPECT_EQ(warnings.lines[0], "an image of 60000x60000 is larger than the largest texture (" +
@@ -69,7 +69,7 @@ TEST(TextureLimit, ImagesBeyondTheRenderersLargestTextureAreRefused) {
     assets.writePng("Fits.png", Image::filled(64, 64, {1, 2, 3, 255}));
     assets.writePng("Wide.png", Image::filled(65, 8, {1, 2, 3, 255}));
     assets.writePng("Tall.png", Image::filled(8, 65, {1, 2, 3, 255}));
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     EXPECT_EQ(Sprite::create("Fits.png")->contentSize(), (Size{64, 64}));
     EXPECT_EQ(Sprite::create("Wide.png")->texture(), nullptr);
     EXPECT_EQ(Sprite::create("Tall.png")->texture(), nullptr);
@@ -77,7 +77,7 @@ TEST(TextureLimit, ImagesBeyondTheRenderersLargestTextureAreRefused) {
 }
 
 TEST_F(SpriteLogic, FileThatAppearsAfterAMissIsLoaded) {
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     EXPECT_EQ(TextureCache::instance().get("Late.png"), nullptr);
     assets.writePng("Late.png", Image::filled(3, 5, {0, 0, 0, 255}));
     EXPECT_EQ(Sprite::create("Late.png")->contentSize(), (Size{3, 5}));
@@ -135,7 +135,7 @@ TEST_F(SpriteLogic, FrameAnimationShowsEachFileInTurnAndKeepsTheLast) {
 
 TEST_F(SpriteLogic, FrameAnimationWithAMissingFrameShowsNothingForThatFrame) {
     assets.writePng("Milk1.png", Image::filled(4, 4, {}));
-    rendertest::Warnings warnings;
+    rendertest::LogCapture warnings;
     Scene* scene = Scene::create();
     Sprite* milk = Sprite::create("Milk1.png");
     scene->addChild(milk);

@@ -20,7 +20,7 @@
 
 namespace skeleton_test {
 
-using harness::Warnings;
+using harness::LogCapture;
 
 // Objects the tests leave autoreleased are freed before the process ends, so the leak checker
 // sees only real leaks.

@@ -174,7 +174,7 @@ TEST_F(SkeletonStateTest, HigherTrackOverridesFromItsFirstKeyOn) {
 TEST_F(SkeletonStateTest, TrackOutsideTheRangeIsIgnoredWithAWarning) {
     for (const int track : {-1, SkeletonAnimationState::kMaxTracks}) {
         SCOPED_TRACE(track);
-        Warnings warnings;
+        LogCapture warnings;
         EXPECT_FALSE(state_.setAnimation(track, animation("one"), false));
         EXPECT_FALSE(state_.addAnimation(track, animation("one"), false, 0));
         EXPECT_EQ(warnings.lines.size(), 2u);

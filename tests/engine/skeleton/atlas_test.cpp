@@ -33,7 +33,7 @@ constexpr std::string_view kMixed =
 TEST(SkeletonAtlasTest, LegacyCurrentAndMixedFormsGiveTheSameRecords) {
     for (const std::string_view text : {kLegacy, kCurrent, kMixed}) {
         SCOPED_TRACE(text);
-        Warnings warnings;
+        LogCapture warnings;
         RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse(text, "hero.atlas");
         ASSERT_TRUE(atlas);
         EXPECT_TRUE(warnings.lines.empty()) << warnings.joined();
@@ -87,7 +87,7 @@ TEST(SkeletonAtlasTest, CornerUvsFollowThePackingRotation) {
 }
 
 TEST(SkeletonAtlasTest, RegionOutsideItsPageWarnsAndClampsUvs) {
-    Warnings warnings;
+    LogCapture warnings;
     RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse("p.png\nsize: 16, 16\nr\nbounds: 8, 8, 16, 4\n", "p.atlas");
     ASSERT_TRUE(atlas);
     ASSERT_EQ(warnings.lines.size(), 1u);
@@ -97,7 +97,7 @@ TEST(SkeletonAtlasTest, RegionOutsideItsPageWarnsAndClampsUvs) {
 }
 
 TEST(SkeletonAtlasTest, DuplicateRegionKeepsTheFirstWithOneWarning) {
-    Warnings warnings;
+    LogCapture warnings;
     RefPtr<SkeletonAtlas> atlas =
         SkeletonAtlas::parse("p.png\nsize: 16, 16\nr\nbounds: 0, 0, 2, 2\nr\nbounds: 4, 4, 2, 2\n", "p.atlas");
     ASSERT_TRUE(atlas);
@@ -136,7 +136,7 @@ TEST(SkeletonAtlasTest, MalformedAtlasIsOneWarningNamingTheLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Warnings warnings;
+        LogCapture warnings;
         EXPECT_FALSE(SkeletonAtlas::parse(c.text, "bad.atlas"));
         ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
         EXPECT_NE(warnings.lines[0].find("bad.atlas"), std::string::npos) << warnings.lines[0];

@@ -180,7 +180,7 @@ TEST(SkeletonDataTest, UndrawableAttachmentsAreSkippedWithAWarningEach) {
         "odd": {"o": {"type": "sparkle"}},
         "ok": {"a": {"width": 4, "height": 2}}}}]
     })";
-    Warnings warnings;
+    LogCapture warnings;
     Parsed parsed = parse(json, kTinyAtlas);
     ASSERT_TRUE(parsed.data);
     ASSERT_EQ(warnings.lines.size(), 3u) << warnings.joined();
@@ -204,7 +204,7 @@ TEST(SkeletonDataTest, SequenceDrawsItsSetupFrame) {
 }
 
 TEST(SkeletonDataTest, ConstraintsAreIgnoredWithOneWarning) {
-    Warnings warnings;
+    LogCapture warnings;
     Parsed parsed = parse(R"({"bones": [{"name": "b"}], "ik": [{"name": "k", "bones": ["b"], "target": "b"}],
                              "transform": [{"name": "t"}]})");
     EXPECT_TRUE(parsed.data);
@@ -212,7 +212,7 @@ TEST(SkeletonDataTest, ConstraintsAreIgnoredWithOneWarning) {
 }
 
 TEST(SkeletonDataTest, LegacyExportPlaysDrawOrderAndColourKeys) {
-    Warnings warnings;
+    LogCapture warnings;
     Parsed parsed = parse(readFixture("legacy.json"), readFixture("legacy.atlas"));
     ASSERT_TRUE(parsed.data);
     EXPECT_EQ(warnings.lines.size(), 1u) << warnings.joined();  // the linked mesh is not drawn
@@ -292,7 +292,7 @@ TEST(SkeletonDataTest, MalformedSkeletonIsOneWarningAndNoDefinition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        Warnings warnings;
+        LogCapture warnings;
         Parsed parsed = parse(c.json);
         EXPECT_FALSE(parsed.data);
         ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();

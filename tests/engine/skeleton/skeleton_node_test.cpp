@@ -167,7 +167,7 @@ TEST_F(SkeletonNodeTest, DurationsByName) {
 TEST_F(SkeletonNodeTest, UnknownNamesWarnOnceEachAndChangeNothing) {
     Skeleton* skeleton = chain();
     ASSERT_TRUE(skeleton->setAnimation(0, "wave", false));
-    Warnings warnings;
+    LogCapture warnings;
     EXPECT_FALSE(skeleton->setAnimation(0, "nope", false));
     EXPECT_FALSE(skeleton->addAnimation(0, "nope", false));
     EXPECT_FLOAT_EQ(skeleton->animationDuration("nope"), 0);
@@ -198,7 +198,7 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveAnEmptySkeletonAfterOneWarning)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json + std::string(" + ") + c.atlas);
-        Warnings warnings;
+        LogCapture warnings;
         Skeleton* skeleton = Skeleton::create({.json = c.json, .atlas = c.atlas, .scale = c.scale});
         ASSERT_NE(skeleton, nullptr);
         EXPECT_FALSE(skeleton->isLoaded());
@@ -219,7 +219,7 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveAnEmptySkeletonAfterOneWarning)
 TEST_F(SkeletonNodeTest, MissingPageIsOneWarningAndOnlyItsSlotsVanish) {
     std::filesystem::remove(assets_.path() / "chain2.png");
     engine::FileSystem::instance().purgeCache();
-    Warnings warnings;
+    LogCapture warnings;
     Skeleton* skeleton = chain();
     ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
     EXPECT_NE(warnings.lines[0].find("chain2.png"), std::string::npos);

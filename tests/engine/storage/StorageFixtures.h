@@ -2,6 +2,7 @@
 #pragma once
 
 #include <engine/Log.h>
+#include <harness/Recorders.h>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -71,36 +72,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// Collects the log while alive; warnings() are the warning lines only.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-            lines_.push_back({level, std::string(message)});
-        });
-    }
-    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> warnings() const { return linesAt(engine::LogLevel::Warning); }
-    std::vector<std::string> linesAt(engine::LogLevel level) const {
-        std::vector<std::string> found;
-        for (const auto& line : lines_) {
-            if (line.level == level) found.push_back(line.message);
-        }
-        return found;
-    }
-
-private:
-    struct Line {
-        engine::LogLevel level;
-        std::string message;
-    };
-    std::vector<Line> lines_;
-    engine::LogSink previous_;
 };
 
 // While alive, the calling thread lacks the capability that lets root write into any folder,

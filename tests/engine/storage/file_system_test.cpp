@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using storage_test::LogCapture;
+using harness::LogCapture;
 using storage_test::TempFolder;
 
 class FileSystemTest : public ::testing::Test {

@@ -45,8 +45,8 @@ TEST(Random, BelowZeroIsZeroNotADivisionByZero) {
 }
 
 TEST(Random, SharedInstanceIsSeedable) {
-    Random::shared().seed(42);
-    EXPECT_EQ(Random::shared().next(), 0xa15c02b7U);
+    Random::instance().seed(42);
+    EXPECT_EQ(Random::instance().next(), 0xa15c02b7U);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using storage_test::LogCapture;
+using harness::LogCapture;
 using storage_test::TempFolder;
 
 TEST(Services, InstalledServicesAreCurrentUntilReplaced) {
@@ -21,11 +21,11 @@ TEST(Services, InstalledServicesAreCurrentUntilReplaced) {
     RecordingServices* installed = recording.get();
     auto previous = Services::install(std::move(recording));
 
-    Services::current().openUrl("https://example.org/store");
-    Services::current().showMessageBox("No video yet.", "Alert");
-    Services::current().openUrl("https://example.org/privacy");
+    Services::instance().openUrl("https://example.org/store");
+    Services::instance().showMessageBox("No video yet.", "Alert");
+    Services::instance().openUrl("https://example.org/privacy");
     EXPECT_FALSE(installed->endRequested());
-    Services::current().endApp();
+    Services::instance().endApp();
 
     EXPECT_EQ(installed->openedUrls(), (std::vector<std::string>{"https://example.org/store",
                                                                  "https://example.org/privacy"}));
@@ -35,7 +35,7 @@ TEST(Services, InstalledServicesAreCurrentUntilReplaced) {
     EXPECT_TRUE(installed->endRequested());
 
     Services::install(nullptr);
-    EXPECT_NE(dynamic_cast<DesktopServices*>(&Services::current()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopServices*>(&Services::instance()), nullptr);
     EXPECT_NE(Services::install(nullptr), nullptr) << "the default is handed on, for wrappers";
     Services::install(std::move(previous));
 }

@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-using storage_test::LogCapture;
+using harness::LogCapture;
 using storage_test::TempFolder;
 
 constexpr int kKills = 40;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using storage_test::LogCapture;
+using harness::LogCapture;
 using storage_test::TempFolder;
 
 class SettingsTest : public ::testing::Test {
@@ -174,13 +174,13 @@ TEST_F(SettingsTest, StoreWithoutFileKeepsValuesButReportsEverySet) {
 TEST_F(SettingsTest, SharedStoreLivesInTheWritableFolder) {
     FileSystem::instance().reset();
     FileSystem::instance().setWritableFolder(temp.file("data/game"));
-    Settings::resetShared();
+    Settings::resetInstance();
 
-    EXPECT_TRUE(Settings::shared().setBool("isRewardLevel[9]", true));
-    EXPECT_EQ(Settings::shared().path(), temp.file("data/game/settings.json"));
+    EXPECT_TRUE(Settings::instance().setBool("isRewardLevel[9]", true));
+    EXPECT_EQ(Settings::instance().path(), temp.file("data/game/settings.json"));
     EXPECT_TRUE(Settings(temp.file("data/game/settings.json")).getBool("isRewardLevel[9]"));
 
-    Settings::resetShared();
+    Settings::resetInstance();
     FileSystem::instance().reset();
 }
 

@@ -61,7 +61,7 @@ protected:
     }
 
     fs::path folder_;
-    harness::Warnings log_;
+    harness::LogCapture log_;
     std::vector<std::string>& warnings_ = log_.lines;
 };
 

@@ -49,7 +49,7 @@ public:
     std::vector<Draw> draws;
     int depth = 0;
 
-    void beginFrame() override { draws.clear(); }
+    void beginFrame(engine::Size, engine::Size) override { draws.clear(); }
     void drawQuads(engine::Texture* texture, std::span<const engine::Quad> quads, engine::BlendFunc,
                    float) override {
         for (const engine::Quad& q : quads) {

@@ -16,7 +16,7 @@ namespace {
 std::optional<engine::Image> load(const std::string& name) {
     const auto bytes = engine::FileSystem::instance().readBytes(name);
     if (!bytes) return std::nullopt;
-    return engine::ImageCodec::current()->decode(*bytes);
+    return engine::ImageCodec::instance()->decode(*bytes);
 }
 
 class ArtFit : public ::testing::Test {

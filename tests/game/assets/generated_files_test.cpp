@@ -65,7 +65,7 @@ TEST_F(GeneratedFiles, EveryFileLoadsThroughTheEngine) {
         if (ext == ".png" || ext == ".jpg") {
             const auto bytes = files.readBytes(name);
             ASSERT_TRUE(bytes);
-            const auto image = engine::ImageCodec::current()->decode(*bytes);
+            const auto image = engine::ImageCodec::instance()->decode(*bytes);
             ASSERT_TRUE(image);
             EXPECT_GT(image->width, 0);
         } else if (ext == ".mp3") {

@@ -90,13 +90,10 @@ TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
             GameHarness game;
             SubNo = sub;
             if (c.prepare) c.prepare();
-            std::set<std::string> missing;
-            engine::FileSystem::instance().setMissObserver(
-                [&missing](std::string_view name) { missing.emplace(name); });
+            game_test::MissingAssets missing;
             game.run(c.create());
             game.wait(6);
-            engine::FileSystem::instance().setMissObserver(nullptr);
-            for (const auto& name : missing) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+            for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
         }
     }
 }

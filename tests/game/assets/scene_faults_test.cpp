@@ -154,18 +154,20 @@ std::set<std::string> namesAskedFor(const SceneUnderTest& scene, int sub) {
     {
         GameHarness game;
         engine::SdlAudio sdlAudio;
-        engine::RecordingAudio audio(&sdlAudio);
-        engine::AudioEngine::install(&audio);
+        auto harnessAudio =
+            engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>(&sdlAudio));
         prepare(scene, sub);
         auto& files = engine::FileSystem::instance();
         files.setAssetRoot(empty);
         const auto quiet = engine::setLogSink([](engine::LogLevel, std::string_view) {});
-        files.setMissObserver([&names](std::string_view name) { names.emplace(name); });
-        game.run(scene.create());
-        playAWhile(game);
-        files.setMissObserver(nullptr);
+        {
+            game_test::MissingAssets missing;
+            game.run(scene.create());
+            playAWhile(game);
+            names = missing.names();
+        }
         engine::Director::instance().reset();
-        engine::AudioEngine::install(nullptr);
+        engine::AudioEngine::install(std::move(harnessAudio));
         engine::setLogSink(quiet);
     }
     fs::remove_all(empty);
@@ -218,8 +220,8 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
                 GameHarness game;
                 // Real decoding, so that a broken sound is found out as on a device.
                 engine::SdlAudio sdlAudio;
-                engine::RecordingAudio audio(&sdlAudio);
-                engine::AudioEngine::install(&audio);
+                auto harnessAudio = engine::AudioEngine::install(
+                    std::make_unique<engine::RecordingAudio>(&sdlAudio));
                 prepare(scene, sub);
                 engine::FileSystem::instance().setAssetRoot(assets.root().string());
                 const auto previous = engine::setLogSink([&](engine::LogLevel level, std::string_view text) {
@@ -231,7 +233,7 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
                 playAWhile(game);
                 EXPECT_NE(game.layer(), game.scene()) << "the scene built its layer";
                 engine::Director::instance().reset();
-                engine::AudioEngine::install(nullptr);
+                engine::AudioEngine::install(std::move(harnessAudio));
                 engine::setLogSink(previous);
             }
             forgetLoadedFiles();

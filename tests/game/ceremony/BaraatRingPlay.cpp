@@ -74,7 +74,7 @@ bool isComplete(const game_test::GameHarness& game) {
     return next && next->scale() > 0;
 }
 
-void expectCompleteThenNext(game_test::GameHarness& game, const MissingAssets& missing,
+void expectCompleteThenNext(game_test::GameHarness& game, const game_test::MissingAssets& missing,
                             int nextLevel) {
     ASSERT_TRUE(isComplete(game));
     EXPECT_EQ(timesPlayed(game, "Level_Complete_Done.mp3"), 1);
@@ -83,15 +83,6 @@ void expectCompleteThenNext(game_test::GameHarness& game, const MissingAssets& m
     EXPECT_EQ(game.sceneName(), "LevelScreen");
     EXPECT_EQ(ViewNo, nextLevel);
     for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
-}
-
-MissingAssets::MissingAssets() {
-    engine::FileSystem::instance().setMissObserver(
-        [this](std::string_view name) { names_.emplace(name); });
-}
-
-MissingAssets::~MissingAssets() {
-    engine::FileSystem::instance().setMissObserver(nullptr);
 }
 
 }  // namespace ceremony_test

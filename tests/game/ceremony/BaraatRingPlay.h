@@ -17,9 +17,8 @@ class Sprite;
 
 namespace ceremony_test {
 
-// The loading scene's wait with the interstitial every activity arms, and a frame or two.
-constexpr double kAdHop = 4.6;
-constexpr double kFirstHop = 4.1;  // from the level book, which arms no interstitial
+using game_test::kAdHop;
+constexpr double kFirstHop = game_test::kHop;  // from the level book, which arms no interstitial
 
 // --- The baraat ---
 // The panel tools on a 4:3 screen, and where the ribbon is cut.
@@ -55,20 +54,9 @@ engine::Sprite* nthSprite(const game_test::GameHarness& game, const std::string&
 // The next button shows: the level is complete.
 bool isComplete(const game_test::GameHarness& game);
 
-// Records every asset name asked for that no folder holds, while it lives.
-class MissingAssets {
-public:
-    MissingAssets();
-    ~MissingAssets();
-    const std::set<std::string>& names() const { return names_; }
-
-private:
-    std::set<std::string> names_;
-};
-
 // The level just played is complete (one celebration) and its next button opens the level
 // book on `nextLevel`; no asset was missing on the way.
-void expectCompleteThenNext(game_test::GameHarness& game, const MissingAssets& missing,
+void expectCompleteThenNext(game_test::GameHarness& game, const game_test::MissingAssets& missing,
                             int nextLevel);
 
 }  // namespace ceremony_test

@@ -19,16 +19,6 @@ using engine::Skeleton;
 using engine::Sprite;
 using game_test::GameHarness;
 
-std::unique_ptr<GameHarness> launchInto(int level, Size surface) {
-    auto game = std::make_unique<GameHarness>(game_test::GameOptions{.surface = surface});
-    game->launch();
-    game->wait(kSplash);
-    ViewNo = level;
-    NextScene(level);
-    game->wait(kHop);
-    return game;
-}
-
 int timesPlayed(const GameHarness& game, const std::string& effect) { return game.audio.timesPlayed(effect); }
 
 void tapNode(GameHarness& game, const Node* node) {

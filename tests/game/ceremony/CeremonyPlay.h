@@ -22,15 +22,12 @@ using engine::Vec2;
 constexpr Size k4by3{1024, 768};
 constexpr Size k16by9{1920, 1080};
 constexpr Size kWide{2340, 1080};  // 19.5:9
-constexpr double kSplash = 2.6;
-constexpr double kHop = 4.6;        // the loading scene, with an interstitial
+constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
+using game_test::kSplash;
 constexpr double kDrawer = 0.75;    // a drawer half leaves or arrives
 constexpr double kListUp = 1.4;     // the list has scrolled to its top
 constexpr double kPulse = 0.45;
 constexpr const char* kCompletion = "Level_Complete_Done.mp3";
-
-// A fresh launch on the surface, then the level straight through the router.
-std::unique_ptr<game_test::GameHarness> launchInto(int level, Size surface = k4by3);
 
 int timesPlayed(const game_test::GameHarness& game, const std::string& effect);
 // Taps the middle of a node, wherever it sits in the scene.

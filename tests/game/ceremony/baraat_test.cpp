@@ -22,6 +22,7 @@ using engine::Vec2;
 using game_test::GameHarness;
 using game_test::GameOptions;
 using namespace ceremony_test;
+using game_test::MissingAssets;
 
 constexpr Vec2 kOffStage{999999, 999999};
 constexpr double kCutToDone = 2.65;  // the blades' animation and the flight back
@@ -73,9 +74,9 @@ TEST_F(BaratTest, TheMusicPlaysAtFullVolumeOnlyWithTheSoundOn) {
     for (bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         isSound = sound;
-        engine::AudioEngine::current().setBackgroundMusicVolume(sound ? 0.3f : 0);
+        engine::AudioEngine::instance().setBackgroundMusicVolume(sound ? 0.3f : 0);
         game.run(BaratView::createScene());
-        EXPECT_EQ(engine::AudioEngine::current().backgroundMusicVolume(), sound ? 1 : 0);
+        EXPECT_EQ(engine::AudioEngine::instance().backgroundMusicVolume(), sound ? 1 : 0);
     }
 }
 

@@ -39,20 +39,12 @@ Sprite* layer(const GameHarness& game, int n) {
     }));
 }
 
-float badgeScale(const engine::Button* thumb) {
-    for (Node* n : const_cast<engine::Button*>(thumb)->children()) {
-        auto* s = dynamic_cast<Sprite*>(n);
-        if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
-    }
-    return -1;
-}
-
 Sprite* havan(const GameHarness& game, const char* file) {
     return game.spriteNear(file, {522, 143});
 }
 
 TEST(MandapDecoration, FreshLaunchShowsTheFirstTwoLayersAndTheBar) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     ASSERT_EQ(game->sceneName(), "MandapDecoration");
     EXPECT_EQ(layer(*game, 1)->fileName(), "Mandap11.png");
     EXPECT_EQ(layer(*game, 2)->fileName(), "Mandap21.png");
@@ -77,7 +69,7 @@ TEST(MandapDecoration, FreshLaunchShowsTheFirstTwoLayersAndTheBar) {
 }
 
 TEST(MandapDecoration, DrawerOpensClosesAndOpensTheSameCategoryAgain) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     const auto panels = game->findAll([](Node& n) {
         auto* s = dynamic_cast<Sprite*>(&n);
         return s && s->fileName() == "MandapPanel1.png";
@@ -108,7 +100,7 @@ TEST(MandapDecoration, DrawerOpensClosesAndOpensTheSameCategoryAgain) {
 }
 
 TEST(MandapDecoration, ChoicesGoOnTheirLayerAndTheFirstPillarsLightTheHavan) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     decorate(*game, 23, 10);
     EXPECT_EQ(SetItem[23], 10);
     EXPECT_EQ(layer(*game, 3)->fileName(), "Mandap310.png");
@@ -126,7 +118,7 @@ TEST(MandapDecoration, ChoicesGoOnTheirLayerAndTheFirstPillarsLightTheHavan) {
 }
 
 TEST(MandapDecoration, TheChosenItemAgainOnlyPulsesAndDoesNotCount) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     SetItem[24] = 8;  // as level 9 may have left it; layer 4 still starts hidden
     openCategory(*game, 24);
     game->audio.clearCalls();
@@ -155,7 +147,7 @@ TEST(MandapDecoration, EachCategoryBurstsAtItsPoints) {
         {23, {{530, 646}}},
         {24, {{142, 174}, {938, 174}}},
     };
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
         openCategory(*game, c.category);
@@ -170,7 +162,7 @@ TEST(MandapDecoration, EachCategoryBurstsAtItsPoints) {
 }
 
 TEST(MandapDecoration, CompletesOnceASecondAfterTheFourthCategoryAndAgainOnANewVisit) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     Sprite* next = game->sprite("uiNext.png");
     decorate(*game, 21, 10);
     decorate(*game, 22, 10);
@@ -199,10 +191,10 @@ TEST(MandapDecoration, CompletesOnceASecondAfterTheFourthCategoryAndAgainOnANewV
 }
 
 TEST(MandapDecoration, LockedItemsAskForAVideoAndARewardOpensTheCategoryOnShow) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     openCategory(*game, 22);
     for (int item = 1; item <= 10; ++item) {
-        EXPECT_EQ(badgeScale(thumbnail(*game, item)), item % 2 ? 1.0f : 0.0f)
+        EXPECT_EQ(game_test::badgeScale(*thumbnail(*game, item)), item % 2 ? 1.0f : 0.0f)
             << item;
     }
     checkReward(3);  // a video is ready
@@ -218,7 +210,7 @@ TEST(MandapDecoration, LockedItemsAskForAVideoAndARewardOpensTheCategoryOnShow) 
 }
 
 TEST(MandapDecoration, NextFromLevelSevenOpensTheBookOnSevenAndEight) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     decorateMandap(*game);
     game->tapSprite("uiNext.png");
     game->wait(0.4 + kHop);

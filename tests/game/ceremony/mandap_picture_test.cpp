@@ -33,7 +33,7 @@ using engine::Sprite;
 using game_test::GameHarness;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<Image> image = engine::ImageCodec::current()->decode(bytes);
+    std::optional<Image> image = engine::ImageCodec::instance()->decode(bytes);
     return image ? std::move(*image) : Image{};
 }
 

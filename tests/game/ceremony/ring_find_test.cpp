@@ -26,6 +26,7 @@ using engine::Vec2;
 using game_test::GameHarness;
 using game_test::GameOptions;
 using namespace ceremony_test;
+using game_test::MissingAssets;
 
 constexpr Vec2 kOffStage{999999, 999999};
 constexpr int kGroom = 1, kBride = 2;

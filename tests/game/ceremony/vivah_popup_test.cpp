@@ -36,7 +36,7 @@ std::vector<Sprite*> popupSprites(const GameHarness& game, const char* prefix) {
 
 // Level 9 up to the moment the popup opens (its panel not yet in).
 std::unique_ptr<GameHarness> openPopup() {
-    auto game = launchInto(9);
+    auto game = GameHarness::openLevel(9);
     game->wait(0.85);
     dropOn(*game, {60, 476}, {657, 308});
     dropOn(*game, {60, 210}, {423, 307});

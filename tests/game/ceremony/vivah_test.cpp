@@ -30,10 +30,8 @@ constexpr Vec2 kSindurTool{61, 122};
 
 // Also asks for no asset that is missing, on the way through everything the rites show.
 TEST(Vivah, PlaysFromTheLevelBookToTheNextLevel) {
-    std::set<std::string> missing;
-    engine::FileSystem::instance().setMissObserver(
-        [&missing](std::string_view name) { missing.emplace(name); });
-    auto game = launchInto(0);
+    game_test::MissingAssets missing;
+    auto game = GameHarness::openLevel(0);
     ASSERT_EQ(game->sceneName(), "LevelScreen");
     game->wait(2);
     game->tapSprite("LevelNext.png");
@@ -67,14 +65,12 @@ TEST(Vivah, PlaysFromTheLevelBookToTheNextLevel) {
     game->wait(0.4 + kHop);
     EXPECT_EQ(game->sceneName(), "LevelScreen");
     EXPECT_EQ(ViewNo, 10);
-
-    engine::FileSystem::instance().setMissObserver(nullptr);
-    for (const auto& name : missing) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+    for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
 }
 
 // Level 7 chooses, the book leads on to level 9, and the rites draw the same four layers.
 TEST(Vivah, DrawsTheMandapLevelSevenDecorated) {
-    auto game = launchInto(7);
+    auto game = GameHarness::openLevel(7);
     decorate(*game, 21, 10);
     decorate(*game, 22, 8);
     decorate(*game, 23, 10);
@@ -114,7 +110,7 @@ TEST(Vivah, DrummersHideOnNarrowScreensAndStepOutOnTheWidest) {
                          Case{k16by9, 1, {40, 150}, {1024, 150}},
                          Case{kWide, 1, {-20, 150}, {1084, 150}}}) {
         SCOPED_TRACE(c.surface.width);
-        auto game = launchInto(9, c.surface);
+        auto game = GameHarness::openLevel(9, 1, c.surface);
         const auto drummers = game->findAll([](Node& n) {
             auto* s = dynamic_cast<Skeleton*>(&n);
             return s && s->data() && s->data()->findSlot("23") < 0;
@@ -127,7 +123,7 @@ TEST(Vivah, DrummersHideOnNarrowScreensAndStepOutOnTheWidest) {
 }
 
 TEST(Vivah, AMissedDropCostsNothingAndTheNextRiteWaits) {
-    auto game = launchInto(9);
+    auto game = GameHarness::openLevel(9);
     game->wait(0.85);
     Sprite* tool1 = game->spriteNear("VVtoolMala.png", pinned(kGroomGarland));
     EXPECT_FALSE(showsSlot(*game, "23"));
@@ -153,7 +149,7 @@ TEST(Vivah, AMissedDropCostsNothingAndTheNextRiteWaits) {
 // From the opened sindoor: the probe sits still, so each move takes at most one point; the
 // doubled (530, 540) needs its own move.
 TEST(Vivah, SindoorTakesOneGuidePointAMoveAndTheDoubledOneTwice) {
-    auto game = launchInto(9);
+    auto game = GameHarness::openLevel(9);
     reachSindoor(*game);
     ASSERT_EQ(game->sprite("VVuseSindur1.png")->opacity(), 255);
 

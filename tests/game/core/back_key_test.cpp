@@ -17,7 +17,7 @@ using game_test::GameHarness;
 
 namespace {
 
-constexpr double kHop = 4.6;      // the loading wait, an interstitial's half second, a frame
+constexpr double kHop = game_test::kAdHop;  // the loading wait and an interstitial's
 constexpr double kLeave = 0.5;    // what a scene does before it routes
 constexpr double kArming = 2.1;   // the longest Back-key arming delay (the level book's)
 constexpr int kLastCode = 100;    // level codes run from 0 (the level book) to 100 (home)

@@ -3,6 +3,8 @@
 #include "core/Helpers.h"
 
 #include <engine/Actions.h>
+#include <engine/AudioEngine.h>
+#include <engine/RecordingAudio.h>
 #include <engine/Random.h>
 #include <engine/Sprite.h>
 #include <game/GameHarness.h>
@@ -58,12 +60,31 @@ TEST(Helpers, RandomVoicesComeFromTheirSetsAndFollowTheSeed) {
     EXPECT_TRUE(heard.contains("particleSound1.mp3") && heard.contains("particleSound4.mp3"));
     EXPECT_FALSE(heard.contains("particleSound0.mp3") || heard.contains("particleSound5.mp3"));
 
-    Random::shared().seed(7);
+    Random::instance().seed(7);
     appriciation();
     const std::string first = game.audio.effectsPlayed().back();
-    Random::shared().seed(7);
+    Random::instance().seed(7);
     appriciation();
     EXPECT_EQ(game.audio.effectsPlayed().back(), first);
+}
+
+TEST(Helpers, PraiseDucksTheMusicUntilTheVoiceEnds) {
+    GameHarness game;
+    game.audio.playBackgroundMusic("Level1.mp3", true);
+    appriciation();
+    const std::vector<AudioCall>& calls = game.audio.calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[1].kind, AudioCall::Kind::MusicDuck);
+    EXPECT_FLOAT_EQ(calls[1].volume, AudioEngine::kDuckedShare);
+    EXPECT_EQ(calls[2].kind, AudioCall::Kind::PlayEffect);
+
+    game.wait(1);  // the recording audio has no clock: the voice plays until stopped
+    EXPECT_TRUE(game.audio.isMusicDucked());
+    game.audio.stopEffect(calls[2].id);
+    game.step();
+    EXPECT_FALSE(game.audio.isMusicDucked());
+    EXPECT_EQ(calls.back().kind, AudioCall::Kind::MusicDuck);
+    EXPECT_FLOAT_EQ(calls.back().volume, 1);
 }
 
 TEST(Helpers, PulsesReturnToTheRestScaleUnlessStartedMidPulse) {

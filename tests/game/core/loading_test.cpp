@@ -137,7 +137,7 @@ TEST_F(LoadingTest, MehndiCodesChooseFootOrHand) {
 TEST_F(LoadingTest, CodeWithoutASceneWarnsOnceAndOpensTheLevelBook) {
     game.wait(2.6);
     gBuilt.clear();
-    harness::Warnings warnings;
+    harness::LogCapture warnings;
     NextScene(77);
     game.wait(4.1);
     EXPECT_EQ(gBuilt, std::vector<int>{kLevelBook}) << "not stranded on the loading scene";

@@ -17,7 +17,7 @@ using game_test::GameHarness;
 
 namespace {
 
-constexpr double kSplash = 2.6;
+using game_test::kSplash;
 
 std::vector<Label*> notices(const GameHarness& game) {
     std::vector<Label*> out;

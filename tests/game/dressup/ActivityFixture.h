@@ -21,8 +21,8 @@
 
 namespace dressup_test {
 
-constexpr double kSplash = 2.6;
-constexpr double kHop = 4.6;       // the loading scene, with an interstitial
+constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
+using game_test::kSplash;
 constexpr double kSettled = 1.4;   // the list has scrolled up (0.3 s wait, 1 s scroll)
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
@@ -32,27 +32,14 @@ protected:
     void open(int level, const std::string& scene, engine::Size surface = {1024, 768},
               int subLevel = 1, const std::function<void()>& beforeOpening = {}) {
         game.reset();  // the old harness lets go of the director first
-        game = std::make_unique<game_test::GameHarness>(game_test::GameOptions{.surface = surface});
-        game->launch();
-        game->wait(kSplash);
-        SubNo = subLevel;
-        ViewNo = level;
-        if (beforeOpening) beforeOpening();
-        NextScene(level);
-        game->wait(kHop);
+        game = game_test::GameHarness::openLevel(level, subLevel, surface, beforeOpening);
         ASSERT_EQ(game->sceneName(), scene);
         game->wait(kSettled);
     }
 
     engine::ScrollView* list() const { return game->findType<engine::ScrollView>(); }
     engine::Button* thumbnail(int item) const { return entry(list(), item); }
-    float badgeScale(int item) const {
-        for (engine::Node* n : thumbnail(item)->children()) {
-            auto* s = dynamic_cast<engine::Sprite*>(n);
-            if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
-        }
-        return -1;
-    }
+    float badgeScale(int item) const { return game_test::badgeScale(*thumbnail(item)); }
     void switchTo(const std::string& button) {
         game->tapSprite(button);
         game->wait(kSwitched);

@@ -35,12 +35,12 @@ using engine::Vec2;
 
 constexpr engine::Size k4by3{1024, 768};
 constexpr engine::Size kWide{2340, 1080};  // 19.5:9
-constexpr double kSplash = 2.6;
-constexpr double kHop = 4.6;  // the loading scene, with an interstitial
+constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
+using game_test::kSplash;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
 inline engine::Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<engine::Image> image = engine::ImageCodec::current()->decode(bytes);
+    std::optional<engine::Image> image = engine::ImageCodec::instance()->decode(bytes);
     return image ? std::move(*image) : engine::Image{};
 }
 
@@ -56,13 +56,7 @@ protected:
     void openLevel(int level, engine::Size surface = k4by3,
                    const std::function<void()>& beforeOpening = {}) {
         game.reset();  // the old harness lets go of the director first
-        game = std::make_unique<game_test::GameHarness>(game_test::GameOptions{.surface = surface});
-        game->launch();
-        game->wait(kSplash);
-        if (beforeOpening) beforeOpening();
-        ViewNo = level;
-        NextScene(level);
-        game->wait(kHop);
+        game = game_test::GameHarness::openLevel(level, 1, surface, beforeOpening);
     }
     // The scene as the router builds it, without the launch and the hop, each frame drawn by the
     // real renderer. False when there is no GL context here.
@@ -84,11 +78,7 @@ protected:
         ASSERT_TRUE(dressup_test::dragIntoView(*game, list, node));
     }
     static float badgeScale(engine::ScrollView* list, int item) {
-        for (engine::Node* n : entry(list, item)->children()) {
-            auto* s = dynamic_cast<engine::Sprite*>(n);
-            if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
-        }
-        return -1;
+        return game_test::badgeScale(*entry(list, item));
     }
 
     bool shows(const std::string& image) const { return game->sprite(image) != nullptr; }

@@ -31,6 +31,8 @@
 using namespace engine;
 using game_test::GameHarness;
 using game_test::GameOptions;
+using game_test::kSplash;
+constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
 
 namespace engine {
 void PrintTo(Size size, std::ostream* out) {
@@ -43,8 +45,6 @@ namespace {
 constexpr Size k4by3{1024, 768};
 constexpr Size k16by10{2560, 1600};  // iDiffX 102.4: just wide enough to keep the bride centred
 constexpr Size kWide{2340, 1080};    // 19.5:9: iDiffX 320
-constexpr double kSplash = 2.6;
-constexpr double kHop = 4.6;       // the loading scene, with an interstitial
 constexpr double kSettled = 1.4;   // the list has scrolled up (0.3 s wait, 1 s scroll)
 constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
 constexpr double kPulse = 0.45;
@@ -54,7 +54,7 @@ using dressup_test::brideCategoryButton;
 using dressup_test::brideThumbnail;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<Image> image = ImageCodec::current()->decode(bytes);
+    std::optional<Image> image = ImageCodec::instance()->decode(bytes);
     return image ? std::move(*image) : Image{};
 }
 
@@ -63,16 +63,16 @@ protected:
     // A fresh launch on the surface, then level 5 through the router, its list scrolled up.
     void openLevel5(Size surface = k4by3, const std::function<void()>& beforeOpening = {}) {
         game.reset();  // the old harness lets go of the director first
-        game = std::make_unique<GameHarness>(GameOptions{.surface = surface});
-        game->launch();
-        game->wait(kSplash);
-        if (beforeOpening) beforeOpening();
-        reenter();
+        game = GameHarness::openLevel(5, 1, surface, beforeOpening);
+        settle();
     }
     void reenter() {
         ViewNo = 5;
         NextScene(5);
         game->wait(kHop);
+        settle();
+    }
+    void settle() {
         ASSERT_EQ(game->sceneName(), "GirlDressup");
         game->wait(kSettled);
     }
@@ -99,13 +99,7 @@ protected:
         }
         return nullptr;
     }
-    float badgeScale(int item) const {
-        for (Node* n : thumbnail(item)->children()) {
-            auto* s = dynamic_cast<Sprite*>(n);
-            if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
-        }
-        return -1;
-    }
+    float badgeScale(int item) const { return game_test::badgeScale(*thumbnail(item)); }
     bool shows(const std::string& image) const { return game->sprite(image) != nullptr; }
     int played(const std::string& effect) const { return game->audio.timesPlayed(effect); }
     int calls(const std::string& method) const { return game->callsTo(method); }

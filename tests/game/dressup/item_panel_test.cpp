@@ -94,11 +94,7 @@ protected:
     }
     float badgeScale(int item) const {
         for (Node* n : scene->panel->list()->innerContainer()->children()) {
-            if (n->tag() != item) continue;
-            for (Node* child : n->children()) {
-                auto* s = dynamic_cast<Sprite*>(child);
-                if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
-            }
+            if (n->tag() == item) return game_test::badgeScale(*n);
         }
         return -1;
     }
@@ -145,7 +141,7 @@ TEST_F(ItemPanelTest, NoVideoReadyMeansNoRequestAndNoUnlock) {
 // The level book asks for a video to lift a lock, then, before that reward arrives, an item
 // panel asks for one: each reward goes to its own request, in the order they were asked.
 TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
-    Settings::shared().setBool(levelLockKey(3), true);
+    Settings::instance().setBool(levelLockKey(3), true);
     checkReward(3);
     awaitReward(3);  // the lock notice's "Yes"
     open();
@@ -185,8 +181,8 @@ TEST_F(ItemPanelTest, ARewardReportedDuringTheCallIsThePanels) {
 // The video of the book's second request never played: the host had none ready (none was
 // announced since the first). The next video's reward is the panel's, which asked for it.
 TEST_F(ItemPanelTest, ARequestWhoseVideoNeverPlayedTakesNoLaterReward) {
-    Settings::shared().setBool(levelLockKey(3), true);
-    Settings::shared().setBool(levelLockKey(9), true);
+    Settings::instance().setBool(levelLockKey(3), true);
+    Settings::instance().setBool(levelLockKey(9), true);
     checkReward(3);
     awaitReward(3);
     checkReward(4);

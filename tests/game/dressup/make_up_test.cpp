@@ -160,7 +160,7 @@ TEST_F(MakeUpTest, LockedItemAsksForAVideoAndTheRewardUnlocksTheTool) {
 // The child leaves during the video and earns nothing: the scene's request goes with it, and
 // the book's next video pays the book.
 TEST_F(MakeUpTest, ARequestLeftWithItsSceneTakesNoLaterReward) {
-    engine::Settings::shared().setBool(levelLockKey(9), true);
+    engine::Settings::instance().setBool(levelLockKey(9), true);
     openLevel4();
     checkReward(3);
     tapItem(1, 9);

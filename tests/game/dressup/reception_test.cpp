@@ -199,7 +199,7 @@ TEST_F(ReceptionTest, TheSharedPictureIsTheStageUndistorted) {
     ASSERT_EQ(calls("ShareTo"), 1);
     std::ifstream in(game->writable + "/Kalvenor.png", std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::optional<Image> picture = ImageCodec::current()->decode(bytes);
+    std::optional<Image> picture = ImageCodec::instance()->decode(bytes);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1024);
     EXPECT_EQ(picture->height, 768);

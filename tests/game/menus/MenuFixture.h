@@ -19,7 +19,7 @@ namespace menus_test {
 
 constexpr engine::Size k4by3{1024, 768};
 constexpr engine::Size kWide{2340, 1080};  // 19.5:9: iDiffX 320, iDiffBtnX 260
-constexpr double kHop = 4.05;              // the loading scene's wait, and a frame or two
+using game_test::kHop;
 
 class MenuFixture : public ::testing::Test {
 protected:

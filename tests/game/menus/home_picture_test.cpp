@@ -42,7 +42,7 @@ protected:
     Image savedPicture() const {
         std::ifstream in(game->writable + "/" + MainScreen::kPictureName, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        std::optional<Image> image = ImageCodec::current()->decode(bytes);
+        std::optional<Image> image = ImageCodec::instance()->decode(bytes);
         return image ? std::move(*image) : Image{};
     }
 };

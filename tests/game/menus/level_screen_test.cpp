@@ -40,7 +40,7 @@ protected:
         });
     }
     static std::string keyOf(int level) { return "isRewardLevel[" + std::to_string(level) + "]"; }
-    static void lockLevel(int level, bool on) { Settings::shared().setBool(keyOf(level), on); }
+    static void lockLevel(int level, bool on) { Settings::instance().setBool(keyOf(level), on); }
 
     Sprite* pageAt(Vec2 at) const {
         return static_cast<Sprite*>(game->find([this, at](Node& n) {
@@ -292,7 +292,7 @@ TEST_F(LevelScreenTest, EarnedRewardLiftsTheLock) {
         }
         game->step();
         EXPECT_FALSE(isReward) << "the reward is consumed once";
-        EXPECT_FALSE(Settings::shared().getBool(keyOf(3), true));
+        EXPECT_FALSE(Settings::instance().getBool(keyOf(3), true));
         EXPECT_EQ(lockOf(kLeftPage)->opacity(), 0);
         EXPECT_EQ(markOf(kLeftPage)->opacity(), 0);
         game->tap(kLeftPage);

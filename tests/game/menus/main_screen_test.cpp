@@ -255,7 +255,7 @@ TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
     std::ofstream(game->writable + "/blocker") << "x";
     FileSystem::instance().setWritableFolder(game->writable + "/blocker/pictures");
     {
-        harness::Warnings warnings;
+        harness::LogCapture warnings;
         tapButton("uiShare2.png");
         EXPECT_GT(warnings.mentioning("home picture"), 0) << warnings.joined();
     }

@@ -16,7 +16,7 @@ using menus_test::kHop;
 
 namespace {
 
-constexpr double kSplash = 2.55;  // the logo fills in 2 s and rests 0.5 s
+using game_test::kSplash;
 constexpr double kLeave = 0.4;    // a menu's button pulse before it routes
 constexpr double kPageTurn = 0.35;
 

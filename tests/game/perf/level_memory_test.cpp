@@ -20,8 +20,8 @@ namespace {
 
 using game_test::GameHarness;
 
-constexpr double kSplash = 2.6;
-constexpr double kHop = 4.6;       // the loading scene, with an interstitial
+using game_test::kSplash;
+constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
 constexpr double kSwitched = 2.2;  // a category's list out and back in
 constexpr double kPulse = 0.45;
 constexpr int kRounds = 3;

@@ -19,15 +19,13 @@ namespace {
 using game_test::GameHarness;
 using namespace haldi_test;
 
-constexpr double kHop = 4.1;    // the loading scene's wait, and a frame or two
-constexpr double kAdHop = 4.6;  // with the interstitial that every activity arms
+using game_test::kAdHop;
+using game_test::kHop;
 
 // Also asks for no asset that is missing, on the way through everything the two scenes show.
 TEST(HaldiLevel, PlaysFromTheLevelBookToLevelTwo) {
     GameHarness game;
-    std::set<std::string> missing;
-    engine::FileSystem::instance().setMissObserver(
-        [&missing](std::string_view name) { missing.emplace(name); });
+    game_test::MissingAssets missing;
     isSplashScreen = false;
     SubNo = 1;
     ViewNo = 1;
@@ -47,9 +45,7 @@ TEST(HaldiLevel, PlaysFromTheLevelBookToLevelTwo) {
     EXPECT_EQ(game.sceneName(), "LevelScreen");
     EXPECT_EQ(ViewNo, 2);
     EXPECT_NE(game.sprite("1LevelL2.png"), nullptr) << "the book opens on levels 1 and 2";
-
-    engine::FileSystem::instance().setMissObserver(nullptr);
-    for (const auto& name : missing) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+    for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
 }
 
 }  // namespace

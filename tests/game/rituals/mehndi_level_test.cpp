@@ -22,8 +22,8 @@ using game_test::GameHarness;
 using haldi_test::timesPlayed;
 using namespace mehndi_test;
 
-constexpr double kHop = 4.1;
-constexpr double kAdHop = 4.6;
+using game_test::kAdHop;
+using game_test::kHop;
 
 struct Level {
     int number;
@@ -44,9 +44,7 @@ class MehndiLevel : public testing::TestWithParam<Level> {};
 TEST_P(MehndiLevel, PlaysFromTheLevelBookToTheNextLevel) {
     const Level& level = GetParam();
     GameHarness game;
-    std::set<std::string> missing;
-    engine::FileSystem::instance().setMissObserver(
-        [&missing](std::string_view name) { missing.emplace(name); });
+    game_test::MissingAssets missing;
     isSplashScreen = false;
     SubNo = 1;
     ViewNo = level.number;
@@ -76,9 +74,7 @@ TEST_P(MehndiLevel, PlaysFromTheLevelBookToTheNextLevel) {
     game.wait(0.5 + kAdHop);
     EXPECT_EQ(game.sceneName(), "LevelScreen");
     EXPECT_EQ(ViewNo, level.number + 1);
-
-    engine::FileSystem::instance().setMissObserver(nullptr);
-    for (const auto& name : missing) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+    for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(FootAndHand, MehndiLevel, testing::ValuesIn(kLevels),

@@ -237,7 +237,7 @@ TEST(MehndiDesigns, EveryDesignFinishesByTracingItsLines) {
             game.run(MehndiView::createScene());
             const auto bytes = engine::FileSystem::instance().readBytes(file);
             ASSERT_TRUE(bytes);
-            const auto image = engine::ImageCodec::current()->decode(*bytes);
+            const auto image = engine::ImageCodec::instance()->decode(*bytes);
             ASSERT_TRUE(image);
             const Sprite* paste = game.sprite(file);
             ASSERT_NE(paste, nullptr);

@@ -69,8 +69,6 @@ std::string pictureName(int subLevel, int level) {
 class Faults {
 public:
     Faults() {
-        engine::FileSystem::instance().setMissObserver(
-            [this](std::string_view name) { missing_.emplace(name); });
         // Looked at when the next frame starts: the switch's frame has freed what nothing draws.
         engine::Director::instance().setSceneObserver([this](engine::Scene* scene) {
             engine::Director::instance().scheduler().schedule(
@@ -79,7 +77,6 @@ public:
         });
     }
     ~Faults() {
-        engine::FileSystem::instance().setMissObserver(nullptr);
         engine::Director::instance().setSceneObserver(nullptr);
     }
     Faults(const Faults&) = delete;
@@ -88,7 +85,7 @@ public:
     void add(std::string fault) { faults_.push_back(std::move(fault)); }
     std::vector<std::string> all() const {
         std::vector<std::string> out = faults_;
-        for (const auto& name : missing_) out.push_back("no folder holds \"" + name + "\"");
+        for (const auto& name : missing_.names()) out.push_back("no folder holds \"" + name + "\"");
         for (const auto& line : warnings_.lines) out.push_back("warning: " + line);
         for (const auto& texture : unused_) out.push_back("nothing draws " + texture);
         return out;
@@ -106,8 +103,8 @@ private:
     }
 
     std::vector<std::string> faults_;
-    std::set<std::string> missing_;
-    harness::Warnings warnings_;
+    game_test::MissingAssets missing_;
+    harness::LogCapture warnings_;
     std::set<std::string> unused_;  // cached textures only the cache holds
 };
 

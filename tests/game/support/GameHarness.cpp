@@ -3,6 +3,7 @@
 
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
+#include "core/Router.h"
 #include "core/ScreenMetrics.h"
 #include "main/Routes.h"
 #include "main/SceneName.h"
@@ -30,6 +31,13 @@ using engine::Node;
 using engine::Sprite;
 
 namespace {
+engine::RecordingAudio& installRecordingAudio() {
+    auto audio = std::make_unique<engine::RecordingAudio>();
+    engine::RecordingAudio& installed = *audio;
+    engine::AudioEngine::install(std::move(audio));
+    return installed;
+}
+
 bool shows(const Node& node) {
     for (const Node* n = &node; n; n = n->parent()) {
         if (!n->isVisible()) return false;
@@ -38,6 +46,14 @@ bool shows(const Node& node) {
 }
 }  // namespace
 
+float badgeScale(Node& thumbnail) {
+    for (const Node* n : thumbnail.children()) {
+        const auto* s = dynamic_cast<const Sprite*>(n);
+        if (s && s->fileName() == "WatchVideo.png") return s->scaleX();
+    }
+    return -1;
+}
+
 engine::Vec2 leftPinned(engine::Vec2 at) { return {at.x - iDiffX, at.y}; }
 engine::Vec2 rightPinned(engine::Vec2 at) { return {at.x + iDiffX, at.y}; }
 
@@ -45,11 +61,12 @@ GameHarness::GameHarness(GameOptions options)
     : harness::Harness({.surface = options.surface,
                         .renderer = options.renderer,
                         .drawOnDemand = options.drawOnDemand}),
+      audio(installRecordingAudio()),
       surface_(options.surface) {
     harness::installImageCodec();
     resetGameGlobals();
     resetRewardRequests();
-    engine::Random::shared().seed(options.seed);
+    engine::Random::instance().seed(options.seed);
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
     files.reset();
@@ -58,8 +75,7 @@ GameHarness::GameHarness(GameOptions options)
     char folder[] = "/tmp/game-test-XXXXXX";
     writable = mkdtemp(folder) ? folder : "";
     files.setWritableFolder(writable);
-    engine::Settings::resetShared();
-    engine::AudioEngine::install(&audio);
+    engine::Settings::resetInstance();
     auto recording = std::make_unique<engine::RecordingServices>();
     services = recording.get();
     engine::Services::install(std::move(recording));
@@ -77,9 +93,22 @@ GameHarness::~GameHarness() {
     engine::Services::install(nullptr);
     engine::TextureCache::instance().reset();
     engine::FileSystem::instance().reset();
-    engine::Settings::resetShared();
+    engine::Settings::resetInstance();
     std::error_code ignored;
     if (!writable.empty()) std::filesystem::remove_all(writable, ignored);
+}
+
+std::unique_ptr<GameHarness> GameHarness::openLevel(int level, int sub, engine::Size surface,
+                                                   const std::function<void()>& beforeOpening) {
+    auto game = std::make_unique<GameHarness>(GameOptions{.surface = surface});
+    game->launch();
+    game->wait(kSplash);
+    SubNo = sub;
+    ViewNo = level;
+    if (beforeOpening) beforeOpening();
+    NextScene(level);
+    game->wait(kAdHop);
+    return game;
 }
 
 void GameHarness::launch() {
@@ -137,5 +166,12 @@ void GameHarness::tapSprite(const std::string& file) {
     const engine::Vec2 world = s->parent()->convertToWorldSpace(box.center());
     tap(layer()->convertToNodeSpace(world));
 }
+
+MissingAssets::MissingAssets() {
+    engine::FileSystem::instance().setMissObserver(
+        [this](std::string_view name) { names_.emplace(name); });
+}
+
+MissingAssets::~MissingAssets() { engine::FileSystem::instance().setMissObserver(nullptr); }
 
 }  // namespace game_test

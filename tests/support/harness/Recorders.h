@@ -1,4 +1,4 @@
-// Test doubles that watch the engine: the warnings logged while one lives, and a renderer that
+// Test doubles that watch the engine: what is logged while one lives, and a renderer that
 // keeps what nodes hand it instead of drawing.
 #pragma once
 
@@ -13,34 +13,50 @@
 
 namespace harness {
 
-// Collects the warnings (and errors) logged while it lives.
-class Warnings {
+// Collects what is logged while it lives, and sends nothing on to the sink it replaced.
+class LogCapture {
 public:
-    Warnings() {
+    LogCapture() {
         previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
+            all_.push_back({level, std::string(message)});
             if (level >= engine::LogLevel::Warning) lines.emplace_back(message);
         });
     }
-    ~Warnings() { engine::setLogSink(std::move(previous_)); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
+    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
 
-    // Every line, each ending in a newline (for failure messages).
+    // Every warning and error line, each ending in a newline (for failure messages).
     std::string joined() const {
         std::string all;
         for (const std::string& line : lines) all += line + "\n";
         return all;
     }
-    // How many warnings mention `text`.
+    // How many warnings and errors mention `text`.
     int mentioning(std::string_view text) const {
         int n = 0;
         for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
         return n;
     }
+    // The lines logged at exactly this level.
+    std::vector<std::string> linesAt(engine::LogLevel level) const {
+        std::vector<std::string> found;
+        for (const Line& line : all_) {
+            if (line.level == level) found.push_back(line.message);
+        }
+        return found;
+    }
+    std::vector<std::string> warnings() const { return linesAt(engine::LogLevel::Warning); }
 
+    // The warnings and errors, in order.
     std::vector<std::string> lines;
 
 private:
+    struct Line {
+        engine::LogLevel level;
+        std::string message;
+    };
+    std::vector<Line> all_;
     engine::LogSink previous_;
 };
 

@@ -4,11 +4,16 @@
 // running scene layer's coordinates, virtual time) and read what the game did.
 #pragma once
 
+#include "core/Loading.h"
+
 #include <engine/RecordingAudio.h>
 #include <engine/RecordingServices.h>
 #include <harness/Harness.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,14 @@ class Sprite;
 }
 
 namespace game_test {
+
+// Virtual time from the launch to the home screen, for one hop through the loading scene, and
+// for a hop with an interstitial (which every activity arms), each with a few frames to spare
+// for the scene switch.
+inline constexpr double kSwitchFrames = 0.1;
+inline constexpr double kSplash = Loading::kSplashFill + Loading::kSplashPause + kSwitchFrames;
+inline constexpr double kHop = Loading::kHopWait + kSwitchFrames;
+inline constexpr double kAdHop = kHop + Loading::kAdWait;
 
 struct GameOptions {
     engine::Size surface{1024, 768};
@@ -39,10 +52,21 @@ struct BridgeCall {
 engine::Vec2 leftPinned(engine::Vec2 at);
 engine::Vec2 rightPinned(engine::Vec2 at);
 
+// The scale of the rewarded-video badge on a list thumbnail (0 once unlocked); -1 without one.
+float badgeScale(engine::Node& thumbnail);
+
 class GameHarness : public harness::Harness {
 public:
     explicit GameHarness(GameOptions options = {});
     ~GameHarness();
+
+    // A fresh launch on the surface, then the level and sub-level through the router, a hop
+    // with an interstitial later. `beforeOpening` runs on the home screen once ViewNo and SubNo
+    // are set, before the level is asked for. Any other harness must be gone first (they share
+    // the director).
+    static std::unique_ptr<GameHarness> openLevel(int level, int sub = 1,
+                                                  engine::Size surface = {1024, 768},
+                                                  const std::function<void()>& beforeOpening = {});
 
     // The launch sequence, then one frame: the loading scene runs.
     void launch();
@@ -59,7 +83,8 @@ public:
     // Every particle system of the plist file on stage, in scene order.
     std::vector<engine::ParticleSystem*> particles(const std::string& file) const;
 
-    engine::RecordingAudio audio;
+    // The installed audio engine: every call the game made.
+    engine::RecordingAudio& audio;
     engine::RecordingServices* services = nullptr;
     std::vector<BridgeCall> bridgeCalls;
     // How many times the bridge called the Java method.
@@ -69,6 +94,20 @@ public:
 
 private:
     engine::Size surface_;
+};
+
+// The asset names looked up while it lives that no folder holds, each once.
+class MissingAssets {
+public:
+    MissingAssets();
+    ~MissingAssets();
+    MissingAssets(const MissingAssets&) = delete;
+    MissingAssets& operator=(const MissingAssets&) = delete;
+
+    const std::set<std::string>& names() const { return names_; }
+
+private:
+    std::set<std::string> names_;
 };
 
 }  // namespace game_test

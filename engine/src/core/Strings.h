@@ -1,4 +1,4 @@
-// Small text helpers of the skeleton loaders: trimming, splitting, lines and folders of names.
+// String helpers of the engine's readers: trimming, splitting, lines and folders of names.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@ namespace engine {
 
 // Without surrounding spaces, tabs, carriage returns and line feeds.
 std::string_view trim(std::string_view text);
-// The trimmed pieces between separators (one empty piece for empty text).
+// The pieces between separators, as they are (one empty piece for empty text).
 std::vector<std::string_view> split(std::string_view text, char separator);
 // Calls fn with each line, without its line end (\n or \r\n).
 template <class Fn>

@@ -1,5 +1,5 @@
-// Text helpers of the skeleton loaders.
-#include "skeleton/Text.h"
+// String helpers of the engine's readers.
+#include "core/Strings.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     while (true) {
         const std::size_t end = text.find(separator);
-        pieces.push_back(trim(text.substr(0, end)));
+        pieces.push_back(text.substr(0, end));
         if (end == std::string_view::npos) return pieces;
         text.remove_prefix(end + 1);
     }

@@ -1,0 +1,92 @@
+// Observers of one traced run, and the services layers of the automation.
+#include "main/TracingScope.h"
+
+#include "main/SceneName.h"
+#include "platform/JavaBridge.h"
+
+#include <engine/Director.h>
+#include <engine/FileSystem.h>
+#include <engine/Scene.h>
+
+namespace automation {
+namespace {
+
+double now() {
+    return engine::Director::instance().time();
+}
+
+// Writes the pages and message boxes the game asks for into the trace, then forwards them.
+class TracingServices final : public ServicesLayer::Forwarding {
+public:
+    TracingServices(std::unique_ptr<Services> inner, Trace& trace)
+        : Forwarding(std::move(inner)), trace_(trace) {}
+    void openUrl(std::string_view url) override {
+        trace_.record(now(), "url", {{"name", url}});
+        Forwarding::openUrl(url);
+    }
+    void showMessageBox(std::string_view text, std::string_view title) override {
+        trace_.record(now(), "messagebox", {{"name", title}, {"text", text}});
+        Forwarding::showMessageBox(text, title);
+    }
+
+private:
+    Trace& trace_;
+};
+
+}  // namespace
+
+ServicesLayer::ServicesLayer(std::unique_ptr<Forwarding> layer) : layer_(layer.get()) {
+    engine::Services::install(std::move(layer));
+}
+
+ServicesLayer::~ServicesLayer() {
+    engine::Services::install(layer_->release());
+}
+
+TracingScope::TracingScope(Trace& trace, const engine::RecordingAudio& audio)
+    : trace_(trace), audio_(audio) {
+    engine::Director::instance().setSceneObserver([this](engine::Scene* scene) {
+        trace_.record(now(), "scene", {{"name", std::string_view(sceneLayerName(scene))}});
+    });
+    bridge::setCallObserver([this](std::string_view method, std::string_view argument) {
+        trace_.record(now(), "bridge", {{"name", method}, {"arg", argument}});
+    });
+    engine::FileSystem::instance().setMissObserver([this](std::string_view name) {
+        trace_.record(now(), "missing-asset", {{"name", name}});
+    });
+    engine::setWriteObserver([this](const std::string& path) {
+        trace_.record(now(), "file", {{"name", std::string_view(path)}});
+    });
+    services_ = ServicesLayer::over<TracingServices>(trace_);
+}
+
+TracingScope::~TracingScope() {
+    services_.reset();
+    engine::setWriteObserver(nullptr);
+    engine::FileSystem::instance().setMissObserver(nullptr);
+    bridge::setCallObserver(nullptr);
+    engine::Director::instance().setSceneObserver(nullptr);
+}
+
+void TracingScope::afterFrame() {
+    const auto& calls = audio_.calls();
+    for (; audioCallsWritten_ < calls.size(); ++audioCallsWritten_) {
+        const engine::AudioCall& call = calls[audioCallsWritten_];
+        // The music calls come first in the kinds' order.
+        const bool music = call.kind <= engine::AudioCall::Kind::MusicDuck;
+        trace_.record(
+            now(), music ? "music" : "sound",
+            {{"action", engine::audioCallName(call.kind)}, {"name", std::string_view(call.file)}});
+    }
+}
+
+void TracingScope::scriptNote(const std::string& line, const std::string& reason) {
+    trace_.record(now(), "script",
+                  {{"line", std::string_view(line)}, {"reason", std::string_view(reason)}});
+}
+
+void TracingScope::exit(std::string_view why) {
+    trace_.record(now(), "exit", {{"reason", why}});
+}
+
+}  // namespace automation
