@@ -45,7 +45,8 @@ enum ParticleTexture {
 
 // Menus, loading, shared UI (ArtMenus.cpp, ArtCommon.cpp)
 void drawLoadingBg(Canvas&, int v, const Args& n);
-void drawLogo(Canvas&, int v, const Args& n);  // v = 1 colour, 2 pale base
+void drawLoadingMandala(Canvas&, int v, const Args& n);
+void drawLogo(Canvas&, int v, const Args& n);  // v = 1 colour, 2 pale base, 3 colour unlettered
 void drawHomeTitle(Canvas&, int v, const Args& n);
 void drawHomeFrame(Canvas&, int v, const Args& n);
 void drawHomePlay(Canvas&, int v, const Args& n);
@@ -224,6 +225,7 @@ void drawPhotoBackdrop(Canvas&, int v, const Args& n);  // a = sub-level, b = 1,
 // v = 0 backdrop (a = sub-level, b = 1, c = item), 1 pose (a = 2, b = item)
 void drawPhotoThumb(Canvas&, int v, const Args& n);
 void drawPhotoFloor(Canvas&, int v, const Args& n);
+void drawPhotoMandala(Canvas&, int v, const Args& n);
 void drawPhotoBackdropButton(Canvas&, int v, const Args& n);
 void drawPhotoPoseButton(Canvas&, int v, const Args& n);
 void drawNoticeBox(Canvas&, int v, const Args& n);
@@ -231,6 +233,7 @@ void drawNoticeBox(Canvas&, int v, const Args& n);
 // Scene backgrounds (ArtBackgrounds.cpp); a = sub-level
 void drawHaldiMehndiBg(Canvas&, int v, const Args& n);
 void drawMakeupBg(Canvas&, int v, const Args& n);
+void drawMakeupMirror(Canvas&, int v, const Args& n);
 void drawDressBg(Canvas&, int v, const Args& n);
 void drawGroomBg(Canvas&, int v, const Args& n);
 void drawMandapBg(Canvas&, int v, const Args& n);

@@ -186,15 +186,7 @@ void room(Canvas& c, const Theme& t, RoomStyle style) {
             bolster(cr, t, 904, 160, 200);
             lantern(cr, t, 512, 690, 40);
             break;
-        case RoomStyle::Makeup:  // makeup room: vanity mirror with bulbs
-            circle(cr, 512, 440, 330);
-            fillOutline(cr, kGold.darker(0.1), 5);
-            circle(cr, 512, 440, 300);
-            fillGradient(cr, hex(0xE8F6FF), 740, hex(0xBFDFF0), 140, 4);
-            for (int i = 0; i < 18; ++i) {
-                double a = rad(i * 20);
-                glow(cr, 512 + std::cos(a) * 316, 440 + std::sin(a) * 316, 24, hex(0xFFF1B8), 0.9);
-            }
+        case RoomStyle::Makeup:  // makeup room: its round mirror is an image of its own
             drape(cr, t, 0, 1);
             drape(cr, t, kW, -1);
             break;
@@ -240,6 +232,19 @@ void drawHaldiMehndiBg(Canvas& c, int, const Args& n) {
 }
 void drawMakeupBg(Canvas& c, int, const Args& n) {
     room(c, theme(n.a), RoomStyle::Makeup);
+}
+// The vanity mirror with its bulbs, round at every screen shape (the room behind it stretches).
+void drawMakeupMirror(Canvas& c, int, const Args&) {
+    c.placeAt(512, 440);
+    cairo_t* cr = c.cr();
+    circle(cr, 512, 440, 330);
+    fillOutline(cr, kGold.darker(0.1), 5);
+    circle(cr, 512, 440, 300);
+    fillGradient(cr, hex(0xE8F6FF), 740, hex(0xBFDFF0), 140, 4);
+    for (int i = 0; i < 18; ++i) {
+        double a = rad(i * 20);
+        glow(cr, 512 + std::cos(a) * 316, 440 + std::sin(a) * 316, 24, hex(0xFFF1B8), 0.9);
+    }
 }
 void drawDressBg(Canvas& c, int, const Args& n) {
     room(c, theme(n.a), RoomStyle::Dressing);

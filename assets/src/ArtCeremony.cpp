@@ -211,10 +211,10 @@ struct Guest {
 };
 constexpr Guest kGuests[5] = {
     {34, 860, 92, 31, false, hex(0x2F7BD8), hex(0xF2B705)},
-    {683.34, 851.3, 92, 699, true, hex(0x8A56C9), hex(0xF6C344)},
+    {701.34, 851.3, 92, 717, true, hex(0x8A56C9), hex(0xF6C344)},
     {197, 859, 92, 200, false, hex(0x2E9E5B), hex(0xF7931E)},
-    {500, 862, 94, 488, false, hex(0xFFF1D6), hex(0xE53945)},
-    {377.02, 881.59, 93.5, 389, true, hex(0xE53945), hex(0xF6C344)},
+    {532, 862, 94, 520, false, hex(0xFFF1D6), hex(0xE53945)},
+    {357.02, 881.59, 93.5, 369, true, hex(0xE53945), hex(0xF6C344)},
 };
 
 void guest(cairo_t* cr, int i, bool eyesOnly) {
@@ -353,8 +353,15 @@ void popupHand(Canvas& c, bool groomHand) {
     }
     double reach = (c.w() - 380) / 2;
     cairo_translate(cr, reach, 0);
-    roundRect(cr, -20 - reach, 70, 240 + reach, 80, 40);
-    fillOutline(cr, groomHand ? hex(0xFFF1D6) : kSkin, 3);
+    // A forearm reaching in from the picture's edge, its sleeve's cuff inside the frame: the
+    // arm is not pulled in from the screen's edge.
+    const Rgb sleeve = groomHand ? hex(0xFFF1D6) : hex(0xE53945);
+    roundRect(cr, 120, 70, 100, 80, 40);
+    fillOutline(cr, groomHand ? sleeve : kSkin, 3);
+    roundRect(cr, 70, 60, 90, 100, 36);
+    fillOutline(cr, sleeve, 3);
+    roundRect(cr, 140, 62, 16, 96, 8);
+    fillOutline(cr, kGold, 2);
     ellipse(cr, 270, 110, 100, 56);
     fillOutline(cr, kSkin, 3);
     for (int i = 0; i < 4; ++i) {
@@ -363,13 +370,10 @@ void popupHand(Canvas& c, bool groomHand) {
     }
     if (!groomHand) {
         mandala(cr, 270, 110, 40, kMehndiStain, kSkin, 1.5, 2);
-        for (int k = 0; k < 4; ++k) {
-            ellipse(cr, 200 - k * 12, 110, 8, 44);
+        for (int k = 0; k < 3; ++k) {
+            ellipse(cr, 206 - k * 12, 110, 8, 44);
             strokeLine(cr, k % 2 ? kRed : kGold, 5);
         }
-    } else {
-        roundRect(cr, 150, 64, 30, 92, 8);
-        fillOutline(cr, kGold, 2);
     }
     cairo_restore(cr);
 }
@@ -422,7 +426,6 @@ void drawVivahMangalsutra(Canvas& c, int, const Args&) {
 void drawVivahFera(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2;
-    const Theme& t = theme(2);
     circle(cr, cx, cy, 250);
     fillGradient(cr, hex(0xFFF1C9), cy + 250, hex(0xFFD98A), cy - 250, 5);
     flame(cr, cx, cy - 90, 150, 1);
@@ -432,9 +435,8 @@ void drawVivahFera(Canvas& c, int, const Args&) {
         cairo_arc(cr, cx, cy - 30, 200, a, a + rad(25));
         strokeLine(cr, kGold, 6, 0.7);
     }
-    drawFigure(cr, groom(t.deep.lighter(0.2), t.primary),
-               chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
-    drawFigure(cr, bride(t.primary, t.secondary), chibi(cx - 150, cy - 200, 250, 0, -30), 3);
+    drawFigure(cr, weddingGroom(), chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
+    drawFigure(cr, weddingBride(), chibi(cx - 150, cy - 200, 250, 0, -30), 3);
     knot(cr, cx, cy - 90, 100);
 }
 
@@ -528,9 +530,9 @@ void drawPopupCoin(Canvas& c, int, const Args&) {
 
 void drawBaratChar(Canvas& c, int v, const Args& n) {
     static constexpr Pt kCentres[5] = {
-        {31.14, 556.84}, {699.21, 548.77}, {200.19, 558.85}, {487.81, 558.85}, {389.4, 548.76}};
+        {31.14, 556.84}, {717.21, 548.77}, {200.19, 558.85}, {519.81, 558.85}, {369.4, 548.76}};
     static constexpr Pt kEyes[5] = {
-        {34, 860}, {683.34, 851.3}, {197, 859}, {500, 862}, {377.02, 881.59}};
+        {34, 860}, {701.34, 851.3}, {197, 859}, {532, 862}, {357.02, 881.59}};
     if (v == 0)
         c.placeAt(kCentres[n.a - 1].x, kCentres[n.a - 1].y);
     else

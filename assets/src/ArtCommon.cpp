@@ -355,7 +355,13 @@ void drawLogo(Canvas& c, int v, const Args&) {
     roundRect(cr, cx - 70, cy + 30, 100, 40, 12);
     fillOutline(cr, col(hex(0xE5484D)), 4);
     lotus(cr, cx + 128, cy - 78, 24, col(hex(0xF0437A)), 2);
-    text(cr, "Orlu Kids", cx, 48, 44, col(kWhite), col(hex(0xB8430F)), 4);
+    if (v != 3) text(cr, "Orlu Kids", cx, 48, 44, col(kWhite), col(hex(0xB8430F)), 4);
+}
+
+// The loading screen's mandala, round at every screen shape (the sunburst behind it stretches).
+void drawLoadingMandala(Canvas& c, int, const Args&) {
+    c.placeAt(512, 414);
+    mandala(c.cr(), 512, 414, 300, hex(0xFFFFFF).mix(kMarigold, 0.3), hex(0xFFE9A8), 3, 4);
 }
 
 void drawLoadingBg(Canvas& c, int, const Args&) {
@@ -372,7 +378,6 @@ void drawLoadingBg(Canvas& c, int, const Args&) {
         cairo_fill(cr);
     }
     glow(cr, 512, 420, 420, hex(0xFFF6D0), 0.7);
-    mandala(cr, 512, 414, 300, hex(0xFFFFFF).mix(kMarigold, 0.3), hex(0xFFE9A8), 3, 4);
     for (int i = 0; i < 22; ++i) {
         marigold(cr, 24 + i * 47.0, 744, 22, i % 2 ? kMarigold : kHaldi, 2);
         marigold(cr, 24 + i * 47.0, 24, 22, i % 2 ? kHaldi : kMarigold, 2);

@@ -523,9 +523,11 @@ void drawMakeupTool(Canvas& c, int, const Args& n) {
 // v 0: the tool column's panel, whose list sits 20 left of its middle: the frame covers the
 // left 132 pixels. v 1: the item list's panel, whose list sits 26 right of its middle: the frame
 // starts 44 pixels in. Either frame runs on past the screen edge it is glued to.
+// The panels stand 1.4 (left) and 0.7 (right) units past the screen's edges: their rounded
+// frames keep clear of that strip, whole on screen.
 void drawMakeupPanel(Canvas& c, int v, const Args&) {
     cairo_t* cr = c.cr();
-    const double x0 = v == 0 ? -40 : 44, x1 = v == 0 ? 132 : c.w() + 40;
+    const double x0 = v == 0 ? 3 : 44, x1 = v == 0 ? 132 : c.w() - 2;
     roundRect(cr, x0, 4, x1 - x0, c.h() - 8, 32);
     fillGradient(cr, hex(0xFFD1E1), c.h(), hex(0xF48FB1), 0, 5);
     roundRect(cr, x0 + 12, 16, x1 - x0 - 24, c.h() - 32, 24);

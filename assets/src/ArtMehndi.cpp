@@ -179,6 +179,8 @@ void drawMehndiPanel(Canvas& c, int v, const Args&) {
     fillGradient(cr, base.lighter(0.35), c.h(), base, 0, 5);
     roundRect(cr, 16, 16, c.w() - 32, c.h() - 32, 22);
     strokeLine(cr, kGold.darker(0.2), 3);
+    // The tool panel's icons reach its ends: only the list panel has room for the paisleys.
+    if (v == 2) return;
     for (int i = 0; i < 2; ++i)
         paisley(cr, c.w() / 2, i ? c.h() - 40 : 40, 34, i ? 180 : 0, base.lighter(0.5),
                 kMehndiStain, 1.5);
@@ -298,10 +300,11 @@ void showerHead(cairo_t* cr, double headX, double headY, double s, double lw) {
 
 void drawMehndiPanelTool(Canvas& c, int, const Args& n) {
     cairo_t* cr = c.cr();
-    roundButton(c, n.a == 1   ? hex(0x5DAA4A)
-                   : n.a == 2 ? hex(0xEC5A8E)
-                   : n.a == 3 ? hex(0xF2B705)
-                              : hex(0x2FA8D8));
+    // Deep buttons on the light panel, so that a dimmed one plainly shows the panel through.
+    roundButton(c, n.a == 1   ? hex(0x2E7D32)
+                   : n.a == 2 ? hex(0xAD1457)
+                   : n.a == 3 ? hex(0x1565C0)
+                              : hex(0x4527A0));
     switch (n.a) {
         case 1:
             cone(cr, 40, 82, 66, 2);
@@ -310,7 +313,7 @@ void drawMehndiPanelTool(Canvas& c, int, const Args& n) {
             drier(cr, 18, 36, 80, 2);
             break;
         case 3:
-            lemonPad(cr, 55, 55, 72, 2);
+            lemonPad(cr, 55, 55, 86, 2);
             break;
         default:
             showerHead(cr, 34, 66, 90, 2);

@@ -67,7 +67,8 @@ constexpr const char* kLevelNames[12] = {"Haldi",   "Mehndi",    "Mehndi",    "M
 void drawHomeTitle(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     banner(cr, 310, 120, 480, 150, hex(0xE8356F), 5);
-    text(cr, "Wedding Day", 310, 138, 66, hex(0xFFF2B0), hex(0x9E1B4B), 6);
+    // Sized to end clear of the marigolds at the banner's ends.
+    text(cr, "Wedding Day", 310, 140, 56, hex(0xFFF2B0), hex(0x9E1B4B), 6);
     text(cr, "Haldi  Mehndi  Baraat", 310, 84, 26, kWhite, hex(0x9E1B4B), 3);
     for (int i = 0; i < 2; ++i) {
         marigold(cr, i ? 575 : 45, 120, 34, kMarigold, 3);
@@ -224,11 +225,12 @@ void drawLevelBookUp(Canvas& c, int, const Args&) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    cairo_move_to(cr, 600, 600);
-    cairo_line_to(cr, 600, 470);
-    cairo_line_to(cr, 618, 490);
-    cairo_line_to(cr, 636, 470);
-    cairo_line_to(cr, 636, 600);
+    // The bookmark hangs between the right card and the page's edge, clear of the card.
+    cairo_move_to(cr, 806, 600);
+    cairo_line_to(cr, 806, 470);
+    cairo_line_to(cr, 824, 490);
+    cairo_line_to(cr, 842, 470);
+    cairo_line_to(cr, 842, 600);
     cairo_close_path(cr);
     fillOutline(cr, hex(0xE8356F), 3);
     for (int side = 0; side < 2; ++side) {

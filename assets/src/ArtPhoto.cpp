@@ -124,10 +124,15 @@ void mandalaSunburst(cairo_t* cr, const Theme& t) {
         setColor(cr, kWhite, 0.25);
         cairo_fill(cr);
     }
-    mandala(cr, 512, 460, 290, kGold.darker(0.1), t.secondary.lighter(0.5), 3, 4);
+}
+
+// The sunburst's mandala in its ring of marigolds: an image of its own, round at every screen
+// shape, its top flower clear of the frame.
+void sunburstMandala(cairo_t* cr, const Theme& t) {
+    mandala(cr, 512, 430, 262, kGold.darker(0.1), t.secondary.lighter(0.5), 3, 4);
     for (int i = 0; i < 12; ++i) {
         double a = 2 * kPi * i / 12;
-        marigold(cr, 512 + std::cos(a) * 320, 460 + std::sin(a) * 320, 22, t.flower, 1.5);
+        marigold(cr, 512 + std::cos(a) * 290, 430 + std::sin(a) * 290, 22, t.flower, 1.5);
     }
 }
 
@@ -312,10 +317,19 @@ void drawPhotoBackdrop(Canvas& c, int, const Args& n) {
     backdrop(c.cr(), theme(n.a), n.c);
 }
 
+void drawPhotoMandala(Canvas& c, int, const Args& n) {
+    c.placeAt(512, 430);
+    sunburstMandala(c.cr(), theme(n.a));
+}
+
 void drawPhotoThumb(Canvas& c, int v, const Args& n) {
     if (v == 0) {
         std::string pattern = n.a == 1 ? "%dPS%d%d.png" : "%dPS%d%d.jpg";
         thumbnail(c, pattern, n, {262, 60, 500, 700}, theme(n.a).primary);
+        // The first backdrop's mandala is an image of its own over it: the same crop of it.
+        const double m = c.w() * 0.1;
+        if (n.c == 1) paintImage(c, "PSmandala%d.png", {n.a}, {70, 42, 500, 700}, m, m,
+                                 c.w() - 2 * m, c.h() - 2 * m);
         return;
     }
     // The pose as its skeleton stands, in the same outfit colours.
@@ -338,8 +352,8 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
         if (std::abs(l.angle) > 100) drawArm(cr, who, b, true, 3);
         if (std::abs(r.angle) > 100) drawArm(cr, who, b, false, 3);
     };
-    posed(bride(t.primary, t.secondary), bb, pose.brideL, pose.brideR);
-    posed(groom(t.deep.lighter(0.15), t.primary), gb, pose.groomL, pose.groomR);
+    posed(weddingBride(), bb, pose.brideL, pose.brideR);
+    posed(weddingGroom(), gb, pose.groomL, pose.groomR);
     bool between = pose.prop == Prop::Garland || pose.prop == Prop::Heart;
     Pt hand = between           ? bb.handR
               : pose.groomHolds ? (pose.leftHand ? gb.handL : gb.handR)

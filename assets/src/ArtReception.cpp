@@ -76,6 +76,10 @@ void bulbString(cairo_t* cr, double x0, double y0, double x1, double y1, double 
         teardrop(cr, x, y - 7, 13, 9, -90);
         fillOutline(cr, bulb.lighter(0.3), 1);
     }
+    // Each end is tied to a gold rosette on the wall, so no string ends in mid-air.
+    for (double end : {0.0, 1.0}) {
+        marigold(cr, x0 + (x1 - x0) * end, y0 + (y1 - y0) * end, 10, kGold, 1.2);
+    }
 }
 
 void lantern(cairo_t* cr, double x, double top, double len, double s, Rgb c) {
@@ -351,7 +355,7 @@ void backdrop(cairo_t* cr, int item) {
 // Three strings of bulbs.
 void bulbStrings(cairo_t* cr, Rgb, Rgb) {
     for (int k = 0; k < 3; ++k)
-        bulbString(cr, -20, 740 - k * 40, 1044, 740 - k * 40, 40 + k * 10, 26, hex(0xFFE08A));
+        bulbString(cr, 16, 740 - k * 40, 1008, 740 - k * 40, 40 + k * 10, 26, hex(0xFFE08A));
 }
 
 // Marigold strands ending in bells.

@@ -1,6 +1,8 @@
 // People of the art (see Figures.h).
 #include "Figures.h"
 
+#include "Theme.h"
+
 #include <cmath>
 
 namespace art {
@@ -433,6 +435,16 @@ Person groom(Rgb coat, Rgb turban) {
     p.headwear = 1;
     p.legs = true;
     return p;
+}
+
+Person weddingBride() {
+    const Theme& t = theme(1);
+    return bride(t.primary, t.secondary);
+}
+
+Person weddingGroom() {
+    const Theme& t = theme(1);
+    return groom(t.deep.lighter(0.15), t.primary);
 }
 
 }  // namespace art

@@ -131,8 +131,6 @@ void merge(Json& into, const Json& more) {
 
 // --- The rigs
 
-const art::Theme& themeFor(int v) { return art::theme(1 + (v % 4)); }
-
 void dholRig(Rig& rig, int v) {
     const Rgb outfits[3] = {art::hex(0xF7931E), art::hex(0x2E9E5B), art::hex(0x2F7BD8)};
     Person p = art::groom(outfits[v], art::hex(0xE53945));
@@ -220,9 +218,10 @@ void swagatRig(Rig& rig) {
     b.shoulderR = shift(b.shoulderR);
     b.elbowL = shift(b.elbowL);
     b.handL = shift(b.handL);
-    // She holds the thali before her chest, above the ribbon across the gate.
-    b.elbowR = {b.shoulderR.x + 45, b.shoulderY - 100};
-    b.handR = {b.shoulderR.x - 15, b.shoulderY - 95};
+    // She holds the thali before her chest, above the ribbon across the gate and clear of the
+    // groom beside her.
+    b.elbowR = {b.shoulderR.x + 20, b.shoulderY - 100};
+    b.handR = {b.shoulderR.x - 50, b.shoulderY - 95};
     double r = b.headR;
     addPerson(rig, "", p, b, 5, [r, b](cairo_t* cr) {
         double cx = b.handR.x, cy = b.handR.y + r * 0.2;
@@ -236,11 +235,10 @@ void swagatRig(Rig& rig) {
     addAnimation(rig, "Tap", tap);
 }
 
-void coupleRig(Rig& rig, int v, double brideX, double groomX, double footY, double h,
+void coupleRig(Rig& rig, double brideX, double groomX, double footY, double h,
                double armBride, double armGroom) {
-    const art::Theme& t = themeFor(v);
-    Person br = art::bride(t.primary, t.secondary);
-    Person gr = art::groom(t.deep.lighter(0.15), t.primary);
+    Person br = art::weddingBride();
+    Person gr = art::weddingGroom();
     Build bb = art::chibi(brideX, footY, h * 0.94, 0, armBride);
     Build gb = art::chibi(groomX, footY, h, armGroom, 0, true);
     addPerson(rig, "b_", br, bb, 3);
@@ -248,7 +246,7 @@ void coupleRig(Rig& rig, int v, double brideX, double groomX, double footY, doub
 }
 
 void mandapRig(Rig& rig) {
-    coupleRig(rig, 0, -111, 123, 0, 350, 10, -10);
+    coupleRig(rig, -111, 123, 0, 350, 10, -10);
     Build bb = art::chibi(-111, 0, 350 * 0.94);
     Build gb = art::chibi(123, 0, 350, 0, 0, true);
     // Varmala: a long loop of marigolds from the neck down to the waist, with a tassel.
@@ -291,8 +289,8 @@ void mandapRig(Rig& rig) {
     addAnimation(rig, "eb", e["bones"], e["slots"]);
 }
 
-void simpleCoupleRig(Rig& rig, int v, double brideX, double groomX, double footY, double h) {
-    coupleRig(rig, v, brideX, groomX, footY, h, 15, -15);
+void simpleCoupleRig(Rig& rig, double brideX, double groomX, double footY, double h) {
+    coupleRig(rig, brideX, groomX, footY, h, 15, -15);
     Json a = motion("b_", 1.6, 2, 4, 5, 8, -3);
     merge(a, motion("g_", 1.6, -2, -4, -8, 5, -3));
     addAnimation(rig, "animation", a);
@@ -310,9 +308,8 @@ constexpr const char* kPoseAnimations[10][2] = {
 
 void photoRig(Rig& rig, int pose) {
     const art::CouplePose& p = art::couplePose(pose);
-    const art::Theme& t = themeFor(pose);
-    Person br = art::bride(t.primary, t.secondary);
-    Person gr = art::groom(t.deep.lighter(0.15), t.primary);
+    Person br = art::weddingBride();
+    Person gr = art::weddingGroom();
     Build bb, gb;
     art::poseBuilds(p, pose == 3 ? -200 : 0, 330, bb, gb);
     addPerson(rig, "b_", br, bb, 3);
@@ -387,8 +384,8 @@ Rig buildRig(int v) {
     if (v < 3) dholRig(rig, v);
     else if (v == 10) swagatRig(rig);
     else if (v == 20) mandapRig(rig);
-    else if (v == 30) simpleCoupleRig(rig, 1, -110, 110, -20, 300);
-    else if (v == 40) simpleCoupleRig(rig, 2, -70, 70, 0, 340);
+    else if (v == 30) simpleCoupleRig(rig, -110, 110, -20, 300);
+    else if (v == 40) simpleCoupleRig(rig, -70, 70, 0, 340);
     else photoRig(rig, v - 50);
     return rig;
 }

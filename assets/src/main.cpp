@@ -3,6 +3,7 @@
 //   assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM] [--espeak PROGRAM]
 //            [--soundfont SF2] [--font TTF --font-licence FILE]
 //   assetgen --contact-sheet DIR
+//   assetgen --icons DIR           (the desktop icons, in the hicolor theme's layout)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "Canvas.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "Icons.h"
 #include "Particles.h"
 #include "Skeletons.h"
 #include "Sounds.h"
@@ -114,14 +116,15 @@ int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM]\n"
                  "                [--espeak PROGRAM] [--soundfont SF2] [--font TTF --font-licence FILE]\n"
-                 "       assetgen --contact-sheet DIR\n");
+                 "       assetgen --contact-sheet DIR\n"
+                 "       assetgen --icons DIR\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, festival, rubberband, espeak, soundfont, font, licence, sheet;
+    std::string out, festival, rubberband, espeak, soundfont, font, licence, sheet, iconDir;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
@@ -134,7 +137,17 @@ int main(int argc, char** argv) {
         else if (a == "--font") font = v;
         else if (a == "--font-licence") licence = v;
         else if (a == "--contact-sheet") sheet = v;
+        else if (a == "--icons") iconDir = v;
         else return usage();
+    }
+    if (!iconDir.empty()) {
+        std::string error;
+        if (!icons::write(iconDir, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("assetgen: icons in %s\n", iconDir.c_str());
+        return 0;
     }
     if (!sheet.empty()) {
         int pages = gen::writeContactSheets(sheet);

@@ -35,13 +35,14 @@ constexpr float kMusicVolume = 1;
 constexpr const char* kToolDone = "ToolDone";
 constexpr float kPartyCheck = 5, kPetalsCheck = 2;  // seconds until a tap show is checked
 
-// The drummers: the same round as on the home screen, larger. Both stand on the grass: dhol3
-// stands raised above its root (for the home screen), so its root is lower.
+// The drummers: the same round as on the home screen, larger. They lead the procession, in front
+// of it and of the ribbon, just inside the side panels, so that they show whole at 4:3 too.
+// dhol3 stands raised above its root (for the home screen), so its root is lower.
 struct Drummer {
     const char* skeleton;
     Vec2 at;
 };
-constexpr Drummer kDrummers[] = {{"dhol2", {100, 440}}, {"dhol3", {925, 245}}};
+constexpr Drummer kDrummers[] = {{"dhol2", {232, 200}}, {"dhol3", {806, 5}}};
 constexpr float kDholScale = 1.15f;
 
 // The bride's mother waits unseen until she takes the aarti.
@@ -53,18 +54,21 @@ constexpr Vec2 kProcessionAt{131, -209};
 constexpr float kProcessionScale = 0.75f;
 constexpr Vec2 kShadowAt{399.48f, 189.65f};
 constexpr Vec2 kWelcomeAt{384, 66};
+// Evenly spaced faces; the groom, in the middle of his procession, stands in front of his
+// neighbours (z 1), so that no guest covers his face.
 struct Guest {
     Vec2 body;
     Vec2 eyes;
+    int z = 0;
 };
 // clang-format off
 constexpr Guest kGuests[] = {
-    // body                  eyes
+    // body                  eyes                 z
     {{31.14f, 556.84f},  {34, 860}},
-    {{699.21f, 548.77f}, {683.34f, 851.3f}},
+    {{717.21f, 548.77f}, {701.34f, 851.3f}},
     {{200.19f, 558.85f}, {197, 859}},
-    {{487.81f, 558.85f}, {500, 862}},
-    {{389.4f, 548.76f},  {377.02f, 881.59f}},
+    {{519.81f, 558.85f}, {532, 862},          1},
+    {{369.4f, 548.76f},  {357.02f, 881.59f}},
 };
 // clang-format on
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
@@ -92,9 +96,10 @@ constexpr float kAartiPause = 0.3f, kAartiLower = 0.3f, kAartiHold = 0.5f, kAart
 constexpr Vec2 kAartiDip{0, -14};
 constexpr float kSwingPause = 0.3f, kSwingTime = 0.3f, kSwingAngle = 45, kSwingRest = 1;
 constexpr int kSwings = 3, kCircles = 3;
-constexpr Vec2 kCircleStart{464, 521}, kCircleFar{584, 521};
+// The bouquet circles before the chests of the bride's mother and the groom, below their faces.
+constexpr Vec2 kCircleStart{464, 371}, kCircleFar{584, 371};
 constexpr float kHop = 0.6f, kHopHeight = -30, kCircleStep = 0.3f;
-constexpr Vec2 kCirclePath[] = {{449, 588}, {544, 645}, {609, 551}, {544, 489}, {464, 521}};
+constexpr Vec2 kCirclePath[] = {{449, 438}, {544, 495}, {609, 401}, {544, 339}, {464, 371}};
 
 void widen(Sprite* ribbon) {
     const Size size = ribbon->contentSize();
@@ -116,13 +121,14 @@ const SpriteRow<BaratView> BaratView::kTools[] = {
     {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kPickable, Pin::Left},
 };
 
-// Where each prop arrives; all but the glow wait one window width further right.
+// Where each prop arrives; all but the glow wait one window width further right. The thali
+// dips into the bride's mother's hand, the umbrella is held over the groom's turban.
 const SpriteRow<BaratView> BaratView::kProps[] = {
-    // member                      image              position    z  opacity  pin        rotation
-    {&BaratView::aartiGlow,        "BaratTool61.png", {542, 650}},
-    {&BaratView::aartiThali,       "BaratTool62.png", {568, 586}},
-    {&BaratView::circlingBouquet,  "BaratTool51.png", {466, 521}},
-    {&BaratView::swingingUmbrella, "BaratTool2.png",  {654, 715}, 0, kOpaque, Pin::None, -30},
+    // member                      image              position   z  opacity  pin     rotation scale
+    {&BaratView::aartiGlow,        "BaratTool61.png", {526, 464}},
+    {&BaratView::aartiThali,       "BaratTool62.png", {552, 400}},
+    {&BaratView::circlingBouquet,  "BaratTool51.png", {466, 371}},
+    {&BaratView::swingingUmbrella, "BaratTool2.png",  {676, 650}, 0, kOpaque, Pin::None, -30, 1.6f},
 };
 
 const BaratView::ToolUse BaratView::kToolUses[] = {
@@ -144,12 +150,12 @@ bool BaratView::init() {
     addChild(hud, kHudZ);
 
     background = addBackdrop(this, "MandapBG" + std::to_string(SubNo) + ".jpg");
-    addDrummers();
     addProcession();
     startBlinking();
 
     ribbon = createSprite(this, "BaratRibbon1.png", kDesignCentre);
     widen(ribbon);
+    addDrummers();
     addTools();
     addParticles();
     addRibbonHint();
@@ -176,8 +182,9 @@ void BaratView::addProcession() {
     createSprite(procession, "BaratShadow.png", kShadowAt);
     for (std::size_t i = 0; i < std::size(kGuests); ++i) {
         const std::string n = std::to_string(i + 1);
-        guests[i] = createSprite(procession, "BaratChar" + n + ".png", kGuests[i].body);
-        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", kGuests[i].eyes);
+        const Guest& g = kGuests[i];
+        guests[i] = createSprite(procession, "BaratChar" + n + ".png", g.body, g.z);
+        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, g.z);
     }
 
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);

@@ -42,9 +42,10 @@ constexpr float kPanelWait = 0.5f;
 constexpr float kSecondToolsWait = 1.0f;
 constexpr float kPopupAfter = 0.2f;  // the panel leaves, then the popup opens
 
-// The drummers stand on the grass at the edges of a wide screen, further out on the widest.
-// Their skeletons stand a little above their roots (raised for the home screen).
-constexpr float kNoRoomForDrummers = 100, kRoomToStepOut = 260;  // iDiffX
+// The drummers stand on the grass at the edges of a wide screen, further out on the widest; up
+// to 16:10 the tool panel would cover the left one, so they stay away. Their skeletons stand a
+// little above their roots (raised for the home screen).
+constexpr float kNoRoomForDrummers = 150, kRoomToStepOut = 260;  // iDiffX
 constexpr Vec2 kDrummerAt[] = {{40, 150}, {1024, 150}};
 constexpr Vec2 kDrummerOutAt[] = {{-20, 150}, {1084, 150}};
 constexpr const char* kDrummers[] = {"dhol1", "dhol3"};
@@ -77,12 +78,12 @@ Animate* fireFrames() {
 // clang-format off
 const Vivah::Rite Vivah::kRites[kToolCount] = {
     // image               start          carried               target                slot
-    {"VVtoolMala.png",   {-440, 476}, "VVtoolMala.png",   &Vivah::groomGarland, "23"},
-    {"VVtoolMala.png",   {-440, 210}, "VVtoolMala.png",   &Vivah::brideGarland, "21"},
-    {"VVtoolGanth.png",  {-439, 526}, "VVtoolGanth.png",  &Vivah::knot,         nullptr},
-    {"VVtoolFera.png",   {-438, 381}, nullptr,            nullptr,              nullptr},
-    {"VVtoolMangal.png", {-437, 239}, "VVuseMangal.png",  &Vivah::mangalTarget, "20"},
-    {"VVtoolSindur.png", {-439, 122}, nullptr,            nullptr,              nullptr},
+    {"VVtoolMala.png",   {-420, 476}, "VVtoolMala.png",   &Vivah::groomGarland, "23"},
+    {"VVtoolMala.png",   {-420, 210}, "VVtoolMala.png",   &Vivah::brideGarland, "21"},
+    {"VVtoolGanth.png",  {-420, 524}, "VVtoolGanth.png",  &Vivah::knot,         nullptr},
+    {"VVtoolFera.png",   {-420, 399}, nullptr,            nullptr,              nullptr},
+    {"VVtoolMangal.png", {-420, 275}, "VVuseMangal.png",  &Vivah::mangalTarget, "20"},
+    {"VVtoolSindur.png", {-420, 150}, nullptr,            nullptr,              nullptr},
 };
 
 // Where the carried tools go, and what the rites show; all hidden at the start.

@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 constexpr float kDotStep = 0.4f;
 constexpr int kStarsZ = 100;
+constexpr Vec2 kMandalaAt{512, 414};
 
 const LabelOptions kCaption{
     .text = "Loading.",
@@ -38,6 +39,7 @@ CallFunc* setText(Label* label, const char* text) {
 bool Loading::init() {
     if (!GameLayer::init()) return false;
     addBackdrop(this, "OrluLodingBG.jpg");
+    createSprite(this, "OrluLodingMandala.png", kMandalaAt);  // round: not stretched
     if (isSplashScreen) {
         showSplash();
     } else {

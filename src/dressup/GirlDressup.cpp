@@ -81,13 +81,15 @@ struct DressCategory {
 // clang-format off
 constexpr DressCategory kCategories[] = {
     // number  button            y    button  thumbs  sparkle     underlay
-    {kDress,  "DressTool1.png", 546, 1.0f,   1.0f,   {580, 371}, "DressThumb0.png"},
-    {8,       "MVtool8.png",    404, 0.8f,   0.75f,  {580, 546}},
-    {9,       "MVtool9.png",    245, 1.0f,   0.75f,  {583, 660}},
+    {kDress,  "DressTool1.png", 546, 1.1f,   1.0f,   {580, 371}, "DressThumb0.png"},
+    {8,       "MVtool8.png",    407, 1.0f,   0.75f,  {580, 546}},
+    {9,       "MVtool9.png",    269, 1.0f,   0.75f,  {583, 660}},
     {10,      "MVtool10.png",   130, 1.0f,   0.7f,   {596, 619}},
 };
 // clang-format on
-constexpr Vec2 kUnderlayAt{56, 31};
+// Evenly spaced buttons of one size (the dress button's image is 112 wide, the others 124); the
+// dress button's tile is centred under it.
+constexpr Vec2 kUnderlayAt{56, 56};
 
 const DressCategory& categoryOf(int number) {
     return *std::find_if(std::begin(kCategories), std::end(kCategories),

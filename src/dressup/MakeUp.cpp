@@ -22,6 +22,7 @@ using namespace engine;
 
 namespace {
 constexpr int kHudZ = 1000;
+constexpr Vec2 kMirrorAt{512, 440};  // round: not stretched with the room
 constexpr int kCelebrated = 100;  // the background's tag once the task is done
 constexpr float kDoneCheckDelay = 2.0f;
 constexpr float kInputPause = 0.3f;  // after each accepted item
@@ -102,6 +103,7 @@ bool MakeUp::init() {
 
     background = addBackdrop(this, "MVBG" + std::to_string(SubNo) + ".jpg");
     background->setTag(0);
+    mirror = createSprite(this, "MVmirror.png", kMirrorAt);
     createBody();
     addToolList();
     addItemList();
@@ -231,6 +233,6 @@ bool MakeUp::touchDown(Vec2 p) {
 }
 
 void MakeUp::shareAction() {
-    const PictureLayer picture[] = {{background, 1.0f}, {portrait}};
+    const PictureLayer picture[] = {{background, 1.0f}, {mirror}, {portrait}};
     capturePicture(this, picture);
 }

@@ -38,6 +38,7 @@ private:
     CommonClass* hud = nullptr;
     // Its tag counts the tools used so far; kCelebrated once the task is done.
     engine::Sprite* background = nullptr;
+    engine::Sprite* mirror = nullptr;  // round, over the stretched room
     engine::Node* portrait = nullptr;
     PortraitSprites layers{};
     std::array<int, kMakeupTools + 1> toolUsed{};  // by tool: 1 once it has been used

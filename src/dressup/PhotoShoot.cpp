@@ -26,6 +26,8 @@ constexpr int kBackdrop = 1;
 constexpr int kPose = 2;
 constexpr int kPoseCount = 10;
 constexpr Vec2 kFloorAt{512, 190};
+constexpr Vec2 kMandalaAt{512, 430};
+constexpr int kMandalaBackdrop = 1;  // the backdrop drawn round its mandala
 
 // The flash and the shutter of the camera button.
 constexpr float kFlashIn = 0.05f, kFlashHold = 0.25f, kFlashOut = 0.05f;
@@ -93,6 +95,8 @@ bool PhotoShoot::init() {
 
 void PhotoShoot::createBody() {
     backdrop = addBackdrop(this, backdropImage(1));
+    // The mandala is round at every shape: an image of its own over the stretched backdrop.
+    mandala = createSprite(this, "PSmandala" + std::to_string(SubNo) + ".png", kMandalaAt);
     floor = addBackdrop(this, "PSfloor.png", kFloorAt);
     floor->setVisible(SubNo == 1);
     addCharacter(chosen[kPose]);
@@ -159,6 +163,7 @@ void PhotoShoot::ItemSelect(Button& thumb, int item) {
     if (category == kBackdrop) {
         backdrop->setTexture(backdropImage(item));
         backdrop->setOpacity(kOpaque);
+        mandala->setVisible(item == kMandalaBackdrop);
         sparkle = backdrop->position();
     } else {
         for (Skeleton* pose : poses) {
@@ -193,6 +198,7 @@ void PhotoShoot::takePhoto() {
 void PhotoShoot::shareAction(PictureUse use) {
     Skeleton* pose = poses[static_cast<std::size_t>(chosen[kPose])];
     std::vector<PictureLayer> picture{{backdrop, 1.0f}};
+    if (mandala->isVisible()) picture.push_back({mandala});
     if (floor->isVisible()) picture.push_back({floor, 1.0f});
     picture.push_back({pose});
     capturePicture(this, picture, use);

@@ -33,6 +33,7 @@ private:
 
     CommonClass* hud = nullptr;
     engine::Sprite* backdrop = nullptr;  // category 1
+    engine::Sprite* mandala = nullptr;   // over the first backdrop only
     engine::Sprite* floor = nullptr;     // only the first wedding's set has it
     engine::Sprite* camera = nullptr;
     engine::Sprite* flash = nullptr;

@@ -2,6 +2,7 @@
 #include "main/App.h"
 
 #include "core/AppDelegate.h"
+#include "main/InstallPaths.h"
 #include "main/Monkey.h"
 #include "main/Routes.h"
 #include "main/ScriptRunner.h"
@@ -24,25 +25,10 @@
 #include <memory>
 #include <optional>
 
-const char* const kAppUsage =
-    "usage: game [--headless] [--realtime] [--size WxH] [--seed N] [--script FILE]\n"
-    "            [--trace FILE] [--monkey N] [--assets DIR] [--writable DIR]\n";
-
 namespace {
 
 using automation::Trace;
 using engine::Director;
-
-bool readSize(const std::string& text, engine::Size& size) {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) {
-        return false;
-    }
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    size = {static_cast<float>(w), static_cast<float>(h)};
-    return true;
-}
 
 // Set by SIGINT or SIGTERM: the loop ends after the frame, as if the script had ended, so a soak
 // stopped by `timeout` still reports, and the sanitizers still check the exit.
@@ -73,83 +59,24 @@ std::string_view exitReason(bool scripted) {
                                                          : "window";
 }
 
-}  // namespace
-
-std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
-    AppOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--realtime") {
-            options.realtime = true;
-        } else if (arg == "--size") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (!readSize(*v, options.surface)) {
-                error = "--size takes WxH, each 16..8192: " + *v;
-                return std::nullopt;
-            }
-            options.sized = true;
-        } else if (arg == "--seed") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            char* end = nullptr;
-            const unsigned long seed = std::strtoul(v->c_str(), &end, 10);
-            if (v->empty() || *end != '\0' || seed > 0xFFFFFFFFul) {
-                error = "--seed takes a number 0..4294967295: " + *v;
-                return std::nullopt;
-            }
-            options.seed = static_cast<std::uint32_t>(seed);
-            options.seeded = true;
-        } else if (arg == "--monkey") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            options.monkey = std::atoi(v->c_str());
-            if (options.monkey <= 0) {
-                error = "--monkey takes a positive count: " + *v;
-                return std::nullopt;
-            }
-        } else if (arg == "--script" || arg == "--trace" || arg == "--assets" || arg == "--writable") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            std::string& target = arg == "--script"   ? options.script
-                                  : arg == "--trace"  ? options.trace
-                                  : arg == "--assets" ? options.assets
-                                                      : options.writable;
-            target = *v;
-        } else {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        }
-    }
-    return options;
-}
-
-namespace {
-
 bool isMonkeyRun(const AppOptions& options) {
     return options.script.empty() && options.monkey > 0;
 }
 
 // The window, or the headless surface when asked for or when no window can be opened.
 std::unique_ptr<engine::SdlPlatform> openPlatform(const AppOptions& options) {
-    const engine::Size surface = isMonkeyRun(options) && !options.sized
-                                     ? automation::monkeySurface(options.seed)
-                                     : options.surface;
-    auto platform = engine::SdlPlatform::create(
-        {.title = "Wedding Day", .surface = surface, .headless = options.headless});
+    engine::SdlPlatformOptions window{
+        .title = "Wedding Day",
+        .appId = "weddingday",
+        .iconFile = windowIconFor(engine::FileSystem::instance().assetRoot()),
+        .surface = isMonkeyRun(options) && !options.sized ? automation::monkeySurface(options.seed)
+                                                          : options.surface,
+        .headless = options.headless};
+    auto platform = engine::SdlPlatform::create(window);
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
-        platform = engine::SdlPlatform::create(
-            {.title = "Wedding Day", .surface = surface, .headless = true});
+        window.headless = true;
+        platform = engine::SdlPlatform::create(window);
     }
     return platform;
 }
@@ -190,7 +117,8 @@ int play(const AppOptions& options, engine::SdlPlatform& platform,
     // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
     Director::instance().setDrawOnDemand(!paced);
     platform.run({.paced = paced,
-                  .beforeFrame = [&] { return !gStopAsked && (!scripted || runner.beforeFrame()); },
+                  .stopRequested = [] { return gStopAsked != 0; },
+                  .beforeFrame = [&] { return !scripted || runner.beforeFrame(); },
                   .afterFrame =
                       [&] {
                           runner.afterFrame();
@@ -216,11 +144,13 @@ int play(const AppOptions& options, engine::SdlPlatform& platform,
 
 int runApp(const AppOptions& options) {
     auto& files = engine::FileSystem::instance();
+    std::string looked;
     files.setAssetRoot(!options.assets.empty() ? options.assets
-                                               : envOr("GAME_ASSETS", GAME_DEFAULT_ASSET_ROOT));
+                                               : envOr("GAME_ASSETS", installedAssetRoot(looked)));
     // Without its assets the game would only show warnings on a blank screen.
     if (std::error_code ignored; !std::filesystem::is_directory(files.assetRoot(), ignored)) {
-        std::fprintf(stderr, "no assets folder at %s\n", files.assetRoot().c_str());
+        std::fprintf(stderr, "no assets folder at %s\n",
+                     files.assetRoot().empty() ? looked.c_str() : files.assetRoot().c_str());
         return 2;
     }
     std::vector<automation::ScriptLine> lines;
@@ -259,11 +189,18 @@ int runApp(const AppOptions& options) {
 }
 
 int runAppFromArguments(const std::vector<std::string>& args) {
-    std::string error;
-    const auto options = parseAppOptions(args, error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), kAppUsage);
-        return 2;
+    const CommandLine line = parseCommandLine(args);
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::fputs(usageText("weddingday").c_str(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::fputs(versionText().c_str(), stdout);
+            return 0;
+        case CommandLine::Action::Error:
+            std::fprintf(stderr, "%s\n%s", line.error.c_str(), usageText("weddingday").c_str());
+            return 2;
+        case CommandLine::Action::Run: break;
     }
-    return runApp(*options);
+    return runApp(line.options);
 }

@@ -1,9 +1,12 @@
-// Static-method calls into the Java activity through JNI.
+// Static-method calls into the Java activity through JNI. Built without the Java host, there is
+// no VM to call: the calls are only observed.
 #include "platform/JavaBridge.h"
 
 #include <engine/Log.h>
 
+#ifdef GAME_JAVA_HOST
 #include <jni.h>
+#endif
 
 #include <string>
 
@@ -13,6 +16,8 @@ namespace {
 JavaVM* gVm = nullptr;
 std::string gActivityClass = GAME_ACTIVITY_CLASS;
 CallObserver gObserver;
+
+#ifdef GAME_JAVA_HOST
 
 // The calling thread's JNI environment; threads the VM does not know are attached.
 JNIEnv* environment() {
@@ -46,6 +51,7 @@ void invoke(const char* name, const char* signature, Call call) {
     }
     env->DeleteLocalRef(cls);
 }
+#endif
 
 void notify(std::string_view name, std::string_view argument) {
     if (gObserver) gObserver(name, argument);
@@ -63,13 +69,16 @@ void setCallObserver(CallObserver observer) { gObserver = std::move(observer); }
 
 void callStatic(const char* name) {
     notify(name, {});
+#ifdef GAME_JAVA_HOST
     invoke(name, "()V", [](JNIEnv* env, jclass cls, jmethodID method) {
         env->CallStaticVoidMethod(cls, method);
     });
+#endif
 }
 
 void callStatic(const char* name, std::string_view text) {
     notify(name, text);
+#ifdef GAME_JAVA_HOST
     invoke(name, "(Ljava/lang/String;)V", [text](JNIEnv* env, jclass cls, jmethodID method) {
         const std::string copy(text);
         jstring arg = env->NewStringUTF(copy.c_str());
@@ -77,6 +86,7 @@ void callStatic(const char* name, std::string_view text) {
         env->CallStaticVoidMethod(cls, method, arg);
         env->DeleteLocalRef(arg);
     });
+#endif
 }
 
 }  // namespace bridge

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,10 +34,38 @@ bool openMixer(const SdlAudioOptions& options) {
     return false;
 }
 
+// libasound writes what it finds while SDL probes its devices straight to stderr (on a machine
+// without a sound card, eight lines before our one-line notice). While SDL opens the device its
+// messages go nowhere; SDL's own error says what failed. Without libasound there is nothing to
+// quiet. The library stays loaded: SDL loads it the same way.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
+        if (!library_) return;
+        setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&ignore);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // the library's default handler again
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+
 // A machine without a sound card (a build server, a container) still gets a running mixer on
 // SDL's dummy driver, so timing and finishing behave as they do with speakers.
 bool openMixerOrDummy(const SdlAudioOptions& options) {
-    if (openMixer(options)) return true;
+    if (QuietAlsa quiet; openMixer(options)) return true;
     logInfo(std::string("no audio device (") + SDL_GetError() + "), using the dummy device");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool opened = openMixer(options);

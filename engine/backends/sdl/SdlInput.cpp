@@ -23,7 +23,8 @@ std::optional<KeyCode> keyCode(SDL_Keycode key) {
 }  // namespace
 
 Vec2 SdlInput::toView(int x, int y) const {
-    return {static_cast<float>(x) * scale_.x, static_cast<float>(y) * scale_.y};
+    return {static_cast<float>(x) * scale_.x - origin_.x,
+            static_cast<float>(y) * scale_.y - origin_.y};
 }
 
 bool SdlInput::handle(const SDL_Event& event) {

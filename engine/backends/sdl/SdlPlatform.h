@@ -1,14 +1,18 @@
 // SdlPlatform: the desktop surface. Brings up SDL video with a window of the chosen pixel size
 // (or SDL's offscreen driver: a real GLES 2 context on Mesa with no display), the GL context and
-// the device renderer, and installs the SDL image and font codecs. It feeds the director
+// the device renderer, and installs the SDL image codec and link opener. It feeds the director
 // (frame size, renderer, input) and runs the frame loop at the director's interval (1/60 s).
+// The window is resizable and goes fullscreen (F11, Alt+Enter, or the window manager): the frame
+// keeps its launch shape, letter-boxed. Minimised or hidden, no frame is stepped or drawn.
 // One per process at a time; everything runs on the thread that created it.
 #pragma once
 
+#include <sdl/Letterbox.h>
 #include <sdl/SdlInput.h>
 
 #include <engine/Geometry.h>
 #include <engine/Renderer.h>
+#include <engine/Services.h>
 
 #include <SDL.h>
 
@@ -21,7 +25,12 @@ namespace engine {
 
 struct SdlPlatformOptions {
     std::string title = "Game";
-    Size surface{1024, 768};  // pixels
+    // The desktop's name for the program (the window class the desktop entry names).
+    std::string appId = {};
+    // A picture for the window's icon; none when empty or unreadable.
+    std::string iconFile = {};
+    // Pixels; a window that would not fit the screen starts smaller, of the same shape.
+    Size surface{1024, 768};
     // SDL's offscreen video driver: no display needed, nothing shown.
     bool headless = false;
     // Draw frames into an off-screen surface (read back at any size) rather than the window's.
@@ -32,6 +41,9 @@ struct SdlPlatformOptions {
 struct FrameLoopOptions {
     bool paced = true;             // wait for real time between frames
     std::uint64_t maxFrames = 0;   // stop after this many frames; 0: no limit
+    // Asked on every turn of the loop, drawn or not (a minimised window draws nothing); true
+    // ends it.
+    std::function<bool()> stopRequested = {};
     // Before each frame is stepped (automation queues its input); returning false ends the loop.
     std::function<bool()> beforeFrame = {};
     // After each frame is drawn, before it is presented (screenshots, automation).
@@ -53,8 +65,12 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     Renderer& renderer() { return *renderer_; }
-    // The drawable size in pixels (the director's frame size).
+    // The frame's size in pixels (the director's frame size): the drawable's, letter-boxed.
     Size surfaceSize() const;
+    // The frame's top-left corner in the window's drawable, in pixels (letter-boxing).
+    Vec2 frameOrigin() const {
+        return {static_cast<float>(frame_.x), static_cast<float>(frame_.y)};
+    }
     bool isHeadless() const { return headless_; }
     void setLifecycle(Lifecycle lifecycle) { lifecycle_ = std::move(lifecycle); }
 
@@ -70,13 +86,23 @@ private:
     SdlPlatform() = default;
     bool open(const SdlPlatformOptions& options, std::string& error);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    // True (and handled) for the keys that toggle fullscreen.
+    bool toggledFullscreen(const SDL_Event& event);
+    // Letter-boxes the frame into the window's drawable, at the launch shape.
+    void layOutFrame();
+    // Waits for events while the window is minimised or hidden; false once asked to quit.
+    bool waitWhileHidden();
 
     bool videoStarted_ = false;
     bool headless_ = false;
     bool minimised_ = false;
+    double aspect_ = 4.0 / 3.0;  // the frame's shape, width / height, fixed at launch
+    PixelRect frame_;            // the frame in the drawable, in pixels
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    const Services* services_ = nullptr;  // ours, while current
+    std::unique_ptr<Services> previousServices_;
     SdlInput input_;
     Lifecycle lifecycle_;
 };

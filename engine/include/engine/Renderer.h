@@ -91,6 +91,9 @@ public:
     // shows the `design` space (the surface's own pixels when it is empty), end flushes the
     // queue to the screen and submits the frame's commands to the device.
     virtual void beginFrame(Size /*framePixels*/, Size /*design*/) {}
+    // Where the frame's lower-left corner sits on the window's surface, in pixels: a window of
+    // another shape than the frame shows it letter-boxed. (0, 0) until set.
+    virtual void setFrameOrigin(Vec2 /*pixels*/) {}
     virtual void endFrame() {}
     // Ends a frame that was not drawn to the screen: submits what render targets were given.
     // Every frame ends with a submit (or endFrame): a headless surface is never presented, and

@@ -47,6 +47,10 @@ public:
     void endApp() override { endRequested_ = true; }
     bool endRequested() const override { return endRequested_; }
 
+protected:
+    // Opens an address already checked to be a web address: the opener, on its own.
+    virtual void openWebAddress(const std::string& url);
+
 private:
     Options options_;
     bool endRequested_ = false;

@@ -127,6 +127,9 @@ void GLRenderer::beginFrame(Size framePixels, Size design) {
                        ? design
                        : Size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     screen.framebuffer = 0;
+    // On the window the frame may sit inside a larger surface (letter-boxed).
+    screen.x = options_.offscreenFrames ? 0 : pixels(frameOrigin_.x);
+    screen.y = options_.offscreenFrames ? 0 : pixels(frameOrigin_.y);
     if (options_.offscreenFrames) {
         if (!frameTexture_ || frameTexture_->pixelWidth() != screen.width ||
             frameTexture_->pixelHeight() != screen.height) {
@@ -241,9 +244,11 @@ void GLRenderer::flushQueue(Queue& queue) {
             std::stable_sort(sorted_.begin(), sorted_.end(), byZ);
             sortedVertices_.clear();
             for (Command& command : sorted_) {
-                const auto first = queue.vertices.begin() + command.firstVertex;
+                const auto first =
+                    queue.vertices.begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
                 command.firstVertex = static_cast<std::uint32_t>(sortedVertices_.size());
-                sortedVertices_.insert(sortedVertices_.end(), first, first + command.vertexCount);
+                sortedVertices_.insert(sortedVertices_.end(), first,
+                                       first + static_cast<std::ptrdiff_t>(command.vertexCount));
             }
             commands = &sorted_;
             vertices = sortedVertices_.data();
@@ -351,8 +356,9 @@ void GLRenderer::buildRuns(const std::vector<Command>& commands,
             Run& run = extends(command, command.firstVertex, command.vertexCount)
                            ? runs_.back()
                            : startRun(command, command.firstVertex);
-            const auto begin = indices.begin() + command.firstIndex;
-            for (auto i = begin; i != begin + command.indexCount; ++i) {
+            const auto begin = indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
+            const auto end = begin + static_cast<std::ptrdiff_t>(command.indexCount);
+            for (auto i = begin; i != end; ++i) {
                 runIndices_.push_back(static_cast<std::uint16_t>(*i + run.vertexCount));
             }
             run.vertexCount += command.vertexCount;
@@ -363,7 +369,7 @@ void GLRenderer::buildRuns(const std::vector<Command>& commands,
 
 void GLRenderer::bindSurface(const Queue& queue) {
     glBindFramebuffer(GL_FRAMEBUFFER, queue.framebuffer);
-    glViewport(0, 0, queue.width, queue.height);
+    glViewport(queue.x, queue.y, queue.width, queue.height);
 }
 
 void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount) {
@@ -420,7 +426,8 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
                     y1 = queue.height - pixels(r.minY() * toPixelsY);
                 }
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+                glScissor(queue.x + x0, queue.y + y0, std::max(0, x1 - x0),
+                          std::max(0, y1 - y0));
             }
         }
         const std::size_t base = run.firstVertex * sizeof(Vertex);
@@ -479,25 +486,27 @@ std::optional<Image> GLRenderer::readTarget(Texture& target) {
     flushQueuesDrawing(target);
     const GLuint framebuffer = Device::instance().framebufferOf(target);
     if (framebuffer == 0) return std::nullopt;
-    return readSurface(framebuffer, target.pixelWidth(), target.pixelHeight());
+    return readSurface(framebuffer, 0, 0, target.pixelWidth(), target.pixelHeight());
 }
 
 std::optional<Image> GLRenderer::readFrame() {
     const Queue& screen = queues_[0];
     if (screen.width == 0) return std::nullopt;
-    std::optional<Image> image = readSurface(screen.framebuffer, screen.width, screen.height);
+    std::optional<Image> image =
+        readSurface(screen.framebuffer, screen.x, screen.y, screen.width, screen.height);
     if (image) pixels::flipRows(image->rgba, image->width);
     return image;
 }
 
-std::optional<Image> GLRenderer::readSurface(GLuint framebuffer, int width, int height) {
+std::optional<Image> GLRenderer::readSurface(GLuint framebuffer, int x, int y, int width,
+                                             int height) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Image image{width, height,
                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
                                           static_cast<std::size_t>(height) * 4)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     pixels::unpremultiply(image.rgba);
     return image;

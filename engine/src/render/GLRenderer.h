@@ -26,6 +26,7 @@ public:
     bool isUsable() const { return textured_.id != 0 && color_.id != 0; }
 
     void beginFrame(Size framePixels, Size design) override;
+    void setFrameOrigin(Vec2 pixels) override { frameOrigin_ = pixels; }
     void endFrame() override;
     void submit() override;
     void drawQuads(Texture* texture, std::span<const Quad> quads, BlendFunc blend,
@@ -71,6 +72,7 @@ private:
     struct Queue {
         GLuint framebuffer = 0;
         int width = 0, height = 0;  // pixels
+        int x = 0, y = 0;           // lower-left corner on the bound framebuffer
         Size space;                 // the world rectangle mapped onto them
         bool flipped = false;       // targets store their top row first, like images
         Texture* target = nullptr;
@@ -97,7 +99,7 @@ private:
     void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);
     void flushQueuesDrawing(const Texture& target);
     void bindSurface(const Queue& queue);
-    std::optional<Image> readSurface(GLuint framebuffer, int width, int height);
+    std::optional<Image> readSurface(GLuint framebuffer, int x, int y, int width, int height);
 
     DeviceRendererOptions options_;
     Program textured_;
@@ -106,6 +108,7 @@ private:
     GLuint indexBuffer_ = 0;
     RefPtr<Texture> frameTexture_;  // the screen when frames are drawn off screen
 
+    Vec2 frameOrigin_{0, 0};  // the screen frame's corner on the window surface
     std::vector<Queue> queues_;  // [0] the screen, then the targets being drawn into
     std::size_t depth_ = 0;
 

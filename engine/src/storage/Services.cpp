@@ -69,6 +69,10 @@ void DesktopServices::openUrl(std::string_view url) {
         logWarning("refusing to open a non-web address: " + std::string(url));
         return;
     }
+    openWebAddress(std::string(url));
+}
+
+void DesktopServices::openWebAddress(const std::string& url) {
     // No shell: the URL is one argument however it is spelled.
     std::string program = options_.opener;
     std::string argument(url);

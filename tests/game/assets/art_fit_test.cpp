@@ -2,11 +2,14 @@
 // thumbnails inside their panel, tools clear of the screen edge.
 #include <engine/FileSystem.h>
 #include <engine/Image.h>
+#include <engine/SkeletonAtlas.h>
 #include <game/GameHarness.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -94,6 +97,51 @@ TEST_F(ArtFit, HaldiMakerTrayAndToolsKeepToTheLeftEdge) {
         const auto [first, last] = opaqueColumns(*image);
         EXPECT_GT(first, 0) << "nothing cut at the image's left side";
         EXPECT_LT(last, image->width - 1);
+    }
+}
+
+// The mean colour of the opaque pixels of an attachment in a skeleton's atlas.
+std::optional<std::array<double, 3>> attachmentColour(const std::string& skeleton,
+                                                      const std::string& attachment) {
+    const auto text = engine::FileSystem::instance().readText(skeleton + ".atlas");
+    if (!text) return std::nullopt;
+    engine::RefPtr<engine::SkeletonAtlas> atlas(engine::SkeletonAtlas::parse(*text, skeleton));
+    const engine::AtlasRegion* region = atlas ? atlas->findRegion(attachment) : nullptr;
+    if (!region) return std::nullopt;
+    const auto page = load(atlas->pages()[static_cast<std::size_t>(region->page)].file);
+    if (!page) return std::nullopt;
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = region->y; y < region->y + region->height; ++y) {
+        for (int x = region->x; x < region->x + region->width; ++x) {
+            const auto p = page->at(x, y);
+            if (p.a < 250) continue;
+            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+            ++count;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    for (double& channel : sum) channel /= count;
+    return sum;
+}
+
+// From the rites on, every scene draws the same couple: the bride's dress and the groom's coat
+// are the mandap's at the ring game, the reception and in every pose of the photo shoot.
+TEST_F(ArtFit, TheCoupleKeepsItsOutfitThroughTheWedding) {
+    constexpr double kSameColour = 12;
+    for (const char* attachment : {"b_torso", "g_torso"}) {
+        const auto rites = attachmentColour("mandap", attachment);
+        ASSERT_TRUE(rites) << attachment;
+        std::vector<std::string> later = {"RingSearch", "reception"};
+        for (int pose = 1; pose <= 10; ++pose) {
+            later.push_back("photoCouple" + std::to_string(pose));
+        }
+        for (const std::string& skeleton : later) {
+            SCOPED_TRACE(skeleton + " " + attachment);
+            const auto colour = attachmentColour(skeleton, attachment);
+            ASSERT_TRUE(colour);
+            for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR((*colour)[c], (*rites)[c], kSameColour);
+        }
     }
 }
 

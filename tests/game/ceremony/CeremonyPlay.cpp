@@ -102,11 +102,11 @@ void reachSindoor(GameHarness& game) {
     game.wait(0.5 + 0.85);  // the panel leaves, the popup opens and its panel slides in
     layOfferings(game);
     game.wait(0.55 + 1.35);  // the popup leaves, the second panel comes
-    dropOn(game, {61, 526}, {533, 317});
-    game.tap(pinned({62, 381}));
+    dropOn(game, {80, 524}, {533, 317});
+    game.tap(pinned({80, 399}));
     game.wait(3.1);  // the rounds of the fire
-    dropOn(game, {63, 239}, {424, 353});
-    game.tap(pinned({61, 122}));
+    dropOn(game, {80, 275}, {424, 353});
+    game.tap(pinned({80, 150}));
 }
 
 void performRites(GameHarness& game) {

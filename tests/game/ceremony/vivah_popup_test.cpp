@@ -82,8 +82,8 @@ TEST(VivahPopup, EightPlacementsInTurnThenTheRitesBringTheirSecondPanel) {
     game->wait(0.1);
     EXPECT_EQ(game->findByTag(kPopupTag), nullptr) << "gone 0.5 s after the eighth";
     game->wait(1.35);
-    Sprite* knot = game->spriteNear("VVtoolGanth.png", pinned({61, 526}));
-    EXPECT_EQ(knot->position(), pinned({61, 526}));
+    Sprite* knot = game->spriteNear("VVtoolGanth.png", pinned({80, 524}));
+    EXPECT_EQ(knot->position(), pinned({80, 524}));
     EXPECT_EQ(knot->opacity(), 255) << "the knot's turn";
 }
 

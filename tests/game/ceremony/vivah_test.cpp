@@ -25,8 +25,8 @@ using game_test::GameHarness;
 
 constexpr Vec2 kGroomGarland{60, 476};
 constexpr Vec2 kOnGroom{657, 308};
-constexpr Vec2 kFeraTool{62, 381};
-constexpr Vec2 kSindurTool{61, 122};
+constexpr Vec2 kFeraTool{80, 399};
+constexpr Vec2 kSindurTool{80, 150};
 
 // Also asks for no asset that is missing, on the way through everything the rites show.
 TEST(Vivah, PlaysFromTheLevelBookToTheNextLevel) {
@@ -107,6 +107,7 @@ TEST(Vivah, DrummersHideOnNarrowScreensAndStepOutOnTheWidest) {
         Vec2 left, right;
     };
     for (const Case c : {Case{k4by3, 0, {40, 150}, {1024, 150}},
+                         Case{{1440, 900}, 0, {40, 150}, {1024, 150}},  // the panel's room
                          Case{k16by9, 1, {40, 150}, {1024, 150}},
                          Case{kWide, 1, {-20, 150}, {1084, 150}}}) {
         SCOPED_TRACE(c.surface.width);

@@ -81,8 +81,11 @@ TEST_F(PhotoShootTest, BackdropsArePngInTheFirstWeddingAndJpegInTheOthers) {
         EXPECT_EQ(backdrop()->fileName(), c.start);
         EXPECT_EQ(thumbnail(10)->normalImage(), c.thumb);
         EXPECT_EQ(hudSprite("PSfloor.png")->isVisible(), c.floor);
+        const std::string mandala = "PSmandala" + std::to_string(c.subLevel) + ".png";
+        EXPECT_TRUE(shows(mandala)) << "the first backdrop's mandala";
         choose(10);
         EXPECT_EQ(backdrop()->fileName(), c.chosen);
+        EXPECT_FALSE(shows(mandala)) << "no mandala over another backdrop";
         ASSERT_EQ(sparkles().size(), 1u) << "backdrop item 1 was never chosen: item 10 is new";
         EXPECT_EQ(sparkles()[0]->position(), (Vec2{512, 384}));
     }

@@ -1,7 +1,7 @@
-// The tour: every level's finished picture on the whole road, at three screen shapes, and the
+// The tour: every level's finished picture on the whole road, at four screen shapes, and the
 // contact sheets of them. scripts/tour runs it.
-//   tour shots SHAPE SUB DIR   plays sub-level SUB (1..4) at SHAPE (4:3, 16:9 or 19.5:9) and
-//                              writes each level's finished picture into DIR/<shape>/
+//   tour shots SHAPE SUB DIR   plays sub-level SUB (1..4) at SHAPE (4:3, 16:10, 16:9 or
+//                              19.5:9) and writes each level's finished picture into DIR/<shape>/
 //   tour sheets DIR            writes DIR/tour-<shape>.png (12 levels x 4 sub-levels each) and
 //                              DIR/tour-strip.png (the README's few)
 #include "Road.h"
@@ -25,6 +25,7 @@ struct Shape {
 // 768 pixels high: the design height, so the pictures are drawn at design scale.
 constexpr Shape kShapes[] = {
     {"4:3", "4x3", {1024, 768}},
+    {"16:10", "16x10", {1229, 768}},
     {"16:9", "16x9", {1366, 768}},
     {"19.5:9", "19.5x9", {1664, 768}},
 };
@@ -110,7 +111,8 @@ int sheets(const std::string& dir) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: tour shots 4:3|16:9|19.5:9 SUB-LEVEL DIR\n       tour sheets DIR\n");
+    std::fprintf(stderr,
+                 "usage: tour shots 4:3|16:10|16:9|19.5:9 SUB-LEVEL DIR\n       tour sheets DIR\n");
     return 2;
 }
 
