@@ -17,6 +17,7 @@
 #include <engine/Animation.h>
 #include <engine/AudioEngine.h>
 #include <engine/Button.h>
+#include <engine/FlatStack.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/RenderTarget.h>
@@ -151,6 +152,11 @@ void MainScreen::createBody() {
     addChild(mandapLayer);
     addRows<MainScreen>(this, mandapLayer, kMandapPieces);
     if (wide) mandapBackdrop->setPositionX(536);  // stays put on screen as the layer moves right
+    // The backdrop and the mandap never move: drawn once, under the couple and the havan.
+    std::vector<Node*> still{background};
+    const std::vector<Node*>& pieces = mandapLayer->children();
+    still.insert(still.end(), pieces.begin(), pieces.end());
+    FlatStack::create(still);
     Skeleton* couple = addSkeleton(mandapLayer, "mandap", {532, 102});
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
     addRows<MainScreen>(this, mandapLayer, kHavan);
