@@ -81,6 +81,7 @@ void scriptFrame(game_test::GameHarness& game, int frame) {
 void openScene(game_test::GameHarness& game, int code, int variant) {
     computeScreenMetrics(kSurface.width, kSurface.height);
     isSplashScreen = false;
+    seedSetItem();  // the items on show from launch, which every dress-up and the mandap draw
     SubNo = variant;
     if (code >= 1 && code <= 12) ViewNo = code;
     tempNext = code;

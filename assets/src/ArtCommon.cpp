@@ -248,6 +248,67 @@ void drawBoxButton(Canvas& c, int v, const Args&) {
     text(cr, v ? "Yes" : "No", c.w() / 2, c.h() / 2 + 2, 40, kWhite, base.darker(0.45), 3);
 }
 
+void drawGateRing(Canvas& c, int v, const Args&) {
+    cairo_t* cr = c.cr();
+    const double cx = c.w() / 2.0, cy = c.h() / 2.0, r = c.w() * 0.4;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    strokeLine(cr, v ? hex(0x8A5A00) : hex(0x5A5A5A), c.w() * 0.16);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    strokeLine(cr, v ? kGold : hex(0xD8D8D8), c.w() * 0.12);
+    // A hand print: palm and four fingers and a thumb, the same on both so only the ring changes.
+    const Rgb palm = v ? hex(0xFFE27A) : kWhite;
+    // The canvas's y runs up: fingers above the palm, the thumb out to the right.
+    for (int i = 0; i < 4; ++i) {
+        roundRect(cr, cx - r * 0.3 + i * r * 0.16, cy + r * 0.02, r * 0.13, r * 0.5, r * 0.06);
+        fillOutline(cr, palm, 2);
+    }
+    ellipse(cr, cx, cy - r * 0.2, r * 0.34, r * 0.32);
+    fillOutline(cr, palm, 2);
+    cairo_save(cr);
+    cairo_translate(cr, cx + r * 0.3, cy - r * 0.05);
+    cairo_rotate(cr, rad(40));
+    roundRect(cr, 0, -r * 0.07, r * 0.32, r * 0.14, r * 0.06);
+    fillOutline(cr, palm, 2);
+    cairo_restore(cr);
+}
+
+void drawAnswerButton(Canvas& c, int v, const Args&) {
+    cairo_t* cr = c.cr();
+    const Rgb base = v ? hex(0x4CBB4A) : hex(0xE5484D);
+    roundRect(cr, 4, 2, c.w() - 8, c.h() - 8, c.h() / 2 - 4);
+    setColor(cr, base.darker(0.4), 0.6);
+    cairo_fill(cr);
+    roundRect(cr, 4, 6, c.w() - 8, c.h() - 10, c.h() / 2 - 5);
+    fillGradient(cr, base.lighter(0.25), c.h(), base.darker(0.1), 0, 3);
+    const double cx = c.w() / 2.0, cy = c.h() / 2.0 + 2, s = c.h() * 0.55;
+    if (v) {  // play on
+        cairo_move_to(cr, cx - s * 0.35, cy - s * 0.5);
+        cairo_line_to(cr, cx + s * 0.5, cy);
+        cairo_line_to(cr, cx - s * 0.35, cy + s * 0.5);
+        cairo_close_path(cr);
+        fillOutline(cr, kWhite, 3);
+        return;
+    }
+    // An open door with an arrow leaving through it.
+    cairo_rectangle(cr, cx - s * 0.55, cy - s * 0.5, s * 0.6, s);
+    fillOutline(cr, base.darker(0.45), 2);
+    cairo_move_to(cr, cx - s * 0.55, cy - s * 0.5);
+    cairo_line_to(cr, cx - s * 0.15, cy - s * 0.35);
+    cairo_line_to(cr, cx - s * 0.15, cy + s * 0.65);
+    cairo_line_to(cr, cx - s * 0.55, cy + s * 0.5);
+    cairo_close_path(cr);
+    fillOutline(cr, kWhite, 2);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + s * 0.55, cy);
+    strokeLine(cr, kWhite, 5);
+    cairo_move_to(cr, cx + s * 0.4, cy - s * 0.18);
+    cairo_line_to(cr, cx + s * 0.62, cy);
+    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.18);
+    strokeLine(cr, kWhite, 5);
+}
+
 void drawWatchVideo(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     circle(cr, 32, 32, 29);

@@ -1,7 +1,9 @@
 // The yes/no dialog and its one-answer guard.
 #include "core/AlertPopup.h"
 
+#include "core/GameLayer.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
 #include "core/Router.h"
@@ -15,6 +17,8 @@ using namespace engine;
 
 namespace {
 constexpr Opacity kBackdropDim = 100;
+// The exit question answers in pictures: stay is the big green play button, leave a small door.
+constexpr AlertPopup::Answers kLeaveOrStay{"BoxLeave.png", {672, 204}, "BoxStay.png", {392, 204}};
 
 MenuItemSprite* boxButton(const char* image, MenuItemSprite::Callback callback, Vec2 at) {
     auto* item = MenuItemSprite::create(Sprite::create(image), Sprite::create(image),
@@ -26,11 +30,11 @@ MenuItemSprite* boxButton(const char* image, MenuItemSprite::Callback callback, 
 
 bool AlertPopup::init() {
     if (!Layer::init()) return false;
-    createAlert("Are you sure you want to exit?");
+    createAlert("Are you sure you want to exit?", kLeaveOrStay);
     return true;
 }
 
-void AlertPopup::createAlert(const std::string& text) {
+void AlertPopup::createAlert(const std::string& text, const Answers& answers) {
     Sprite* backdrop = createSprite(this, "DarkBlack.png", kDesignCentre);
     backdrop->setOpacity(kBackdropDim);
     backdrop->setScale(2);
@@ -49,8 +53,8 @@ void AlertPopup::createAlert(const std::string& text) {
     });
     message->setPosition(512, 304);
     addChild(message);
-    yesItem = boxButton("BoxYes.png", [this](MenuItemSprite* s) { YesMethod(s); }, {652, 204});
-    noItem = boxButton("BoxNo.png", [this](MenuItemSprite* s) { NoMethod(s); }, {372, 204});
+    yesItem = boxButton(answers.yes, [this](MenuItemSprite* s) { YesMethod(s); }, answers.yesAt);
+    noItem = boxButton(answers.no, [this](MenuItemSprite* s) { NoMethod(s); }, answers.noAt);
     addChild(Menu::create({yesItem, noItem}));
 }
 
@@ -63,14 +67,18 @@ bool AlertPopup::answer(MenuItemSprite* sender) {
     return true;
 }
 
+// "Yes" leaves the game or asks for a video: only behind a passed gate.
 void AlertPopup::YesMethod(MenuItemSprite* sender) {
-    if (!answer(sender)) return;
-    if (onYes) onYes();
-    if (isMainScreen) {
-        Services::instance().endApp();
-    } else {
-        NextScene(kLevelBook);
-    }
+    if (!isPickable(box) || childByTag(kPopupTag)) return;
+    GrownUpGate::open(this, [this, sender] {
+        if (!answer(sender)) return;
+        if (onYes) onYes();
+        if (isMainScreen) {
+            Services::instance().endApp();
+        } else {
+            NextScene(kLevelBook);
+        }
+    });
 }
 
 void AlertPopup::NoMethod(MenuItemSprite* sender) {

@@ -16,13 +16,23 @@ class Sprite;
 class AlertPopup : public engine::Layer {
 public:
     static AlertPopup* create() { return engine::makeAutoreleased<AlertPopup>(); }
+    // The two answers' pictures and places.
+    struct Answers {
+        const char* yes;
+        engine::Vec2 yesAt;
+        const char* no;
+        engine::Vec2 noAt;
+    };
+    static constexpr Answers kYesNo{"BoxYes.png", {652, 204}, "BoxNo.png", {372, 204}};
+
     // Builds the exit question.
     bool init() override;
 
     // Builds a complete dialog with the message over whatever the popup already holds; the
     // members then name the new one.
-    void createAlert(const std::string& text);
-    // "Yes": ends the app on the home screen, else reopens the level book.
+    void createAlert(const std::string& text, const Answers& answers = kYesNo);
+    // "Yes", once a grown-ups' gate is passed: ends the app on the home screen, else reopens the
+    // level book.
     void YesMethod(engine::MenuItemSprite* sender);
     // "No": closes the popup.
     void NoMethod(engine::MenuItemSprite* sender);

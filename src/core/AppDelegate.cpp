@@ -50,7 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
     seedSetItem();
     isHandMehndi = false;
     forgetSpokenLines();
-    watchHostNotices();
+    watchNotices();
     director.runWithScene(Loading::createScene());
     return true;
 }

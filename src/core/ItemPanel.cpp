@@ -1,4 +1,5 @@
 // The item panel's list, locks, rewarded unlock, category switch and one-shot celebration.
+#include "core/GrownUpGate.h"
 #include "core/ItemPanel.h"
 
 #include "core/Celebration.h"
@@ -170,11 +171,12 @@ void ItemPanel::itemTapped(Button& thumb) {
 }
 
 void ItemPanel::askForVideo() {
-    buttonSound();
-    reward_.ask();
-    if (reward_.isWaiting() && !options_.scene->isScheduled(kRewardPoll)) {
-        options_.scene->schedule([this](float) { pollReward(); }, kRewardPoll);
-    }
+    GrownUpGate::open(options_.scene, [this] {
+        reward_.ask();
+        if (reward_.isWaiting() && !options_.scene->isScheduled(kRewardPoll)) {
+            options_.scene->schedule([this](float) { pollReward(); }, kRewardPoll);
+        }
+    });
 }
 
 // The panel's reward goes to the category on show when it arrives, whichever item asked for it.

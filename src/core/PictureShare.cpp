@@ -1,6 +1,7 @@
 // Capturing, saving and handing on the finished picture.
 #include "core/PictureShare.h"
 
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/Notice.h"
 #include "platform/demoClass.h"
@@ -21,6 +22,10 @@ constexpr float kHandOnDelay = 0.3f;
 constexpr const char* kNotSaved = "Could not save the picture";  // the host's words for it
 }  // namespace
 
+void showPictureNotSaved() {
+    showNotice(kNotSaved);
+}
+
 bool takeCaptureTap(Node* button, Vec2 p) {
     if (!button->boundingBox().containsPoint(p) || button->numberOfRunningActions() != 0) {
         return false;
@@ -36,7 +41,8 @@ bool takeShareTap(Node* shareButton, Vec2 p) {
     return true;
 }
 
-void capturePicture(Node* scene, std::span<const PictureLayer> layers, PictureUse use) {
+namespace {
+void capture(Node* scene, std::span<const PictureLayer> layers, PictureUse use) {
     // Room for the window-sized target.
     TextureCache::instance().purge();
     const Size window = Director::instance().visibleSize();
@@ -58,7 +64,7 @@ void capturePicture(Node* scene, std::span<const PictureLayer> layers, PictureUs
 
     // Sharing a stale file would mislead: the child is told instead (the save logged why).
     if (!picture->saveToFile(kPictureFile)) {
-        showNotice(kNotSaved);
+        showPictureNotSaved();
         return;
     }
     scene->runAction(Sequence::create(DelayTime::create(kHandOnDelay), CallFunc::create([use] {
@@ -68,4 +74,16 @@ void capturePicture(Node* scene, std::span<const PictureLayer> layers, PictureUs
                                               demoClass::ShareImageToJNI(kPictureFile);
                                           }
                                       })));
+}
+}  // namespace
+
+void capturePicture(Node* scene, std::span<const PictureLayer> layers, PictureUse use) {
+    if (use == PictureUse::SaveToGallery) {
+        capture(scene, layers, use);
+        return;
+    }
+    // Sharing leaves the game: a grown-up opens the gate first.
+    GrownUpGate::open(scene, [scene, kept = std::vector(layers.begin(), layers.end()), use] {
+        capture(scene, kept, use);
+    });
 }

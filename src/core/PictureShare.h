@@ -28,8 +28,11 @@ bool takeCaptureTap(engine::Node* button, engine::Vec2 p);
 // The share button's tap as the item-choosing scenes take it: the guard, the button sound and
 // a pulse. True when the picture is to be taken.
 bool takeShareTap(engine::Node* shareButton, engine::Vec2 p);
+// Tells the child that a picture could not be saved, in the host's words for it.
+void showPictureNotSaved();
 // Draws the layers in order into a window-sized picture, saves it, and 0.3 s later (an action on
-// `scene`) hands it to the Java side. A picture that could not be saved is not handed on; the
-// child sees a notice that it could not be saved.
+// `scene`) hands it to the Java side; a share waits for a grown-ups' gate over `scene` first. A
+// picture that could not be saved is not handed on; the child sees a notice that it could not be
+// saved.
 void capturePicture(engine::Node* scene, std::span<const PictureLayer> layers,
                     PictureUse use = PictureUse::Share);

@@ -22,7 +22,9 @@ struct Route {
 
 void setRoutes(std::span<const Route> routes);
 
-// Remembers the code in tempNext and switches to a new loading scene at once.
+// Remembers the code in tempNext and switches to a new loading scene at once. Of two routings in
+// one frame (a button's delayed leave and a Back key) the later wins; the director releases the
+// scene the first one built.
 void NextScene(int code);
 // Builds the scene of tempNext and switches to it at once. A code without a scene warns and
 // opens the level book instead, so the loading scene never strands the child.

@@ -3,6 +3,7 @@
 
 #include "core/AppDelegate.h"
 #include "main/InstallPaths.h"
+#include "main/Leftovers.h"
 #include "main/Monkey.h"
 #include "main/Routes.h"
 #include "main/ScriptRunner.h"
@@ -85,13 +86,12 @@ std::unique_ptr<engine::backend::Platform> openPlatform(const AppOptions& option
 // Launches the game and runs its loop until it ends, with the script or the monkey driving it
 // and the trace (if any) watching; returns the exit status. What it installs it takes out.
 int play(const AppOptions& options, engine::backend::Platform& platform,
-         std::vector<automation::ScriptLine> lines, Trace* trace,
-         const engine::RecordingAudio& audio) {
+         std::vector<automation::ScriptLine> lines, Trace* trace) {
     const bool monkeying = isMonkeyRun(options);
     std::unique_ptr<automation::ServicesLayer> pageless;
     if (monkeying) pageless = automation::ServicesLayer::over<PagelessServices>();
     std::optional<automation::TracingScope> tracing;
-    if (trace) tracing.emplace(*trace, audio);
+    if (trace) tracing.emplace(*trace);
 
     installGameRoutes();
     AppDelegate& app = AppDelegate::start();
@@ -138,7 +138,6 @@ int play(const AppOptions& options, engine::backend::Platform& platform,
                       [&] {
                           runner.afterFrame();
                           if (monkey) monkey->afterFrame();
-                          if (tracing) tracing->afterFrame();
                       },
                   .onEnd = finish});
     return status;
@@ -182,12 +181,25 @@ int runApp(const AppOptions& options) {
 
     auto platform = openPlatform(options);
     if (!platform) return 1;
-    engine::backend::DeviceAudio deviceAudio;
-    auto recording = std::make_unique<engine::RecordingAudio>(&deviceAudio);
-    const engine::RecordingAudio& audio = *recording;
-    engine::AudioEngine::install(std::move(recording));
-    const int status = play(options, *platform, std::move(lines), trace.get(), audio);
+    // Audio calls are recorded only for a trace, and go into it as they are made.
+    auto device = std::make_unique<engine::backend::DeviceAudio>();
+    std::unique_ptr<engine::AudioEngine> tracedDevice;  // under the recording, for a trace
+    if (trace) {
+        auto recording = std::make_unique<engine::RecordingAudio>(
+            device.get(), automation::audioCallWriter(*trace));
+        tracedDevice = std::move(device);
+        engine::AudioEngine::install(std::move(recording));
+    } else {
+        engine::AudioEngine::install(std::move(device));
+    }
+    int status = play(options, *platform, std::move(lines), trace.get());
     Director::instance().reset();
+    if (isMonkeyRun(options)) {
+        // Every scene the soak went through must be gone with the last one.
+        const automation::Leftovers left = automation::countLeftovers();
+        std::printf("monkey: %s\n", left.summary().c_str());
+        if (!left.clean()) status = 3;
+    }
     engine::AudioEngine::install(nullptr);
     return status;
 }

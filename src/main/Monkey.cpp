@@ -228,6 +228,7 @@ void Monkey::afterFrame() {
         lastScene_ = running;
         eventsThisVisit_ = 0;
         const std::string name = sceneLayerName(running);
+        inHop_ = name == kLoadingScene;
         if (!name.empty()) ++tally_[name].visits;
         if (awaited_ && !name.empty() && name != kLoadingScene) {
             targets_[*awaited_].reached = true;
@@ -240,6 +241,7 @@ void Monkey::afterFrame() {
     const engine::EventDispatcher& events = director.eventDispatcher();
     acceptingTouches_ = events.acceptsTouches(running);
     const double foreground = director.isPaused() ? 0 : dt;
+    hopFree_.step(acceptingTouches_, inHop_ ? 0 : foreground, now);
     touches_.step(acceptingTouches_, foreground, now);
     any_.step(acceptingTouches_ || events.acceptsKeys(running), foreground, now);
 }
@@ -287,11 +289,13 @@ std::string Monkey::summary() const {
         scenes += name + " " + std::to_string(tally.events);
     }
     return "monkey: seed " + std::to_string(seed_) + ", " + std::to_string(eventsSent_) +
-           " events (and " + std::to_string(probes_) + " taps during hops); by scene: " + scenes + "; level-variants reached " +
-           std::to_string(targetsReached()) + " of " + std::to_string(targets_.size()) + ", " +
-           std::to_string(unreachedTargets()) + " unreached; " + scenesLine() +
-           "; longest input gap " + seconds(touches_.longest) + " s (ending at " +
-           seconds(touches_.longestEnd) + " s), " + seconds(any_.longest) + " s counting Back keys";
+           " events (and " + std::to_string(probes_) + " taps during hops); by scene: " + scenes +
+           "; level-variants reached " + std::to_string(targetsReached()) + " of " +
+           std::to_string(targets_.size()) + ", " + std::to_string(unreachedTargets()) +
+           " unreached; " + scenesLine() + "; longest input gap " + seconds(hopFree_.longest) +
+           " s outside loading hops (ending at " + seconds(hopFree_.longestEnd) + " s), " +
+           seconds(touches_.longest) + " s with them, " + seconds(any_.longest) +
+           " s counting Back keys";
 }
 
 std::string Monkey::scenesLine() const {
@@ -318,8 +322,10 @@ void Monkey::recordSummary() const {
                     {"reached", static_cast<double>(targetsReached())},
                     {"targets", static_cast<double>(targets_.size())},
                     {"unreached", static_cast<double>(unreachedTargets())},
-                    {"longest-input-gap", touches_.longest},
-                    {"gap-end", touches_.longestEnd},
+                    {"longest-input-gap", hopFree_.longest},
+                    {"gap-end", hopFree_.longestEnd},
+                    {"longest-gap-with-hops", touches_.longest},
+                    {"gap-with-hops-end", touches_.longestEnd},
                     {"longest-gap-with-keys", any_.longest},
                     {"gap-with-keys-end", any_.longestEnd}});
 }

@@ -40,7 +40,7 @@ public:
     // these bounds.
     static constexpr int kMinEventsPerTarget = 8;
     static constexpr int kMaxEventsPerTarget = 30;
-    // The most foreground game time the game may go without handling input.
+    // The most foreground game time outside loading hops the game may go without handling input.
     static constexpr double kMaxInputGap = 5;
 
     Monkey(int events, std::uint32_t seed, std::span<const Route> routes,
@@ -52,10 +52,13 @@ public:
     void afterFrame();
 
     const std::map<std::string, MonkeyTally>& tally() const { return tally_; }
-    // The longest stretch in which no live listener would take a touch; and neither a touch nor
-    // a Back key (with Back alone it would be longer: the level book arms its Back key 2 s
-    // after it opens, a hop before it ignores everything).
-    double longestInputGap() const { return touches_.longest; }
+    // The longest stretch in which no live listener would take a touch, loading hops left out
+    // (they ignore input by design, 4 to 4.5 s): the bar is on the scenes themselves.
+    double longestInputGap() const { return hopFree_.longest; }
+    // The same with the hops' time counted in; and neither a touch nor a Back key (with Back
+    // alone it would be longer: the level book arms its Back key 2 s after it opens, a hop
+    // before it ignores everything).
+    double longestGapWithHops() const { return touches_.longest; }
     double longestGapWithKeys() const { return any_.longest; }
     // Level-variants steered to whose scene never showed.
     int unreachedTargets() const;
@@ -108,8 +111,10 @@ private:
         double longestEnd = 0;  // game time
         void step(bool accepting, double dt, double gameTime);
     };
+    Stretch hopFree_;
     Stretch touches_;
     Stretch any_;
+    bool inHop_ = false;  // the running scene is the loading scene
     double lastTime_ = 0;
 };
 

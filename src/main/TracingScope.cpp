@@ -43,8 +43,7 @@ ServicesLayer::~ServicesLayer() {
     engine::Services::install(layer_->release());
 }
 
-TracingScope::TracingScope(Trace& trace, const engine::RecordingAudio& audio)
-    : trace_(trace), audio_(audio) {
+TracingScope::TracingScope(Trace& trace) : trace_(trace) {
     engine::Director::instance().setSceneObserver([this](engine::Scene* scene) {
         trace_.record(now(), "scene", {{"name", std::string_view(sceneLayerName(scene))}});
     });
@@ -71,16 +70,14 @@ TracingScope::~TracingScope() {
     engine::Director::instance().setSceneObserver(nullptr);
 }
 
-void TracingScope::afterFrame() {
-    const auto& calls = audio_.calls();
-    for (; audioCallsWritten_ < calls.size(); ++audioCallsWritten_) {
-        const engine::AudioCall& call = calls[audioCallsWritten_];
+engine::RecordingAudio::Sink audioCallWriter(Trace& trace) {
+    return [&trace](const engine::AudioCall& call) {
         // The music calls come first in the kinds' order.
         const bool music = call.kind <= engine::AudioCall::Kind::MusicDuck;
-        trace_.record(
+        trace.record(
             now(), music ? "music" : "sound",
             {{"action", engine::audioCallName(call.kind)}, {"name", std::string_view(call.file)}});
-    }
+    };
 }
 
 void TracingScope::scriptNote(const std::string& line, const std::string& reason) {

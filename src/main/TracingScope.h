@@ -51,25 +51,25 @@ private:
     Forwarding* layer_;
 };
 
+// Writes each audio call into the trace as it is made: the sink of the RecordingAudio a traced
+// run plays through (the trace must outlive it).
+engine::RecordingAudio::Sink audioCallWriter(Trace& trace);
+
 class TracingScope {
 public:
-    // Writes to the trace, which must be open; `audio` is the engine the game plays through.
-    TracingScope(Trace& trace, const engine::RecordingAudio& audio);
+    // Writes to the trace, which must be open.
+    explicit TracingScope(Trace& trace);
     ~TracingScope();
     TracingScope(const TracingScope&) = delete;
     TracingScope& operator=(const TracingScope&) = delete;
 
     Trace& trace() { return trace_; }
-    // Writes the audio calls made since the last frame.
-    void afterFrame();
     // A script line the runner could not carry out, and why.
     void scriptNote(const std::string& line, const std::string& reason);
     void exit(std::string_view why);
 
 private:
     Trace& trace_;
-    const engine::RecordingAudio& audio_;
-    std::size_t audioCallsWritten_ = 0;
     std::unique_ptr<ServicesLayer> services_;
     engine::WriteObserver platformObserver_;  // what watched writes before the trace
 };

@@ -3,6 +3,7 @@
 
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/Router.h"
 #include "menus/LevelLock.h"
@@ -12,7 +13,6 @@
 #include <engine/Actions.h>
 #include <engine/Animation.h>
 #include <engine/AudioEngine.h>
-#include <engine/Services.h>
 #include <engine/Sprite.h>
 
 #include <algorithm>
@@ -174,7 +174,7 @@ void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {
             if (!idle) return;
             buttonSound();
             SimpleEffect(sender);
-            Services::instance().openUrl(GAME_DEVELOPER_URL);
+            openUrlBehindGate(this, GAME_DEVELOPER_URL);
             break;
         case kSubLevels:
             if (!idle) return;

@@ -4,7 +4,9 @@
 
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
+#include "core/PictureShare.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
 #include "menus/MenuButton.h"
@@ -15,10 +17,10 @@
 #include <engine/Animation.h>
 #include <engine/AudioEngine.h>
 #include <engine/Button.h>
+#include <engine/FlatStack.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/RenderTarget.h>
-#include <engine/Services.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
@@ -150,6 +152,11 @@ void MainScreen::createBody() {
     addChild(mandapLayer);
     addRows<MainScreen>(this, mandapLayer, kMandapPieces);
     if (wide) mandapBackdrop->setPositionX(536);  // stays put on screen as the layer moves right
+    // The backdrop and the mandap never move: drawn once, under the couple and the havan.
+    std::vector<Node*> still{background};
+    const std::vector<Node*>& pieces = mandapLayer->children();
+    still.insert(still.end(), pieces.begin(), pieces.end());
+    FlatStack::create(still);
     Skeleton* couple = addSkeleton(mandapLayer, "mandap", {532, 102});
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
     addRows<MainScreen>(this, mandapLayer, kHavan);
@@ -200,16 +207,16 @@ void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
             applySound();
             break;
         case kShare:
-            shareHomePicture(sender);
+            GrownUpGate::open(this, [this, sender] { shareHomePicture(sender); });
             break;
         case kRate:
-            Services::instance().openUrl(GAME_STORE_URL);
+            openUrlBehindGate(this, GAME_STORE_URL);
             break;
         case kMoreGames:
-            Services::instance().openUrl(GAME_DEVELOPER_URL);
+            openUrlBehindGate(this, GAME_DEVELOPER_URL);
             break;
         case kPrivacy:
-            Services::instance().openUrl(GAME_PRIVACY_URL);
+            openUrlBehindGate(this, GAME_PRIVACY_URL);
             break;
         default:
             break;
@@ -236,8 +243,11 @@ void MainScreen::applySound() {
 void MainScreen::shareHomePicture(Button* sender) {
     sender->runAction(FadeIn::create(kShareBlock));
     TextureCache::instance().purge();
+    // A file an earlier save left must not reach the share sheet in place of this one.
     if (!saveHomePicture()) {
-        logWarning("home picture not saved; sharing goes on with what is there");
+        logWarning("home picture not saved: nothing shared");
+        showPictureNotSaved();
+        return;
     }
     runAction(Sequence::create(DelayTime::create(kShareDelay),
                                CallFunc::create([] { demoClass::ShareImageToJNI(kPictureName); })));

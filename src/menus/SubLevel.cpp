@@ -2,13 +2,13 @@
 #include "menus/SubLevel.h"
 
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/Router.h"
 #include "menus/MenuEffects.h"
 
 #include <engine/Actions.h>
 #include <engine/AudioEngine.h>
-#include <engine/Services.h>
 #include <engine/Sprite.h>
 
 using namespace engine;
@@ -104,7 +104,7 @@ void SubLevel::goHome() {
 void SubLevel::moreGames() {
     buttonSound();
     SimpleEffect(moreButton);
-    Services::instance().openUrl(GAME_DEVELOPER_URL);
+    openUrlBehindGate(this, GAME_DEVELOPER_URL);
 }
 
 void SubLevel::chooseTile(int index) {

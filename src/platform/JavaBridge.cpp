@@ -5,6 +5,8 @@
 
 #include <jni.h>
 
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace bridge {
@@ -22,12 +24,47 @@ JNIEnv* environment() {
     return nullptr;
 }
 
-// True (and the exception described and cleared) when Java left an exception pending.
+// What went wrong where, warned about once: a missing or throwing method is called again and
+// again (every banner, every hop), and one warning is enough.
+std::mutex gWarnedMutex;
+std::set<std::string, std::less<>> gWarned;
+
+void warnOnce(std::string where, const std::string& what) {
+    {
+        const std::lock_guard lock(gWarnedMutex);
+        if (!gWarned.insert(where).second) return;
+    }
+    engine::logWarning("Java exception in " + where + ": " + what + " (not reported again)");
+}
+
+// The exception's toString(), or a placeholder when even that fails.
+std::string describe(JNIEnv* env, jthrowable exception) {
+    std::string text = "no description";
+    jclass cls = env->GetObjectClass(exception);
+    jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
+    auto message =
+        toString ? static_cast<jstring>(env->CallObjectMethod(exception, toString)) : nullptr;
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+    } else if (message) {
+        if (const char* chars = env->GetStringUTFChars(message, nullptr)) {
+            text = chars;
+            env->ReleaseStringUTFChars(message, chars);
+        }
+    }
+    if (message) env->DeleteLocalRef(message);
+    env->DeleteLocalRef(cls);
+    return text;
+}
+
+// True (and the exception cleared, and warned about once per place) when Java left an exception
+// pending.
 bool clearedException(JNIEnv* env, const char* what) {
     if (!env->ExceptionCheck()) return false;
-    engine::logWarning(std::string("Java exception in ") + what);
-    env->ExceptionDescribe();
+    jthrowable exception = env->ExceptionOccurred();
     env->ExceptionClear();
+    warnOnce(gActivityClass + "." + what, describe(env, exception));
+    env->DeleteLocalRef(exception);
     return true;
 }
 
@@ -70,6 +107,11 @@ const std::string& activityClass() { return gActivityClass; }
 HostBridge& javaHost() {
     static JavaHost host;
     return host;
+}
+
+void forgetWarnings() {
+    const std::lock_guard lock(gWarnedMutex);
+    gWarned.clear();
 }
 
 void callStatic(const char* name) {

@@ -1,6 +1,7 @@
 // The JNI host: remembers the Java VM that loaded the library and calls static methods of the
 // activity class. A call whose VM, class or method cannot be found does nothing; a Java exception
-// thrown by a method is described in the log and cleared.
+// thrown by a method is cleared. Either is warned about (with the exception's text) the first time
+// for each method of each class, then quietly.
 #pragma once
 
 #include "platform/HostBridge.h"
@@ -29,5 +30,7 @@ void callStatic(const char* name, std::string_view text);
 
 // The contract's calls as static methods of the activity class (installed by JNI_OnLoad).
 HostBridge& javaHost();
+// Forgets which methods were warned about: a new process's state (between tests).
+void forgetWarnings();
 
 }  // namespace bridge

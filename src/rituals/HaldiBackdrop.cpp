@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Layout.h"
 
+#include <engine/FlatStack.h>
 #include <engine/Sprite.h>
 
 #include <span>
@@ -59,6 +60,12 @@ void HaldiBackdrop::addTo(Node* layer) {
         items_.push_back(addRow(this, layer, row));
         fullWidth_.push_back(row.pin == kWide);
     }
+}
+
+void HaldiBackdrop::drawOnce(std::initializer_list<Node*> over) const {
+    std::vector<Node*> still(items_.begin(), items_.end());
+    still.insert(still.end(), over.begin(), over.end());
+    FlatStack::create(still);
 }
 
 std::vector<PictureLayer> HaldiBackdrop::pictureLayers() const {

@@ -4,6 +4,7 @@
 
 #include "core/PictureShare.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ class HaldiBackdrop {
 public:
     // Adds the items of SubNo to `layer`, in drawing order.
     void addTo(engine::Node* layer);
+    // Draws the items, and `over` (added since, never moving either), once into one picture.
+    void drawOnce(std::initializer_list<engine::Node*> over = {}) const;
     // The items as parts of a picture, in drawing order, the full-width ones at their true width.
     std::vector<PictureLayer> pictureLayers() const;
 

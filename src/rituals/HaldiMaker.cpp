@@ -27,7 +27,7 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr int kHintZ = 100;
-constexpr Opacity kVeil = 130;
+constexpr Opacity kVeilOpacity = 130;
 constexpr float kPanelScaleX = 0.7f;
 
 constexpr int kStirring = 4;  // currentTool while the spoon in the bowl is held
@@ -58,9 +58,13 @@ constexpr SpriteRow<HaldiMaker> kPanelTools[] = {
 };
 }  // namespace
 
+const SpriteRow<HaldiMaker> HaldiMaker::kVeil[] = {
+    // member          image            position       z  opacity       pin
+    {&HaldiMaker::veil, "DarkBlack.png", kDesignCentre, 0, kVeilOpacity, Pin::FullWidth},
+};
+
 const SpriteRow<HaldiMaker> HaldiMaker::kBowlBack[] = {
     // member              image                   position       z  opacity  pin        rotation
-    {&HaldiMaker::veil,      "DarkBlack.png",        kDesignCentre, 0, kVeil,   Pin::FullWidth},
     {&HaldiMaker::toolPanel, "HaldiMPanel.png",      {80, 340},     0, kOpaque, Pin::Left, 90},
     {&HaldiMaker::bowlBack,  "HaldiMBowlDown.png",   kDesignCentre},
     {&HaldiMaker::content1,  "HaldiMBowlHaldi1.png", {517, 477},    0, kHidden},
@@ -97,6 +101,8 @@ bool HaldiMaker::init() {
     stirCounter = 0;
 
     backdrop.addTo(this);
+    addRows<HaldiMaker>(this, this, kVeil);
+    backdrop.drawOnce({veil});
     addRows<HaldiMaker>(this, this, kBowlBack);
     toolPanel->setScaleX(kPanelScaleX);
     for (Sprite* hidden : {spoon, pourPose1, pouring, pourPose2}) hidden->setVisible(false);

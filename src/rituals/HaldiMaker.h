@@ -27,6 +27,7 @@ public:
     void playRepetSound(const char* file, float interval);
 
 private:
+    static const SpriteRow<HaldiMaker> kVeil[];
     static const SpriteRow<HaldiMaker> kBowlBack[];
     static const SpriteRow<HaldiMaker> kBowlFront[];
     static const SpriteRow<HaldiMaker> kHint[];

@@ -107,6 +107,7 @@ bool HaldiView::init() {
     addChild(hud, kHudZ);
 
     backdrop.addTo(this);
+    backdrop.drawOnce();
     addRows<HaldiView>(this, this, kTools);
     addRows<HaldiView>(this, this, kBrides);
     painting.addTo(this);

@@ -152,7 +152,7 @@ bool SdlPlatform::open(const PlatformOptions& options, std::string& error) {
     director.setRenderer(renderer_.get());
     ImageCodec::install(std::make_unique<SdlImageCodec>());
     FontRasterizer::install(std::make_unique<SdlFontRasterizer>());
-    auto services = std::make_unique<SdlServices>(headless_ ? nullptr : window_);
+    auto services = std::make_unique<SdlServices>();
     services_ = services.get();
     previousServices_ = Services::install(std::move(services));
     return true;

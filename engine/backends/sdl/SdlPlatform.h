@@ -1,6 +1,6 @@
 // SdlPlatform: the desktop surface. Brings up SDL video with a window of the chosen pixel size
 // (or SDL's offscreen driver: a real GLES 2 context on Mesa with no display), the GL context and
-// the device renderer, and installs the SDL image codec and message boxes. It feeds the director
+// the device renderer, and installs the SDL image codec and link opener. It feeds the director
 // (frame size, renderer, input) and runs the frame loop at the director's interval (1/60 s).
 // The window is resizable and goes fullscreen (F11, Alt+Enter, or the window manager): the frame
 // keeps its launch shape, letter-boxed. Minimised or hidden, no frame is stepped or drawn.

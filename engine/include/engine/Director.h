@@ -50,6 +50,7 @@ public:
     void runWithScene(Scene* scene) { replaceScene(scene, 0); }
     // Replaces the running scene through a fade to black and back over `fadeSeconds`; with 0 the
     // switch happens in this frame's replacement phase (or the next frame's, when asked later).
+    // A scene still waiting to run is dropped (cleaned up and released): the later one wins.
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     Scene* runningScene() const { return running_; }
     bool isInTransition() const { return fade_.active; }
@@ -114,6 +115,8 @@ private:
 
     void deliverInput();
     void switchToPending();
+    // Cleans up and releases the scene waiting to run, if any.
+    void dropPending();
     void advanceFade(float dt);
     void drawFrame();
     // Visits the running scene with its draws discarded and submits the render targets' work.

@@ -7,6 +7,7 @@
 #include <engine/Geometry.h>
 #include <engine/Ref.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     // Returns an autoreleased empty node.
     static Node* create();
     virtual bool init() { return true; }
+    // The nodes alive in the process (scenes and layers included): leak checks read it.
+    static std::size_t liveCount() { return liveCount_; }
 
     // --- Transform (parent's space) ---
     void setPosition(Vec2 p) { position_ = p; }
@@ -166,6 +169,7 @@ protected:
     ~Node() override;
 
 private:
+    static inline std::size_t liveCount_ = 0;
     void insertChild(Node* child, int localZOrder);
     void sortChildrenIfNeeded();
     void detachChild(Node* child, bool cleanup);

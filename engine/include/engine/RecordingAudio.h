@@ -2,10 +2,12 @@
 // trace. Alone it plays nothing and has no clock, so an effect counts as playing until stopped.
 // Given an inner engine (owned by the caller, outliving this one) it forwards every call, returns
 // the inner engine's ids and answers the game's queries from it, so real audio plays meanwhile.
+// Given a sink too, it hands each call to the sink and keeps nothing (a long traced run).
 #pragma once
 
 #include <engine/AudioEngine.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,7 +48,11 @@ std::string_view audioCallName(AudioCall::Kind kind);
 
 class RecordingAudio final : public AudioEngine {
 public:
+    using Sink = std::function<void(const AudioCall&)>;
+
     explicit RecordingAudio(AudioEngine* inner = nullptr) : inner_(inner) {}
+    // Streams the calls to `sink`: calls(), effectsPlayed() and effectsPlaying() stay empty.
+    RecordingAudio(AudioEngine* inner, Sink sink) : inner_(inner), sink_(std::move(sink)) {}
 
     void playBackgroundMusic(std::string_view file, bool loop) override;
     void pauseBackgroundMusic() override;
@@ -84,9 +90,10 @@ protected:
     void effectsVolumeChanged() override;
 
 private:
-    void record(AudioCall call) { calls_.push_back(std::move(call)); }
+    void record(AudioCall call);
 
     AudioEngine* inner_;
+    Sink sink_;
     std::vector<AudioCall> calls_;
     std::map<EffectId, std::string> playing_;  // ids only grow, so map order is play order
     std::string lastMusic_;

@@ -2,7 +2,8 @@
 // node showing it (anchor (0.5, 0.5), content size = pixel size). Between begin() and end(),
 // visit(node) draws the node's subtree as if the target were the node's parent: positions are
 // target pixels, origin bottom-left; end() draws at once. Contents are premultiplied. With no
-// graphics device the target keeps its size but stays transparent and draws nothing.
+// graphics device the target keeps its size but stays transparent and draws nothing. A target
+// nothing was drawn into since it was made or cleared transparent is not drawn (no fill spent).
 #pragma once
 
 #include <engine/Image.h>
@@ -20,8 +21,9 @@ public:
 
     // Starts drawing into the target (without clearing it). Pairs nest across targets.
     void begin();
-    // Draws the subtree of `node` into the target (only between begin and end).
-    void visit(Node* node);
+    // Draws the subtree of `node` into the target (only between begin and end), its parent's
+    // space placed in the target by `parentToTarget`.
+    void visit(Node* node, const AffineTransform& parentToTarget = AffineTransform::identity());
     using Node::visit;
     // Draws everything visited since begin into the target.
     void end();
@@ -48,6 +50,7 @@ private:
     RefPtr<Texture> texture_;
     Renderer* drawingInto_ = nullptr;  // set between begin and end when a device draws
     bool begun_ = false;
+    bool blank_ = true;  // nothing visited since creation or a transparent clear
 };
 
 }  // namespace engine

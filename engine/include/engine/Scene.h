@@ -11,6 +11,16 @@ public:
     // Returns an autoreleased scene the size of the design space.
     static Scene* create();
     bool init() override;
+    // The scenes alive in the process: one while a scene runs, two only during a switch.
+    static std::size_t liveCount() { return liveCount_; }
+
+    Scene() { ++liveCount_; }
+
+protected:
+    ~Scene() override { --liveCount_; }
+
+private:
+    static inline std::size_t liveCount_ = 0;
 };
 
 }  // namespace engine

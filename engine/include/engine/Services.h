@@ -1,8 +1,10 @@
 // Seams to the platform: open a web page, show a message box, end the app. Game code calls
-// Services::instance(); the desktop implementation is current unless another is installed (a
-// backend with real dialogs, or RecordingServices in tests). Used from the rendering thread.
+// Services::instance(); the desktop implementation is current unless another is installed
+// (RecordingServices in tests). Used from the rendering thread. A message never stops the frame
+// loop: the desktop hands it to the presenter the game set, which shows it inside the scene.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ public:
 // An http or https address and nothing else: no other scheme handler is started, no
 // option-like argument ("-...") reaches an opener, no control characters.
 bool isWebAddress(std::string_view url);
+// Shows a message without waiting for an answer; null (the default) leaves it to the log.
+using MessagePresenter = std::function<void(std::string_view text, std::string_view title)>;
+void setMessagePresenter(MessagePresenter presenter);
 
 class DesktopServices : public Services {
 public:
@@ -40,7 +45,7 @@ public:
     // Only http and https addresses are opened; others are refused with a warning. Returns at
     // once: the opener runs on its own and is reaped when it exits.
     void openUrl(std::string_view url) override;
-    // Written to the log; a backend with real dialogs overrides this.
+    // Written to the log, then handed to the presenter; returns at once.
     void showMessageBox(std::string_view text, std::string_view title) override;
     void endApp() override { endRequested_ = true; }
     bool endRequested() const override { return endRequested_; }

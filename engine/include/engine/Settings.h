@@ -1,7 +1,9 @@
 // The persistent key-value store: bools, integers and strings by key, kept as one JSON object in
 // a file of the writable folder. Every set rewrites the file atomically. A missing file reads as
 // defaults; a corrupt one reads as defaults with one warning and is kept beside it as
-// "<file>.corrupt-<n>". Used from the rendering thread.
+// "<file>.corrupt-1" (the latest only; one over 1 MB is removed). A value of a type the store
+// does not hold is dropped with a warning naming its key; the other keys are kept. Used from the
+// rendering thread.
 #pragma once
 
 #include <map>
@@ -43,6 +45,8 @@ private:
     using Value = std::variant<bool, int, std::string>;
 
     void load();
+    // Moves the unusable file out of the way (or removes it when oversized) and warns.
+    void setAside(bool oversized, const std::string& fault);
     bool set(std::string_view key, Value value);
     bool save();
     template <typename T>

@@ -33,8 +33,10 @@ public:
     // A blank texture (a render target's surface) never is.
     bool isOpaque() const { return opaque_; }
     // Bytes the device holds for it: 4 a texel.
+    // Device memory: opaque art is kept without alpha (three bytes a texel), the rest with it.
     std::size_t bytes() const {
-        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+               (opaque_ ? 3 : 4);
     }
     // The bytes of every texture alive in the process (texture memory, for budgets and benches).
     static std::size_t liveBytes() { return liveBytes_; }

@@ -24,6 +24,14 @@ std::string_view audioCallName(AudioCall::Kind kind) {
     return "?";
 }
 
+void RecordingAudio::record(AudioCall call) {
+    if (sink_) {
+        sink_(call);
+    } else {
+        calls_.push_back(std::move(call));
+    }
+}
+
 void RecordingAudio::playBackgroundMusic(std::string_view file, bool loop) {
     record({.kind = AudioCall::Kind::PlayMusic, .file = std::string(file), .loop = loop});
     lastMusic_ = file;
@@ -79,7 +87,7 @@ EffectId RecordingAudio::startEffect(std::string_view file, bool loop, float pan
             .pan = pan,
             .gain = gain,
             .id = id});
-    if (id != 0) playing_[id] = file;
+    if (id != 0 && !sink_) playing_[id] = file;
     return id;
 }
 

@@ -103,6 +103,16 @@ GLuint Device::prepare(Texture& texture) {
     if (blank) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
+    } else if (texture.isOpaque()) {
+        // No alpha to keep: three quarters of the memory.
+        scratch_.clear();
+        for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
+            scratch_.insert(scratch_.end(), pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                            pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of 3 × width bytes
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     scratch_.data());
     } else {
         scratch_.assign(pixels.rgba.begin(), pixels.rgba.end());
         pixels::premultiply(scratch_);

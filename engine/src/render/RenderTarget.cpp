@@ -37,13 +37,14 @@ void RenderTarget::begin() {
     if (renderer && renderer->pushTarget(*texture_)) drawingInto_ = renderer;
 }
 
-void RenderTarget::visit(Node* node) {
+void RenderTarget::visit(Node* node, const AffineTransform& parentToTarget) {
     if (!begun_) {
         logWarning("render target visit() outside begin() and end(); nothing drawn");
         return;
     }
     if (node && drawingInto_ && node != this) {
-        node->visit(*drawingInto_, AffineTransform::identity(), kOpaque);
+        node->visit(*drawingInto_, parentToTarget, kOpaque);
+        blank_ = false;
     }
 }
 
@@ -57,6 +58,7 @@ void RenderTarget::end() {
 void RenderTarget::clear(Color4F color) {
     if (Renderer* renderer = activeRenderer()) {
         renderer->clearTarget(*texture_, color);
+        blank_ = color.a == 0;
     }
 }
 
@@ -73,7 +75,7 @@ bool RenderTarget::saveToFile(std::string_view bareName) {
 }
 
 void RenderTarget::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {
-    if (opacity == kTransparent) return;
+    if (opacity == kTransparent || blank_) return;
     const Color4B tint = premultiplied(color(), opacity);
     const Size size = contentSize();
     Quad quad{{{toWorld.apply({0, 0}), {0, 1}, tint},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -33,9 +34,9 @@ Vec2 Director::convertToView(Vec2 worldPoint) const {
 }
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
-    if (!scene) return;
+    if (!scene || scene == pending_) return;
     scene->retain();
-    if (pending_) pending_->release();
+    dropPending();
     pending_ = scene;
     fade_ = {};
     if (fadeSeconds > 0 && running_) fade_ = {.active = true, .duration = fadeSeconds};
@@ -158,11 +159,17 @@ void Director::step(float dt) {
     announceFinishedSwitch();
 }
 
-void Director::reset() {
-    if (pending_) {
-        pending_->release();
-        pending_ = nullptr;
+void Director::dropPending() {
+    // A scene replaced before it ran may have started actions and schedules while it was built;
+    // they retain its nodes, so it is cleaned up as well as released.
+    if (Scene* replaced = std::exchange(pending_, nullptr)) {
+        replaced->cleanup();
+        replaced->release();
     }
+}
+
+void Director::reset() {
+    dropPending();
     if (Scene* old = running_) {
         old->onExit();
         old->cleanup();

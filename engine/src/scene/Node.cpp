@@ -16,9 +16,12 @@ std::uint64_t nextArrival = 0;
 constexpr const char* kUpdateKey = "engine.update";
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    ++liveCount_;
+}
 
 Node::~Node() {
+    --liveCount_;
     // A node deleted while off stage may still have schedules or listeners registered.
     Director& director = Director::instance();
     director.scheduler().unscheduleAll(this);

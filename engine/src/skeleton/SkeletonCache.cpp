@@ -39,17 +39,25 @@ SkeletonData* SkeletonCache::get(std::string_view json, std::string_view atlas, 
     }
     const Key key{std::string(json), std::string(atlas), scale};
     if (const auto found = data_.find(key); found != data_.end()) return found->second.get();
+    if (failed_.contains(json) || failed_.contains(atlas)) return nullptr;  // warned already
 
     auto cachedAtlas = atlases_.find(atlas);
     if (cachedAtlas == atlases_.end()) {
         SkeletonAtlas* loaded = SkeletonAtlas::load(atlas);
-        if (!loaded) return nullptr;
+        if (!loaded) {
+            failed_.emplace(atlas);
+            return nullptr;
+        }
         cachedAtlas = atlases_.emplace(std::string(atlas), loaded).first;
     }
     const std::optional<std::string> text = FileSystem::instance().readText(json);
-    if (!text) return nullptr;
-    SkeletonData* data = SkeletonData::parse(*text, *cachedAtlas->second, scale, json);
-    if (data) data_.emplace(key, data);
+    SkeletonData* data =
+        text ? SkeletonData::parse(*text, *cachedAtlas->second, scale, json) : nullptr;
+    if (!data) {
+        failed_.emplace(json);
+        return nullptr;
+    }
+    data_.emplace(key, data);
     return data;
 }
 
@@ -58,6 +66,12 @@ void SkeletonCache::purge() {
     dropUnused(data_);
     dropUnused(atlases_);
     TextureCache::instance().purgeUnused();
+}
+
+void SkeletonCache::reset() {
+    data_.clear();
+    atlases_.clear();
+    failed_.clear();
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// POSIX file work: whole-file reads, atomic replacement, keep-aside renames.
+// POSIX file work: whole-file reads, atomic replacement, the keep-aside rename.
 #include "storage/FileIo.h"
 
 #include <engine/FileSystem.h>
@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -24,7 +25,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTempAttempts = 100;
-constexpr int kMaxKeptCopies = 10000;
 
 int writeAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -131,18 +131,20 @@ int readFile(const std::string& path, Bytes& out, std::size_t maxBytes) {
 template int readFile(const std::string&, std::string&, std::size_t);
 template int readFile(const std::string&, std::vector<std::uint8_t>&, std::size_t);
 
-std::string moveAsideUnique(const std::string& path, const std::string& suffix) {
-    // link() fails rather than replace an existing name, so an earlier copy is never lost.
-    for (int n = 1; n <= kMaxKeptCopies; ++n) {
-        std::string candidate = path + suffix + std::to_string(n);
-        if (::link(path.c_str(), candidate.c_str()) == 0) {
-            ::unlink(path.c_str());
-            return candidate;
+std::string keepAsOnlyCopy(const std::string& path, const std::string& suffix) {
+    std::string copy = path + suffix + "1";
+    if (::rename(path.c_str(), copy.c_str()) != 0) return {};
+    // Numbered copies an earlier version kept beside it.
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + suffix;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && entry.path() != copy) {
+            std::filesystem::remove(entry.path(), error);
         }
-        if (errno != EEXIST) return {};
     }
-    errno = EEXIST;
-    return {};
+    return copy;
 }
 
 std::string errorText(int error) {

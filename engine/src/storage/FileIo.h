@@ -14,9 +14,10 @@ template <typename Bytes>
 int readFile(const std::string& path, Bytes& out,
              std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-// Moves `path` to "<path><suffix><n>" with the smallest n >= 1 not taken, never replacing an
-// existing file. Returns the new path, or empty (errno set) on failure.
-std::string moveAsideUnique(const std::string& path, const std::string& suffix);
+// Moves `path` to "<path><suffix>1", replacing an earlier copy, and removes the other files of
+// its folder named "<path><suffix>..." (older numbered copies). Returns the new path, or empty
+// (errno set) when the move fails.
+std::string keepAsOnlyCopy(const std::string& path, const std::string& suffix);
 
 // The text of an errno value, for warnings.
 std::string errorText(int error);

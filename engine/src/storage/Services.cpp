@@ -19,6 +19,11 @@
 namespace engine {
 namespace {
 
+MessagePresenter& messagePresenter() {
+    static MessagePresenter shown;
+    return shown;
+}
+
 std::unique_ptr<Services>& installed() {
     static std::unique_ptr<Services> services;
     return services;
@@ -39,7 +44,12 @@ Services& Services::instance() {
     return *services;
 }
 
+void setMessagePresenter(MessagePresenter presenter) {
+    messagePresenter() = std::move(presenter);
+}
+
 std::unique_ptr<Services> Services::install(std::unique_ptr<Services> services) {
+    instance();  // the desktop default counts as the previous one, so wrappers always get one
     return std::exchange(installed(), std::move(services));
 }
 
@@ -87,6 +97,7 @@ void DesktopServices::openWebAddress(const std::string& url) {
 
 void DesktopServices::showMessageBox(std::string_view text, std::string_view title) {
     logInfo("message box \"" + std::string(title) + "\": " + std::string(text));
+    if (const MessagePresenter& present = messagePresenter()) present(text, title);
 }
 
 }  // namespace engine

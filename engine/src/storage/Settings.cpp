@@ -4,6 +4,7 @@
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -27,9 +28,10 @@ bool fitsInt(const json& value) {
     return number >= INT_MIN && number <= INT_MAX;
 }
 
-// Fills `values` from the file's text; returns what is wrong with it, or empty.
+// Fills `values` from the file's text; returns what is wrong with the whole of it, or empty.
+// Values of a type the store does not hold are left out, their keys listed in `dropped`.
 template <typename Values>
-std::string readValues(const std::string& text, Values& values) {
+std::string readValues(const std::string& text, Values& values, std::string& dropped) {
     const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return "not valid JSON";
     if (!document.is_object()) return "not a JSON object";
@@ -43,7 +45,7 @@ std::string readValues(const std::string& text, Values& values) {
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
-            return "unsupported value under \"" + key + "\"";
+            dropped += (dropped.empty() ? "\"" : ", \"") + key + "\"";
         }
     }
     return {};
@@ -77,14 +79,36 @@ void Settings::load() {
     std::string text;
     const int error = readFile(path_, text, kMaxFileBytes);
     if (error == ENOENT) return;
-    const std::string fault = error != 0 ? errorText(error) : readValues(text, values_);
-    if (fault.empty()) return;
+    std::string dropped;
+    const std::string fault = error != 0 ? errorText(error) : readValues(text, values_, dropped);
+    if (fault.empty()) {
+        if (!dropped.empty()) {
+            logWarning("settings file " + path_ +
+                       ": dropped the values of unsupported type under " + dropped);
+        }
+        // The parser stops at a NUL byte.
+        if (text.find('\0') != std::string::npos) {
+            logWarning("settings file " + path_ + ": ignored what follows a NUL byte");
+        }
+        return;
+    }
     values_.clear();
-    // Moved aside now, so the next run starts clean and the first write cannot destroy it.
-    const std::string kept = moveAsideUnique(path_, kCorruptSuffix);
-    corruptFileInPlace_ = kept.empty();
-    const std::string fate =
-        kept.empty() ? "could not keep a copy: " + errorText(errno) : "kept it as " + kept;
+    setAside(error == EFBIG, fault);
+}
+
+void Settings::setAside(bool oversized, const std::string& fault) {
+    // Dealt with now, so the next run starts clean and the first write cannot destroy it. Only the
+    // latest unusable file is kept, and one too large to read is not kept at all.
+    std::string fate;
+    if (oversized) {
+        corruptFileInPlace_ = ::unlink(path_.c_str()) != 0;
+        fate = corruptFileInPlace_ ? "could not remove it: " + errorText(errno)
+                                   : "removed it (too large to keep)";
+    } else {
+        const std::string kept = keepAsOnlyCopy(path_, kCorruptSuffix);
+        corruptFileInPlace_ = kept.empty();
+        fate = kept.empty() ? "could not keep a copy: " + errorText(errno) : "kept it as " + kept;
+    }
     logWarning("settings file " + path_ + " is unusable (" + fault + "); using defaults, " + fate);
 }
 
@@ -131,7 +155,7 @@ bool Settings::save() {
         return false;
     }
     if (corruptFileInPlace_) {
-        if (moveAsideUnique(path_, kCorruptSuffix).empty()) {
+        if (keepAsOnlyCopy(path_, kCorruptSuffix).empty()) {
             logWarning("not replacing corrupt settings file " + path_ +
                        " that could not be kept: " + errorText(errno));
             return false;

@@ -17,32 +17,45 @@ bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Byte offsets just past each whole UTF-8 character of `text`.
-std::vector<std::size_t> characterEnds(std::string_view text) {
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        if (i == text.size() || !isContinuationByte(text[i])) ends.push_back(i);
-    }
-    return ends;
+// The byte offset just past the whole UTF-8 character that starts at or after `from`.
+std::size_t nextCharacterEnd(std::string_view text, std::size_t from) {
+    std::size_t end = from + 1;
+    while (end < text.size() && isContinuationByte(text[end])) ++end;
+    return std::min(end, text.size());
 }
 
 // Byte length of the longest prefix of whole characters measuring at most `width` (0 if even the
-// first character is wider). Widths grow with the prefix, so a binary search finds it.
+// first character is wider). Widths grow with the prefix: prefixes of 1, 2, 4, ... characters are
+// measured until one is too wide, then the last step is halved. The cost follows the length of
+// the prefix found, not of the text, so cutting a long word into lines stays linear.
 std::size_t fittingPrefix(const Font& font, std::string_view text, int width) {
-    const std::vector<std::size_t> ends = characterEnds(text);
-    std::size_t fit = 0;
-    std::size_t low = 0;
-    std::size_t high = ends.size();
-    while (low < high) {
-        const std::size_t mid = (low + high) / 2;
-        if (font.measure(text.substr(0, ends[mid])) <= width) {
-            fit = ends[mid];
-            low = mid + 1;
-        } else {
-            high = mid;
+    if (text.empty()) return 0;
+    std::vector<std::size_t> ends;  // ends of the first characters, found as far as probed
+    // Finds the end of character `index` and returns the index, or that of the last character
+    // when the text is shorter.
+    auto probe = [&](std::size_t index) {
+        while (ends.size() <= index && (ends.empty() || ends.back() < text.size())) {
+            ends.push_back(nextCharacterEnd(text, ends.empty() ? 0 : ends.back()));
         }
+        return std::min(index, ends.size() - 1);
+    };
+    auto fits = [&](std::size_t index) {
+        return font.measure(text.substr(0, ends[index])) <= width;
+    };
+    std::size_t low = probe(0);
+    if (!fits(low)) return 0;
+    std::size_t high = low;
+    do {
+        low = high;
+        high = probe(2 * low + 1);
+        if (high == low) return ends[low];  // the whole text fits
+    } while (fits(high));
+    // ends[low] fits, ends[high] does not.
+    while (high - low > 1) {
+        const std::size_t mid = low + (high - low) / 2;
+        (fits(mid) ? low : high) = mid;
     }
-    return fit;
+    return ends[low];
 }
 
 // Greedy word wrap: words join the line while it fits; the space a line breaks at is dropped;
@@ -59,9 +72,9 @@ void wrapParagraph(const Font& font, std::string_view paragraph, int width,
             }
             lines.push_back(std::move(*line));
         }
-        while (font.measure(word) > width) {
+        while (!word.empty()) {
             const std::size_t cut =
-                std::max(fittingPrefix(font, word, width), characterEnds(word)[0]);
+                std::max(fittingPrefix(font, word, width), nextCharacterEnd(word, 0));
             if (cut >= word.size()) break;
             lines.emplace_back(word.substr(0, cut));
             word.remove_prefix(cut);

@@ -181,5 +181,23 @@ TEST(RecordingAudioTest, EffectTheInnerEngineCouldNotPlayIsRecordedWithIdZero) {
     EXPECT_THAT(outer.effectsPlayed(), ElementsAre("tap button.mp3"));
 }
 
+TEST(RecordingAudioTest, WithASinkEveryCallIsStreamedAndNoneKept) {
+    RecordingAudio inner;
+    std::vector<std::string> streamed;
+    RecordingAudio outer(&inner, [&](const AudioCall& call) {
+        streamed.push_back(std::string(audioCallName(call.kind)) + " " + call.file);
+    });
+    outer.playBackgroundMusic("Level1.mp3", true);
+    for (int i = 0; i < 100; ++i) outer.playEffect("tap button.mp3");
+    outer.stopAllEffects();
+
+    EXPECT_EQ(streamed.size(), 102u);
+    EXPECT_EQ(streamed.front(), "play-music Level1.mp3");
+    EXPECT_EQ(streamed[1], "play-effect tap button.mp3");
+    EXPECT_TRUE(outer.calls().empty());
+    EXPECT_TRUE(outer.effectsPlayed().empty());
+    EXPECT_EQ(inner.timesPlayed("tap button.mp3"), 100) << "still forwarded";
+}
+
 }  // namespace
 }  // namespace engine

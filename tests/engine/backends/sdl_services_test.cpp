@@ -51,12 +51,12 @@ protected:
 };
 
 TEST_F(SdlServicesTest, AWebAddressOpensWithTheDesktopsOpener) {
-    engine::SdlServices(nullptr).openUrl("https://example.org/store?id=1&x=$(true)");
+    engine::SdlServices().openUrl("https://example.org/store?id=1&x=$(true)");
     EXPECT_EQ(opened(true), "1 https://example.org/store?id=1&x=$(true)\n");
 }
 
 TEST_F(SdlServicesTest, OtherAddressesNeverReachIt) {
-    engine::SdlServices services(nullptr);
+    engine::SdlServices services;
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)"}) {
         services.openUrl(url);
     }

@@ -2,10 +2,12 @@
 // stretched onto the surface, clipping, triangles, render targets shown as nodes, screenshots.
 #include <engine/Director.h>
 #include <engine/FileSystem.h>
+#include <engine/FlatStack.h>
 #include <engine/RenderTarget.h>
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
 #include <engine/Sprite.h>
+#include <engine/Texture.h>
 #include <engine/TextureCache.h>
 #include <harness/Graphics.h>
 
@@ -123,6 +125,89 @@ TEST_F(FrameTest, OpaqueFullScreenBackdropHidesWhatIsUnderIt) {
     add("Blue.png", {100, 100});
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_EQ(at(h.frame(), 100, 100), kBlue);
+}
+
+TEST_F(FrameTest, TargetWithNothingDrawnIntoItIsNotDrawn) {
+    RenderTarget* target = RenderTarget::create(1024, 768);
+    target->setPosition(512, 384);
+    scene->addChild(target);
+    auto filled = [this] {
+        h.step();
+        return h.renderer()->lastFrameStats().pixelsFilled;
+    };
+    EXPECT_EQ(filled(), 0) << "as made";
+    Sprite* stamp = Sprite::create("Red.png");
+    stamp->setPosition(4, 4);
+    target->begin();
+    target->visit(stamp);
+    target->end();
+    EXPECT_GT(filled(), 0) << "once painted";
+    EXPECT_EQ(at(h.frame(), 1, 1), kRed);
+    target->clear({0, 0, 0, 0});
+    EXPECT_EQ(filled(), 0) << "cleared transparent";
+    target->clear({0, 0, 1, 1});
+    EXPECT_GT(filled(), 0) << "cleared to a colour";
+    EXPECT_EQ(at(h.frame(), 512, 384), kBlue);
+}
+
+TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
+    // A backdrop, and a half-transparent piece inside a moved, scaled layer over it.
+    Sprite* backdrop = add("Blue.png", {512, 384});
+    backdrop->setScale(128);
+    Node* layer = Node::create();
+    layer->setPosition(100, 50);
+    layer->setScale(2, 1);
+    scene->addChild(layer);
+    Sprite* piece = Sprite::create("Quadrants.png");
+    piece->setPosition(200, 300);
+    piece->setScale(16);  // 512 x 256 on screen, centred on (500, 350)
+    piece->setOpacity(128);
+    layer->addChild(piece);
+    Sprite* over = add("Red.png", {800, 600});
+    h.step();
+    const Image layered = h.frame();
+    const double screen = 1024.0 * 768.0;
+    EXPECT_GT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.15) << "layered";
+
+    FlatStack* flat = FlatStack::create({backdrop, piece});
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->parent(), layer);
+    h.step();  // counts the composing too
+    h.step();
+    const Image flattened = h.frame();
+    EXPECT_LT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.01) << "one screen";
+    for (const Vec2 p : {Vec2{500, 350}, Vec2{300, 250}, Vec2{700, 450}, Vec2{800, 600}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        const Color4B was = at(layered, p.x, p.y), is = at(flattened, p.x, p.y);
+        EXPECT_NEAR(is.r, was.r, 2);
+        EXPECT_NEAR(is.g, was.g, 2);
+        EXPECT_NEAR(is.b, was.b, 2);
+    }
+    EXPECT_TRUE(backdrop->isVisible() && piece->isVisible() && over->isVisible());
+
+    layer->setPosition(0, 0);  // the piece moves: the stack is drawn as usual again
+    h.step();
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_EQ(at(h.frame(), 300, 250), at(layered, 400, 300)) << "the piece where it went";
+}
+
+TEST_F(FrameTest, OpaqueArtIsKeptWithoutAlphaAndDrawsTheSame) {
+    // Five texels a row: rows of 15 bytes, no multiple of four.
+    Image rows = Image::filled(5, 2, kGreen);
+    for (std::size_t i = 20; i < rows.rgba.size(); i += 4) {  // the second row blue
+        rows.rgba[i + 1] = 0;
+        rows.rgba[i + 2] = 255;
+    }
+    Image seeThrough = Image::filled(5, 2, kGreen);
+    seeThrough.rgba[3] = 254;
+    EXPECT_EQ(Texture::create(rows, "opaque")->bytes(), 5u * 2 * 3);
+    EXPECT_EQ(Texture::create(seeThrough, "translucent")->bytes(), 5u * 2 * 4);
+    assets.writePng("Rows.png", rows);
+    add("Rows.png", {512, 384})->setScale(100);
+    h.step();
+    const Image frame = h.frame();
+    EXPECT_EQ(at(frame, 512, 478), kGreen) << "the top row on top";
+    EXPECT_EQ(at(frame, 300, 290), kBlue);
 }
 
 TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {

@@ -52,6 +52,31 @@ TEST(Director, OldSceneIsReleasedWithItsActionsAndListeners) {
     first->release();
 }
 
+// Two routings in one frame: the scene built first never runs and must not outlive the frame,
+// though it started actions and listeners while it was built (as a loading scene does).
+TEST(Director, SceneReplacedBeforeItRanIsReleased) {
+    harness::Harness h;
+    h.run(Scene::create());
+    const std::size_t scenes = Scene::liveCount(), nodes = Node::liveCount();
+    for (const float fade : {0.0f, 1.0f}) {
+        Scene* replaced = Scene::create();
+        Node* actor = Node::create();
+        replaced->addChild(actor);
+        actor->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+        auto* listener = TouchListener::create();
+        listener->onTouchBegan = [](Touch*, Event*) { return true; };
+        Director::instance().eventDispatcher().addListener(listener, actor);
+        Director::instance().replaceScene(replaced, fade);
+        Scene* winner = Scene::create();
+        Director::instance().replaceScene(winner, fade);
+        h.wait(1.5);
+        EXPECT_EQ(Director::instance().runningScene(), winner);
+        EXPECT_EQ(Scene::liveCount(), scenes) << "fade " << fade;
+        EXPECT_EQ(Node::liveCount(), nodes) << "fade " << fade;
+        EXPECT_EQ(Director::instance().eventDispatcher().listenerCount(), 0u);
+    }
+}
+
 TEST(Director, FadeSwitchesHalfWayAndIgnoresInputMeanwhile) {
     harness::Harness h;
     Scene* first = Scene::create();

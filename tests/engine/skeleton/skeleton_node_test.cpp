@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         engine::AutoreleasePool::instance().drain();
-        engine::SkeletonCache::instance().purge();
+        engine::SkeletonCache::instance().reset();
     }
 
     Skeleton* chain() {
@@ -211,7 +211,12 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveAnEmptySkeletonAfterOneWarning)
         RecordingRenderer renderer;
         skeleton->visit(renderer, {}, engine::kOpaque);
         EXPECT_TRUE(renderer.calls.empty());
-        ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
+        // Built again, as a scene is, after the purge of a scene switch: a broken file is not
+        // warned about again (a bad scale is the caller's, every time).
+        engine::SkeletonCache::instance().purge();
+        EXPECT_FALSE(
+            Skeleton::create({.json = c.json, .atlas = c.atlas, .scale = c.scale})->isLoaded());
+        ASSERT_EQ(warnings.lines.size(), c.scale > 0 ? 1u : 2u) << warnings.joined();
         EXPECT_NE(warnings.lines[0].find(c.mentions), std::string::npos) << warnings.lines[0];
     }
 }

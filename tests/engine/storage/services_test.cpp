@@ -36,6 +36,7 @@ TEST(Services, InstalledServicesAreCurrentUntilReplaced) {
 
     Services::install(nullptr);
     EXPECT_NE(dynamic_cast<DesktopServices*>(&Services::instance()), nullptr);
+    EXPECT_NE(Services::install(nullptr), nullptr) << "the default is handed on, for wrappers";
     Services::install(std::move(previous));
 }
 
@@ -46,13 +47,24 @@ TEST(DesktopServices, EndAppRaisesTheFlagTheLoopReads) {
     EXPECT_TRUE(services.endRequested());
 }
 
-TEST(DesktopServices, MessageBoxGoesToTheLog) {
-    LogCapture log;
-    DesktopServices().showMessageBox("Check your connection.", "Alert");
-    const auto lines = log.linesAt(LogLevel::Info);
-    ASSERT_EQ(lines.size(), 1U);
-    EXPECT_NE(lines[0].find("Alert"), std::string::npos);
-    EXPECT_NE(lines[0].find("Check your connection."), std::string::npos);
+TEST(DesktopServices, MessageBoxGoesToTheLogAndThePresenter) {
+    std::vector<std::string> shown;
+    for (const bool presenting : {false, true}) {
+        SCOPED_TRACE(presenting);
+        if (presenting) {
+            setMessagePresenter([&shown](std::string_view text, std::string_view title) {
+                shown.push_back(std::string(title) + ": " + std::string(text));
+            });
+        }
+        LogCapture log;
+        DesktopServices().showMessageBox("Check your connection.", "Alert");
+        const auto lines = log.linesAt(LogLevel::Info);
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_NE(lines[0].find("Alert"), std::string::npos);
+        EXPECT_NE(lines[0].find("Check your connection."), std::string::npos);
+    }
+    setMessagePresenter(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Alert: Check your connection."}));
 }
 
 // An opener that appends its argument count and first argument to "<script>.log".

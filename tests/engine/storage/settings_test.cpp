@@ -78,15 +78,8 @@ TEST_F(SettingsTest, CorruptFileReadsDefaultsWithOneWarningAndIsKept) {
         {"array", "[true, 1]"},
         {"bare number", "42"},
         {"bare string", R"("good")"},
-        {"null value", R"({"good": true, "bad": null})"},
-        {"float value", R"({"good": true, "bad": 1.5})"},
-        {"nested object", R"({"good": true, "bad": {"x": 1}})"},
-        {"array value", R"({"good": true, "bad": [true]})"},
-        {"integer beyond int", R"({"good": true, "bad": 4294967296})"},
         {"invalid UTF-8", "{\"good\": true, \"bad\": \"\xff\xfe\"}"},
         {"deep nesting", std::string(100000, '[')},
-        {"oversized",
-         R"({"good": true, "pad": ")" + std::string(std::size_t{1} << 20, 'x') + "\"}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,17 +100,54 @@ TEST_F(SettingsTest, CorruptFileReadsDefaultsWithOneWarningAndIsKept) {
     }
 }
 
-TEST_F(SettingsTest, EachCorruptionKeepsItsOwnCopy) {
+TEST_F(SettingsTest, ValueOfUnsupportedTypeIsDroppedAloneWithOneWarningNamingIt) {
+    for (const char* bad : {"null", "1.5", R"({"x": 1})", "[true]", "4294967296"}) {
+        SCOPED_TRACE(bad);
+        TempFolder folder;
+        folder.write("settings.json",
+                     std::string(R"({"good": true, "bad": )") + bad + R"(, "n": 3, "s": "x"})");
+        LogCapture log;
+        const Settings settings(folder.file("settings.json"));
+        EXPECT_TRUE(settings.getBool("good"));
+        EXPECT_EQ(settings.getInteger("n"), 3);
+        EXPECT_EQ(settings.getString("s"), "x");
+        ASSERT_EQ(log.warnings().size(), 1U);
+        EXPECT_NE(log.warnings()[0].find("\"bad\""), std::string::npos) << log.warnings()[0];
+        EXPECT_EQ(folder.list(), std::vector<std::string>{"settings.json"});
+    }
+}
+
+TEST_F(SettingsTest, BytesAfterANulAreReportedAndWhatPrecedesIsKept) {
+    temp.write("settings.json", std::string(R"({"good": true})") + '\0' + R"({"lost": true})");
+    LogCapture log;
+    const Settings settings(path());
+    EXPECT_TRUE(settings.getBool("good"));
+    ASSERT_EQ(log.warnings().size(), 1U);
+    EXPECT_NE(log.warnings()[0].find("NUL"), std::string::npos) << log.warnings()[0];
+}
+
+TEST_F(SettingsTest, OnlyTheLatestCorruptCopyIsKeptAndNoneTooLarge) {
+    temp.write("settings.json.corrupt-7", "kept by an earlier run");
     temp.write("settings.json", "first junk");
     Settings(path()).setBool("a", true);
     temp.write("settings.json", "second junk");
     Settings(path()).setBool("b", true);
-
-    EXPECT_EQ(temp.read("settings.json.corrupt-1"), "first junk");
-    EXPECT_EQ(temp.read("settings.json.corrupt-2"), "second junk");
+    EXPECT_EQ(temp.list(), (std::vector<std::string>{"settings.json", "settings.json.corrupt-1"}));
+    EXPECT_EQ(temp.read("settings.json.corrupt-1"), "second junk");
     const Settings settings(path());
     EXPECT_TRUE(settings.getBool("b"));
     EXPECT_FALSE(settings.getBool("a")) << "a was in the store that the second junk replaced";
+
+    temp.write("settings.json",
+               R"({"good": true, "pad": ")" + std::string(std::size_t{1} << 20, 'x') + "\"}");
+    LogCapture log;
+    Settings oversized(path());
+    EXPECT_FALSE(oversized.getBool("good"));
+    EXPECT_EQ(log.warnings().size(), 1U);
+    EXPECT_EQ(temp.list(), std::vector<std::string>{"settings.json.corrupt-1"});
+    EXPECT_EQ(temp.read("settings.json.corrupt-1"), "second junk");
+    EXPECT_TRUE(oversized.setBool("c", true));
+    EXPECT_TRUE(Settings(path()).getBool("c"));
 }
 
 TEST_F(SettingsTest, CorruptFileThatCannotBeKeptIsNeverReplaced) {

@@ -91,6 +91,56 @@ TEST_F(LabelLayoutTest, WordWiderThanTheBoxIsCutBetweenLetters) {
     expectLinesInside(imageOf(*wrapped), oneLine.height, static_cast<int>(lines));
 }
 
+// Wraps the SDL fonts and counts the bytes they are asked to measure.
+class CountingRasterizer final : public engine::FontRasterizer {
+public:
+    std::unique_ptr<engine::Font> open(engine::FontBytes bytes, int size, int outline) override {
+        auto font = inner_.open(std::move(bytes), size, outline);
+        if (!font) return nullptr;
+        return std::make_unique<CountingFont>(std::move(font), measured);
+    }
+    std::shared_ptr<std::size_t> measured = std::make_shared<std::size_t>(0);
+
+private:
+    class CountingFont final : public engine::Font {
+    public:
+        CountingFont(std::unique_ptr<engine::Font> inner, std::shared_ptr<std::size_t> measured)
+            : inner_(std::move(inner)), measured_(std::move(measured)) {}
+        int height() const override { return inner_->height(); }
+        int lineSkip() const override { return inner_->lineSkip(); }
+        int measure(std::string_view text) const override {
+            *measured_ += text.size();
+            return inner_->measure(text);
+        }
+        engine::GlyphMask render(std::string_view text) const override {
+            return inner_->render(text);
+        }
+
+    private:
+        std::unique_ptr<engine::Font> inner_;
+        std::shared_ptr<std::size_t> measured_;
+    };
+    engine::SdlFontRasterizer inner_;
+};
+
+// Host text may be one long run without spaces: cutting it into lines measures each character
+// a bounded number of times, however long the run.
+TEST_F(LabelLayoutTest, CuttingTextWithoutSpacesStaysLinear) {
+    auto counting = std::make_unique<CountingRasterizer>();
+    const std::shared_ptr<std::size_t> measured = counting->measured;
+    engine::FontRasterizer::install(std::move(counting));
+    Label::purgeFonts();
+    for (const std::size_t length : {400u, 4000u}) {
+        SCOPED_TRACE(length);
+        *measured = 0;
+        Label* cut =
+            label({.text = std::string(length, 'W'), .fontSize = 30, .dimensions = {300, 0}});
+        EXPECT_GT(cut->contentSize().height, 30.0f * static_cast<float>(length) / 20);
+        EXPECT_LT(*measured, 32 * length);
+    }
+    Label::purgeFonts();
+}
+
 TEST_F(LabelLayoutTest, FixedHeightKeepsTheBoxAndClipsBelowIt) {
     const char* const kMessage = "Are you sure you want to exit?";
     Label* boxed = label({.text = kMessage, .fontSize = 50, .dimensions = {300, 40}});

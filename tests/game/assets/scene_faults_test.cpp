@@ -142,7 +142,7 @@ std::string corrupted(const fs::path& real) {
 
 // The engine's stores of parsed files: each case reads its files afresh.
 void forgetLoadedFiles() {
-    engine::SkeletonCache::instance().purge();
+    engine::SkeletonCache::instance().reset();
     engine::ParticleSystem::purgeDefinitions();
     engine::Label::purgeFonts();
 }

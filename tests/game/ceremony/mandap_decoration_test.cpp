@@ -199,6 +199,7 @@ TEST(MandapDecoration, LockedItemsAskForAVideoAndARewardOpensTheCategoryOnShow) 
     }
     checkReward(3);  // a video is ready
     tapNode(*game, thumbnail(*game, 9));
+    game->passGate();
     game->wait(kPulse);
     EXPECT_EQ(SetItem[22], 1) << "nothing changes";
     checkReward(4);  // watched to the end

@@ -81,6 +81,7 @@ TEST_P(MandapPictureTest, HoldsOnlyTheMandapTheHavanAndTheBackground) {
     tapNode(game, thumbnail(game, 10));  // the havan shows; a sparkle flies over it meanwhile
     game.wait(0.2);
     game.tapSprite("uiShare.png");
+    game.passGate();
     game.wait(0.35);
     ASSERT_EQ(game.bridgeCalls.back().method, "ShareTo");
 

@@ -57,6 +57,7 @@ TEST(Vivah, PlaysFromTheLevelBookToTheNextLevel) {
     EXPECT_GT(next->scale(), 0);
 
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     ASSERT_FALSE(game->bridgeCalls.empty());
     EXPECT_EQ(game->bridgeCalls.back().argument, "Kalvenor.png");

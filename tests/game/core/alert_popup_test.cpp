@@ -32,23 +32,46 @@ protected:
     void tapItem(MenuItemSprite* item) { game.tap(item->position()); }
 };
 
-TEST_F(AlertPopupTest, YesOnTheHomeScreenEndsTheAppOnce) {
+TEST_F(AlertPopupTest, YesOnTheHomeScreenEndsTheAppOnceAGrownUpPassedTheGate) {
     isMainScreen = true;
     tapItem(popup->yesItem);
+    ASSERT_TRUE(game.hasGate());
+    game.tap({60, 700});  // off the gate's box: the gate closes, the question stays
+    EXPECT_FALSE(game.hasGate());
+    EXPECT_EQ(game.services->endRequests(), 0);
+    EXPECT_EQ(popup->box->opacity(), 255);
+
+    tapItem(popup->yesItem);
+    game.passGate();
     tapItem(popup->yesItem);
     tapItem(popup->noItem);
     EXPECT_EQ(game.services->endRequests(), 1);
+    EXPECT_FALSE(game.hasGate()) << "an answered question opens no second gate";
     EXPECT_EQ(popup->box->opacity(), 254);
-    EXPECT_EQ(game.audio.effectsPlayed().size(), 1u) << "one pulse, one sound";
 }
 
-TEST_F(AlertPopupTest, YesElsewhereReopensTheLevelBook) {
+TEST_F(AlertPopupTest, YesElsewhereReopensTheLevelBookBehindTheGate) {
     isMainScreen = false;
     tapItem(popup->yesItem);
+    game.step();
+    EXPECT_EQ(game.sceneName(), "(anonymous namespace)::Host");
+    game.passGate();
     game.step();
     EXPECT_EQ(tempNext, kLevelBook);
     EXPECT_EQ(game.sceneName(), "Loading");
     EXPECT_EQ(game.services->endRequests(), 0);
+}
+
+// The exit question answers in pictures; the level book's notices keep their words.
+TEST_F(AlertPopupTest, ExitQuestionAnswersWithPicturesStayBeingTheBigGreenOne) {
+    auto image = [](MenuItemSprite* item) {
+        return static_cast<Sprite*>(item->normalImage())->fileName();
+    };
+    EXPECT_EQ(image(popup->noItem), "BoxStay.png");
+    EXPECT_EQ(image(popup->yesItem), "BoxLeave.png");
+    EXPECT_GT(popup->noItem->contentSize().width, popup->yesItem->contentSize().width);
+    popup->createAlert("Watch a short video ad to unlock level");
+    EXPECT_EQ(image(popup->yesItem), "BoxYes.png");
 }
 
 TEST_F(AlertPopupTest, NoClosesThePopup) {

@@ -65,4 +65,17 @@ TEST(Notice, ANewerNoticeReplacesTheOneOnShow) {
     EXPECT_EQ(notices(game).size(), 1u) << "its own 2 s, from when it came";
 }
 
+TEST(Notice, RunawayHostTextIsCutToTwoLinesWorth) {
+    GameHarness game;
+    game.launch();
+    postHostNotice(std::string(70000, 'x') + "\u0936\u093e");
+    game.step();
+    std::vector<Label*> shown = notices(game);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->string(), std::string(72, 'x') + "\u2026");
+    postHostNotice(std::string(71, 'x') + "\u0936\u093e");  // a cut inside a character
+    game.step();
+    EXPECT_EQ(notices(game)[0]->string(), std::string(71, 'x') + "\u0936\u2026");
+}
+
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(BoyDressupTest, HeWearsItemsOneThatAreLockedUntilARewardUnlocksTheCategor
     }
     checkReward(3);  // a video is ready
     tapItem(12, 1);
+    game->passGate();
     game->wait(kPulse);
     EXPECT_EQ(calls("showRewardedAd"), 1) << "wearing it needs no unlock, choosing it does";
     checkReward(4);
@@ -136,6 +137,7 @@ TEST_P(BoyDressupPictureTest, HoldsOnlyTheRoomAndTheGroomUndistorted) {
     game->wait(kSettled);
     const float stretched = game->sprite("BDBg1.jpg")->scaleX();
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     ASSERT_EQ(calls("ShareTo"), 1);
     EXPECT_FLOAT_EQ(game->sprite("BDBg1.jpg")->scaleX(), stretched) << "restored";

@@ -179,6 +179,7 @@ TEST_F(GirlDressupTest, LockedItemAsksForAVideoAndChangesNothing) {
     const int adRequests = calls("loadAds");
     game->audio.clearCalls();
     tapItem(11, 9);
+    game->passGate();
     game->wait(kPulse);
     EXPECT_EQ(game->audio.effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
     EXPECT_EQ(calls("loadAds"), adRequests + 1);
@@ -191,6 +192,7 @@ TEST_F(GirlDressupTest, LockedItemAsksForAVideoAndChangesNothing) {
 
     checkReward(3);  // a video is ready now
     tapItem(11, 9);
+    game->passGate();
     game->wait(kPulse);
     EXPECT_EQ(calls("showRewardedAd"), 1);
     EXPECT_EQ(game->services->messageBoxes().size(), 1u);
@@ -202,6 +204,7 @@ TEST_F(GirlDressupTest, RewardUnlocksTheCategoryOnScreenForThisLevelAlsoAfterRee
     openLevel5();
     checkReward(3);
     tapItem(11, 9);  // asks for the video and starts watching for the reward
+    game->passGate();
     game->wait(kPulse);
     switchTo(8);
     checkReward(4);
@@ -342,23 +345,25 @@ TEST_F(GirlDressupTest, NarrowScreensMoveTheBrideClearOfThePanels) {
     }
 }
 
-TEST_F(GirlDressupTest, ShareTapsWithinThreeSecondsAreIgnored) {
+TEST_F(GirlDressupTest, ShareWaitsForTheGrownUpsGateEachTime) {
     openLevel5();
     game->tapSprite("uiShare.png");
+    ASSERT_TRUE(game->hasGate());
+    game->wait(5);
+    EXPECT_EQ(calls("ShareTo"), 0) << "nothing is shared before a grown-up passes the gate";
+    game->passGate();
     EXPECT_EQ(calls("ShareTo"), 0) << "handed on 0.3 s later";
     game->wait(0.35);
     EXPECT_EQ(calls("ShareTo"), 1);
     EXPECT_EQ(game->bridgeCalls.back().argument, "Kalvenor.png");
     EXPECT_TRUE(std::filesystem::exists(game->writable + "/Kalvenor.png"));
-    game->wait(0.65);
-    game->tapSprite("uiShare.png");  // 1 s after the share
-    game->wait(1.8);
-    game->tapSprite("uiShare.png");  // 2.9 s after
-    game->wait(0.5);
-    EXPECT_EQ(calls("ShareTo"), 1);
+
     game->tapSprite("uiShare.png");
-    game->wait(0.35);
-    EXPECT_EQ(calls("ShareTo"), 2);
+    ASSERT_TRUE(game->hasGate()) << "the next share asks again";
+    game->tap({60, 700});  // off the gate's box
+    game->wait(1);
+    EXPECT_FALSE(game->hasGate());
+    EXPECT_EQ(calls("ShareTo"), 1);
 }
 
 TEST_F(GirlDressupTest, APictureThatCouldNotBeSavedIsNotShared) {
@@ -366,6 +371,7 @@ TEST_F(GirlDressupTest, APictureThatCouldNotBeSavedIsNotShared) {
     std::filesystem::remove_all(game->writable);
     std::ofstream(game->writable) << "a file where the writable folder should be";
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.5);
     EXPECT_EQ(calls("ShareTo"), 0) << "the Java side would share a stale or missing file";
 }
@@ -422,6 +428,7 @@ TEST_P(SharedPictureTest, HoldsOnlyTheRoomAndTheBrideUndistorted) {
     game->wait(0.2);
     const float stretched = game->sprite("DressBg1.jpg")->scaleX();
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     ASSERT_EQ(calls("ShareTo"), 1);
     EXPECT_FLOAT_EQ(game->sprite("DressBg1.jpg")->scaleX(), stretched) << "restored to bgS";

@@ -112,6 +112,7 @@ TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndARewardLeftByNobodyUnlocksNot
     EXPECT_EQ(badgeScale(9), 1.0f) << "nothing watches for rewards before a locked tap";
 
     game.tapSprite(thumb(1, 9));
+    game.passGate();
     game.wait(0.5);
     EXPECT_FALSE(isMyLock[lockSlot(1)]) << "the stale reward was not this panel's";
     EXPECT_EQ(badgeScale(9), 1.0f);
@@ -131,6 +132,7 @@ TEST_F(ItemPanelTest, FreeCategoriesShowNoBadgesAndARewardLeftByNobodyUnlocksNot
 TEST_F(ItemPanelTest, NoVideoReadyMeansNoRequestAndNoUnlock) {
     open();
     game.tapSprite(thumb(1, 9));
+    game.passGate();
     EXPECT_EQ(game.services->messageBoxes().size(), 1u);
     checkReward(4);  // not for this panel: no video played
     game.wait(0.5);
@@ -147,6 +149,7 @@ TEST_F(ItemPanelTest, RewardsGoToTheRequestsThatAskedForThem) {
     open();
     checkReward(3);  // the next video is ready
     game.tapSprite(thumb(1, 9));
+    game.passGate();
     EXPECT_EQ(std::count_if(game.bridgeCalls.begin(), game.bridgeCalls.end(),
                             [](const auto& c) { return c.method == "showRewardedAd"; }),
               2);
@@ -173,6 +176,7 @@ TEST_F(ItemPanelTest, ARewardReportedDuringTheCallIsThePanels) {
         if (method == "showRewardedAd") checkReward(4);
     });
     game.tapSprite(thumb(1, 9));
+    game.passGate();
     game.step();
     EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]);
     EXPECT_EQ(badgeScale(9), 0.0f);
@@ -193,6 +197,7 @@ TEST_F(ItemPanelTest, ARequestWhoseVideoNeverPlayedTakesNoLaterReward) {
     open();
     checkReward(3);  // the host's next video is ready
     game.tapSprite(thumb(1, 9));
+    game.passGate();
     checkReward(4);
     game.step();
     EXPECT_TRUE(isMyLock[ViewNo * 100 + 1]) << "the panel's video paid the panel";
@@ -200,10 +205,25 @@ TEST_F(ItemPanelTest, ARequestWhoseVideoNeverPlayedTakesNoLaterReward) {
     EXPECT_TRUE(isLevelLocked(9));
 }
 
+TEST_F(ItemPanelTest, ALockedItemAsksForNoVideoUntilAGrownUpPassesTheGate) {
+    open();
+    checkReward(3);  // a video is ready
+    game.tapSprite(thumb(1, 9));
+    ASSERT_TRUE(game.hasGate());
+    game.tap({60, 700});  // off the gate's box
+    game.wait(kPulse);
+    EXPECT_FALSE(game.hasGate());
+    EXPECT_EQ(game.callsTo("showRewardedAd"), 0);
+    game.tapSprite(thumb(1, 9));
+    game.passGate();
+    EXPECT_EQ(game.callsTo("showRewardedAd"), 1);
+}
+
 TEST_F(ItemPanelTest, TapFilterRunsAheadOfTheLockTest) {
     open([](ItemPanelOptions& o) { o.acceptsTap = [](int item) { return item != 9; }; });
     game.tapSprite(thumb(1, 9));
     game.wait(kPulse);
+    EXPECT_FALSE(game.hasGate());
     EXPECT_TRUE(game.bridgeCalls.size() == 1 && game.bridgeCalls[0].method == "loadAds")
         << "only the HUD's request: no video was asked for";
     EXPECT_EQ(played("Other button.mp3"), 0);

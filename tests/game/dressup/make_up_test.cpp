@@ -142,6 +142,7 @@ TEST_F(MakeUpTest, LockedItemAsksForAVideoAndTheRewardUnlocksTheTool) {
     checkReward(3);  // a video is ready
     game->audio.clearCalls();
     tapItem(1, 9);
+    game->passGate();
     game->wait(kPulse);
     EXPECT_EQ(played("Other button.mp3"), 2) << "the item's sound, then the lock's";
     EXPECT_EQ(calls("showRewardedAd"), 1);
@@ -164,6 +165,7 @@ TEST_F(MakeUpTest, ARequestLeftWithItsSceneTakesNoLaterReward) {
     openLevel4();
     checkReward(3);
     tapItem(1, 9);
+    game->passGate();
     game->wait(kPulse);
     game->tapSprite("uiLevel.png");
     game->wait(0.4 + kHop);
@@ -180,8 +182,10 @@ TEST_F(MakeUpTest, ShareTapsWaitAPauseAfterEachChosenItem) {
     game->wait(0.15);
     game->tapSprite("uiShare.png");
     game->wait(0.5);
+    EXPECT_FALSE(game->hasGate());
     EXPECT_EQ(calls("ShareTo"), 0) << "within 0.3 s of the choice";
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     EXPECT_EQ(calls("ShareTo"), 1);
     EXPECT_TRUE(std::filesystem::exists(game->writable + "/Kalvenor.png"));
@@ -232,6 +236,7 @@ TEST_P(MakeUpPictureTest, HoldsOnlyTheRoomAndThePortraitUndistorted) {
     tapItem(1, 10);
     game->wait(0.4);
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     ASSERT_EQ(calls("ShareTo"), 1);
     EXPECT_FLOAT_EQ(background()->scaleX(), bgS) << "restored";

@@ -175,6 +175,7 @@ TEST_F(PhotoShootTest, TheCameraFlashesAndSavesAndTheShareButtonShares) {
     EXPECT_EQ(calls("saveToGallery"), 1);
     EXPECT_EQ(calls("ShareTo"), 0);
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     EXPECT_EQ(calls("ShareTo"), 1);
     EXPECT_EQ(calls("saveToGallery"), 1);

@@ -164,10 +164,12 @@ TEST_F(ReceptionTest, UnlockedItemOneCountsAsANewChoice) {
 TEST_F(ReceptionTest, ALockedItemAsksForAVideoAndTheRewardUnlocksTheCategory) {
     openLevel11();
     choose(9);
+    game->passGate();
     EXPECT_EQ(calls("loadAds"), 2) << "the HUD's, then the one of the missing video";
     EXPECT_EQ(layerImage(1), "RV11.png");
     checkReward(3);  // a video is ready now
     choose(9);
+    game->passGate();
     EXPECT_EQ(calls("showRewardedAd"), 1);
     EXPECT_EQ(layerImage(1), "RV11.png") << "nothing until the video is watched";
     checkReward(4);
@@ -195,6 +197,7 @@ TEST_F(ReceptionTest, TheCouplesRoundNeverPilesUp) {
 TEST_F(ReceptionTest, TheSharedPictureIsTheStageUndistorted) {
     open(11, "Reception", {2340, 1080});
     game->tapSprite("uiShare.png");
+    game->passGate();
     game->wait(0.35);
     ASSERT_EQ(calls("ShareTo"), 1);
     std::ifstream in(game->writable + "/Kalvenor.png", std::ios::binary);

@@ -1,7 +1,7 @@
 // Checks the desktop host's picture calls against temporary folders: saving copies under unique
 // names, names that are not bare file names are refused, sharing keeps a copy and starts the
-// opener on it; a rewarded video asked for before one is ready is told. No game library is
-// loaded: the notices go to the log.
+// opener on it; a rewarded video asked for before one is ready is told; a start removes the
+// unfinished copies of writers that are gone. No game library is loaded: the notices go to the log.
 import java.io.ByteArrayOutputStream;
 import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
@@ -57,6 +57,21 @@ public final class HostCheck {
         check(Files.readString(shared).trim().equals(pictures.resolve("Kalvenor-3.png").toString()),
               "the opener got the copy's path as one argument");
 
+        // What a kill midway through a copy leaves: removed once its writer is gone.
+        Process gone = new ProcessBuilder("true").start();
+        gone.waitFor();
+        Path dead = pictures.resolve(".Kalvenor-" + gone.pid() + "-42.part");
+        Path live = pictures.resolve(".Kalvenor-" + ProcessHandle.current().pid() + "-43.part");
+        Files.write(dead, new byte[0]);
+        Files.write(live, new byte[0]);
+        String copies = args[0].substring(0, args[0].lastIndexOf('.') + 1) + "PictureCopy";
+        var removeUnfinished =
+            Class.forName(copies).getDeclaredMethod("removeUnfinished", Path.class);
+        removeUnfinished.setAccessible(true);
+        check(removeUnfinished.invoke(null, pictures).equals(1), "one unfinished copy removed");
+        check(!Files.exists(dead), "the copy of a writer that is gone is removed");
+        check(Files.exists(live), "the copy of a running writer stays");
+
         // Last: asking for a video starts loading the next one, whose callback needs the game.
         PrintStream err = System.err;
         ByteArrayOutputStream log = new ByteArrayOutputStream();
@@ -65,7 +80,7 @@ public final class HostCheck {
         System.setErr(err);
         check(log.toString(StandardCharsets.UTF_8)
                   .contains("notice: No video yet \u2014 try again in a moment"),
-              "a video asked for before one is ready is told, not only logged");
+            "a video asked for before one is ready is told, not only logged");
 
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);

@@ -154,8 +154,10 @@ TEST_F(AbsurdInput, ScriptWithBadLinesWarnsPerLineAndPlaysTheRest) {
 }
 
 TEST_F(AbsurdInput, ReadOnlyOrFullWritableFolderFailsSavesQuietlyAndKeepsTheSettings) {
-    // The home screen's share button saves the home picture in the writable folder, then shares.
-    const fs::path share = script("wait 4\ntapon uiShare2.png\nwait 1\nquit\n");
+    // The home screen's share button, once the grown-ups' gate is held open, saves the home
+    // picture in the writable folder, then shares.
+    const fs::path share =
+        script("wait 4\ntapon uiShare2.png\ndown 512 284\nwait 3.1\nup 512 284\nwait 1\nquit\n");
     for (const Writable mode : {Writable::ReadOnly, Writable::Full}) {
         SCOPED_TRACE(mode == Writable::ReadOnly ? "read-only" : "full");
         const Outcome outcome = run({"--size", "1024x768", "--script", share.string()}, mode);

@@ -1,6 +1,8 @@
 // The shared home picture, drawn by the real renderer: the undistorted design area, no buttons.
 #include "MenuFixture.h"
 
+#include "core/GrownUpGate.h"
+
 #include "menus/MainScreen.h"
 
 #include <engine/Director.h>
@@ -67,9 +69,13 @@ TEST_F(HomePictureTest, CoversTheDesignAreaAndShowsNoButtons) {
         SCOPED_TRACE(surface.width);
         open(&MainScreen::createScene, surface, {}, harness::graphicsRenderer());
         game->wait(1.0);
-        // Held still, so the test draws the very frame the button captured.
-        Director::instance().pause();
+        // Held still the frame the gate passes, so the test draws the very frame captured.
         tapButton("uiShare2.png");
+        game->press(GrownUpGate::kRingCentre);
+        game->wait(GrownUpGate::kHoldSeconds);
+        while (game->hasGate()) game->step();
+        Director::instance().pause();
+        game->release(GrownUpGate::kRingCentre);
         const Image picture = savedPicture();
         ASSERT_EQ(picture.width, 1024);
         ASSERT_EQ(picture.height, 768);

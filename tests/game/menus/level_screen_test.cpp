@@ -4,6 +4,7 @@
 
 #include "core/AlertPopup.h"
 #include "core/GameLayer.h"
+#include "core/Notice.h"
 #include "core/Router.h"
 #include "menus/LevelScreen.h"
 #include "platform/demoClass.h"
@@ -11,6 +12,7 @@
 #include <engine/Label.h>
 #include <engine/Menu.h>
 #include <engine/RecordingAudio.h>
+#include <engine/Services.h>
 #include <engine/Settings.h>
 #include <engine/Sprite.h>
 
@@ -62,6 +64,7 @@ protected:
         game->tap(kLeftPage);
         ASSERT_NE(notice(), nullptr);
         game->tap(notice()->yesItem->position());
+        game->passGate();
     }
 };
 
@@ -165,10 +168,11 @@ TEST_F(LevelScreenTest, SubLevelButtonLeavesAfterItsPulse) {
     EXPECT_EQ(ViewNo, 1);
 }
 
-TEST_F(LevelScreenTest, MoreGamesOpensTheDeveloperPageOncePerPulse) {
+TEST_F(LevelScreenTest, MoreGamesOpensTheDeveloperPageBehindTheGate) {
     openBook(1);
     tapButton("LevelMore.png");
-    tapButton("LevelMore.png");
+    EXPECT_TRUE(game->services->openedUrls().empty());
+    game->passGate();
     EXPECT_EQ(game->services->openedUrls(), std::vector<std::string>{GAME_DEVELOPER_URL});
 }
 
@@ -241,6 +245,33 @@ TEST_F(LevelScreenTest, YesAsksForARewardedVideoThenReopensTheBook) {
         EXPECT_EQ(game->sceneName(), "LevelScreen");
         EXPECT_EQ(lockOf(kLeftPage)->opacity(), 150) << "locked until the reward arrives";
     }
+}
+
+TEST_F(LevelScreenTest, NoVideoMessageShowsOverTheHopWhileFramesGoOn) {
+    openBook(3, 1, [] {
+        lockLevel(3, true);
+        isRewardAd = false;
+    });
+    // The desktop's own services, which hand the message to the notice, as from launch.
+    std::unique_ptr<Services> recording = Services::install(nullptr);
+    watchNotices();
+    auto message = [this]() -> Label* {
+        Node* label = game->find([](Node& n) {
+            return n.parent() && n.parent()->name() == "notice" && dynamic_cast<Label*>(&n);
+        });
+        return static_cast<Label*>(label);
+    };
+    openLeftPageAndSayYes();
+    game->step();
+    ASSERT_NE(message(), nullptr);
+    EXPECT_NE(message()->string().find("internet connection"), std::string::npos);
+    game->wait(kHop);
+    EXPECT_EQ(game->sceneName(), "LevelScreen") << "the frames went on under the message";
+    ASSERT_NE(message(), nullptr) << "carried over the scene that came";
+    EXPECT_LE(message()->boundingBox().size.height, 100) << "inside its box";
+    game->wait(5);
+    EXPECT_EQ(message(), nullptr);
+    Services::install(std::move(recording));
 }
 
 TEST_F(LevelScreenTest, EarnedRewardLiftsTheLock) {

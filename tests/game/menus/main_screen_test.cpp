@@ -8,6 +8,7 @@
 #include "menus/MainScreen.h"
 
 #include <engine/FileSystem.h>
+#include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/Menu.h>
@@ -203,16 +204,25 @@ TEST_F(MainScreenTest, SoundSwitchSetsBothVolumesAndItsImage) {
     EXPECT_EQ(game->audio.effectsVolume(), 0);
 }
 
-TEST_F(MainScreenTest, PageButtonsOpenTheirAddresses) {
+TEST_F(MainScreenTest, PageButtonsOpenTheirAddressesOnlyBehindTheGate) {
     openHome();
     game->wait(kSlidIn);
     for (const char* image : {"uiRate.png", "uiMore.png", "HomePrivacy.png"}) {
         tapButton(image);
+        game->key(KeyCode::Back);  // Back closes the gate with nothing opened
+        EXPECT_FALSE(game->hasGate()) << image;
+        game->wait(kPulse);
+        EXPECT_TRUE(game->services->openedUrls().empty()) << image;
+    }
+    for (const char* image : {"uiRate.png", "uiMore.png", "HomePrivacy.png"}) {
+        tapButton(image);
+        game->passGate();
         game->wait(kPulse);
     }
     EXPECT_EQ(game->services->openedUrls(),
               (std::vector<std::string>{GAME_STORE_URL, GAME_DEVELOPER_URL, GAME_PRIVACY_URL}));
-    EXPECT_EQ(game->audio.effectsPlayed(), std::vector<std::string>(3, "Other button.mp3"));
+    EXPECT_EQ(game->audio.effectsPlayed(), std::vector<std::string>(12, "Other button.mp3"))
+        << "each tap and each gate";
 }
 
 TEST_F(MainScreenTest, PlayLeavesForTheSubLevelsAndEverythingElseWaits) {
@@ -237,18 +247,21 @@ TEST_F(MainScreenTest, ShareSavesThePictureAndHandsItOnLater) {
     openHome();
     game->wait(kSlidIn);
     tapButton("uiShare2.png");
+    EXPECT_FALSE(std::filesystem::exists(game->writable + "/Kalvenor.png"));
+    game->passGate();
     EXPECT_TRUE(std::filesystem::exists(game->writable + "/Kalvenor.png"));
     EXPECT_FALSE(hasBridgeCall("ShareTo"));
     EXPECT_TRUE(button("HomePlay.png")->isVisible()) << "buttons are back after the capture";
     game->wait(0.32);
     EXPECT_EQ(game->bridgeCalls.back(), (BridgeCall{"ShareTo", "Kalvenor.png"}));
     game->wait(0.5);
-    tapButton("uiShare2.png");  // 0.85 s after the first: still blocked
+    tapButton("uiShare2.png");  // the guard is over: the gate asks again
+    game->tap({60, 700});
     game->wait(0.5);
     EXPECT_EQ(std::ranges::count(game->bridgeCalls, BridgeCall{"ShareTo", "Kalvenor.png"}), 1);
 }
 
-TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
+TEST_F(MainScreenTest, AFailedSaveSharesNothingAndTellsThePlayer) {
     openHome();
     game->wait(kSlidIn);
     // A folder that cannot be made: its parent is a file.
@@ -257,10 +270,16 @@ TEST_F(MainScreenTest, ShareGoesOnAfterAFailedSaveAndSaysSo) {
     {
         harness::LogCapture warnings;
         tapButton("uiShare2.png");
+        game->passGate();
         EXPECT_GT(warnings.mentioning("home picture"), 0) << warnings.joined();
     }
-    game->wait(0.32);
-    EXPECT_EQ(game->bridgeCalls.back(), (BridgeCall{"ShareTo", "Kalvenor.png"}));
+    EXPECT_NE(game->find([](Node& n) {
+        auto* label = dynamic_cast<Label*>(&n);
+        return label && label->string() == "Could not save the picture";
+    }),
+              nullptr);
+    game->wait(0.5);
+    EXPECT_FALSE(hasBridgeCall("ShareTo")) << "an older picture would be shared";
 }
 
 TEST_F(MainScreenTest, BackKeyAsksToExitOnceArmed) {
@@ -285,6 +304,8 @@ TEST_F(MainScreenTest, BackKeyAsksToExitOnceArmed) {
     popup = dynamic_cast<AlertPopup*>(game->layer()->childByTag(kPopupTag));
     ASSERT_NE(popup, nullptr);
     game->tap(popup->yesItem->position());
+    EXPECT_EQ(game->services->endRequests(), 0);
+    game->passGate();
     EXPECT_EQ(game->services->endRequests(), 1);
 }
 

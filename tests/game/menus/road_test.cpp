@@ -129,6 +129,7 @@ TEST_F(PlayersRoad, BackKeysLeadHomeAndOutOfTheApp) {
     auto* popup = dynamic_cast<AlertPopup*>(game.layer()->childByTag(kPopupTag));
     ASSERT_NE(popup, nullptr);
     game.tap(popup->yesItem->position());
+    game.passGate();
     EXPECT_EQ(game.services->endRequests(), 1);
 }
 

@@ -68,14 +68,17 @@ TEST_F(SubLevelTest, EachTileChoosesItsSubLevelOnce) {
     }
 }
 
-TEST_F(SubLevelTest, MoreGamesOpensTheDeveloperPageOncePerPulse) {
+TEST_F(SubLevelTest, MoreGamesOpensTheDeveloperPageBehindTheGate) {
     openSubLevels();
     tapOn("LevelMore.png");
-    tapOn("LevelMore.png");
+    EXPECT_TRUE(game->services->openedUrls().empty());
+    game->passGate();
     EXPECT_EQ(game->services->openedUrls(), std::vector<std::string>{GAME_DEVELOPER_URL});
     game->wait(0.4);
     tapOn("LevelMore.png");
-    EXPECT_EQ(game->services->openedUrls().size(), 2u);
+    game->tap({60, 700});  // off the gate's box: closed, nothing opened
+    EXPECT_FALSE(game->hasGate());
+    EXPECT_EQ(game->services->openedUrls().size(), 1u);
 }
 
 TEST_F(SubLevelTest, HomeButtonReturnsHomeAfterItsPulse) {

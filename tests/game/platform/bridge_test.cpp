@@ -4,6 +4,7 @@
 #include "platform/JavaBridge.h"
 #include "platform/demoClass.h"
 
+#include <engine/Log.h>
 #include <engine/RecordingServices.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Under the sanitizers: the JVM keeps its own allocations to the end and catches its own faults.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
@@ -69,6 +71,7 @@ protected:
         previous = engine::Services::install(std::move(recording));
         setThrowFrom("");
         takeCalls();
+        bridge::forgetWarnings();
     }
     void TearDown() override {
         engine::Services::install(std::move(previous));
@@ -223,6 +226,32 @@ TEST_F(BridgeTest, EveryContractMethodThrowingOrMissingIsQuiet) {
     }
     bridge::setActivityClass(kRecording);
     EXPECT_EQ(takeCalls(), "") << "nothing reached the recording activity while it was not set";
+}
+
+// A missing or throwing method is called again on every banner and hop: it is warned about once,
+// with what Java said, and then quietly.
+TEST_F(BridgeTest, EachFailingMethodIsWarnedAboutOnceWithJavasMessage) {
+    std::vector<std::string> warnings;
+    auto previousSink = engine::setLogSink([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    setThrowFrom("showBanner");
+    for (int i = 0; i < 3; ++i) demoClass::ShowBannerAd();
+    setThrowFrom("");
+    bridge::setActivityClass(kPartial);
+    for (int i = 0; i < 3; ++i) {
+        demoClass::LoadAd();                         // missing
+        demoClass::ShareImageToJNI("Kalvenor.png");  // takes an int
+    }
+    engine::setLogSink(std::move(previousSink));
+
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("showBanner"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("IllegalStateException: thrown by showBanner"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("NoSuchMethodError"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("loadAds"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("ShareTo"), std::string::npos) << warnings[2];
 }
 
 TEST_F(BridgeTest, RewardCodesFromJava) {

@@ -196,8 +196,9 @@ TEST_F(HaldiDecoratingTest, ShareButtonShowsOnlyOnceDecoratingStarts) {
     paintAndWipe(game);
     ASSERT_EQ(share->scale(), 1);
     game.tap(share->position());
+    game.passGate();
     game.wait(0.4);
-    EXPECT_EQ(timesPlayed(game, "Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed(game, "Other button.mp3"), 2) << "the button's, then the gate's";
     ASSERT_FALSE(game.bridgeCalls.empty());
     EXPECT_EQ(game.bridgeCalls.back(), (game_test::BridgeCall{"ShareTo", "Kalvenor.png"}));
 }
@@ -269,6 +270,7 @@ TEST_F(HaldiDecoratingTest, LockedItemWaitsForTheVideosReward) {
     ASSERT_NE(badge, locked->children().end());
     EXPECT_EQ((*badge)->scale(), 1);
     tapNode(game, locked);
+    game.passGate();
     ASSERT_FALSE(game.bridgeCalls.empty());
     EXPECT_EQ(game.bridgeCalls.back().method, "showRewardedAd");
     EXPECT_EQ(itemSprite(4)->opacity(), 0);

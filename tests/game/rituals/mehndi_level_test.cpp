@@ -56,6 +56,7 @@ TEST_P(MehndiLevel, PlaysFromTheLevelBookToTheNextLevel) {
 
     game.wait(kListSettled);
     tapItem(game, designThumbs(level.hand), 9);  // locked
+    game.passGate();
     EXPECT_EQ(SelectedMehndi, 0);
     chooseDesign(game, level.hand, 10);
     ASSERT_EQ(game.sceneName(), "MehndiView");

@@ -97,6 +97,7 @@ TEST_P(MehndiSelectionTest, ChosenDesignShowsOnTheLimbAndTheNextButtonLeadsToThe
 
 TEST_P(MehndiSelectionTest, LockedDesignAsksForAVideoAndChangesNothing) {
     tapItem(game, GetParam().thumbs, 9);
+    game.passGate();
     EXPECT_EQ(timesPlayed(game, "Other button.mp3"), 1);
     EXPECT_EQ(game.services->messageBoxes().size(), 1u) << "no video is ready";
     EXPECT_EQ(SelectedMehndi, 0);

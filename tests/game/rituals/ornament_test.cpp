@@ -142,6 +142,7 @@ TEST_F(OrnamentTest, ThreeCategoriesCelebrateOnceAndTakingOffStillCounts) {
 
     Sprite* share = game.sprite("uiShare.png");
     game.tap(share->position());
+    game.passGate();
     game.wait(0.4);
     ASSERT_FALSE(game.bridgeCalls.empty());
     EXPECT_EQ(game.bridgeCalls.back(), (game_test::BridgeCall{"ShareTo", "Kalvenor.png"}));

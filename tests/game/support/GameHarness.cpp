@@ -3,6 +3,7 @@
 
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
+#include "core/GrownUpGate.h"
 #include "core/Router.h"
 #include "core/ScreenMetrics.h"
 #include "main/Routes.h"
@@ -16,6 +17,7 @@
 #include <engine/Random.h>
 #include <engine/Services.h>
 #include <engine/Settings.h>
+#include <engine/SkeletonCache.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
 
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace game_test {
 using engine::Node;
@@ -67,6 +70,7 @@ GameHarness::GameHarness(GameOptions options)
     resetGameGlobals();
     resetRewardRequests();
     engine::Random::instance().seed(options.seed);
+    engine::SkeletonCache::instance().reset();
     engine::TextureCache::instance().reset();
     auto& files = engine::FileSystem::instance();
     files.reset();
@@ -91,6 +95,7 @@ GameHarness::~GameHarness() {
     bridge::setCallObserver(nullptr);
     engine::AudioEngine::install(nullptr);
     engine::Services::install(nullptr);
+    engine::SkeletonCache::instance().reset();
     engine::TextureCache::instance().reset();
     engine::FileSystem::instance().reset();
     engine::Settings::resetInstance();
@@ -165,6 +170,17 @@ void GameHarness::tapSprite(const std::string& file) {
     const engine::Rect box = s->boundingBox();
     const engine::Vec2 world = s->parent()->convertToWorldSpace(box.center());
     tap(layer()->convertToNodeSpace(world));
+}
+
+bool GameHarness::hasGate() const {
+    return findType<GrownUpGate>() != nullptr;
+}
+
+void GameHarness::passGate() {
+    if (!hasGate()) throw std::logic_error("no grown-ups' gate is open");
+    press(GrownUpGate::kRingCentre);
+    wait(GrownUpGate::kHoldSeconds + 2 * kFrame);
+    release(GrownUpGate::kRingCentre);
 }
 
 MissingAssets::MissingAssets() {

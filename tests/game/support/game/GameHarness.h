@@ -80,6 +80,11 @@ public:
     // The sprite of the image, shown or not, whose position (in its parent) is nearest to
     // `near`: for images a scene uses more than once.
     engine::Sprite* spriteNear(const std::string& file, engine::Vec2 near) const;
+    // Whether a grown-ups' gate is open.
+    bool hasGate() const;
+    // Holds the gate's hand print until its ring is full, then lets go: the gate's action runs.
+    // Throws when no gate is open.
+    void passGate();
     // Every particle system of the plist file on stage, in scene order.
     std::vector<engine::ParticleSystem*> particles(const std::string& file) const;
 

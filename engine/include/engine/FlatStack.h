@@ -1,0 +1,54 @@
+// FlatStack: the unmoving bottom of a picture drawn once. The nodes given (bottom first, the first
+// opaque and covering the screen) are drawn with their subtrees into an opaque picture of the
+// screen's pixels, shown with blending off over the whole screen right after the last of them:
+// the renderer then skips them as hidden, and the stack costs one screen of fill a frame instead
+// of one a layer. Whatever else is drawn before the picture is covered by it: the stack is the
+// whole bottom of the picture. The nodes stay in the tree, visible and where they are. Each frame
+// it checks that they still look as composed (place on screen, opacity, visibility, image, parent)
+// and the screen's size; once anything has changed it shows nothing more, and they are drawn as
+// usual.
+#pragma once
+
+#include <engine/Ref.h>
+#include <engine/RenderTarget.h>
+
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class FlatStack final : public Node {
+public:
+    // Composes the stack and adds the picture beside its last node (same parent and z). Null
+    // (nothing added) when the stack is empty or its last node has no parent.
+    static FlatStack* create(const std::vector<Node*>& stack);
+
+    // False once a node of the stack has changed since it was composed.
+    bool isShowing() const { return showing_; }
+
+    void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;
+
+private:
+    struct Look {
+        RefPtr<Node> node;
+        const Node* parent = nullptr;
+        AffineTransform toWorld;
+        Opacity opacity = kOpaque;
+        bool visible = true;
+        const Texture* texture = nullptr;
+        Rect textureRect;
+        bool operator==(const Look& other) const;
+    };
+    static Look lookOf(Node* node);
+
+    FlatStack() = default;
+    bool unchanged() const;
+
+    RefPtr<RenderTarget> picture_;
+    std::vector<Look> looks_;
+    Size frame_;
+    bool showing_ = true;
+};
+
+}  // namespace engine
