@@ -16,8 +16,8 @@
 #include <engine/Random.h>
 #include <engine/RecordingAudio.h>
 #include <engine/Services.h>
-#include <sdl/SdlAudio.h>
-#include <sdl/SdlPlatform.h>
+
+#include <PlatformBackend.h>
 
 #include <csignal>
 #include <cstdio>
@@ -65,26 +65,27 @@ bool isMonkeyRun(const AppOptions& options) {
 }
 
 // The window, or the headless surface when asked for or when no window can be opened.
-std::unique_ptr<engine::SdlPlatform> openPlatform(const AppOptions& options) {
-    engine::SdlPlatformOptions window{
+std::unique_ptr<engine::backend::Platform> openPlatform(const AppOptions& options) {
+    using engine::backend::Platform;
+    engine::PlatformOptions window{
         .title = "Wedding Day",
         .appId = "weddingday",
         .iconFile = windowIconFor(engine::FileSystem::instance().assetRoot()),
         .surface = isMonkeyRun(options) && !options.sized ? automation::monkeySurface(options.seed)
                                                           : options.surface,
         .headless = options.headless};
-    auto platform = engine::SdlPlatform::create(window);
+    auto platform = Platform::create(window);
     if (!platform && !options.headless) {
         engine::logWarning("no window could be opened: running headless");
         window.headless = true;
-        platform = engine::SdlPlatform::create(window);
+        platform = Platform::create(window);
     }
     return platform;
 }
 
 // Launches the game and runs its loop until it ends, with the script or the monkey driving it
 // and the trace (if any) watching; returns the exit status. What it installs it takes out.
-int play(const AppOptions& options, engine::SdlPlatform& platform,
+int play(const AppOptions& options, engine::backend::Platform& platform,
          std::vector<automation::ScriptLine> lines, Trace* trace) {
     const bool monkeying = isMonkeyRun(options);
     std::unique_ptr<automation::ServicesLayer> pageless;
@@ -116,6 +117,20 @@ int play(const AppOptions& options, engine::SdlPlatform& platform,
     std::signal(SIGTERM, askToStop);
     // Nobody sees a virtual-time run: only the frames a `shot` reads are drawn to the screen.
     Director::instance().setDrawOnDemand(!paced);
+    int status = 0;
+    // Once the loop has stopped (a page's loop stops long after play() handed it to the browser).
+    auto finish = [&] {
+        if (monkey) {
+            // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
+            monkey->recordSummary();
+            std::printf("%s\n", monkey->summary().c_str());
+            if (monkey->unreachedTargets() > 0 ||
+                monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
+                status = 3;
+            }
+        }
+        if (tracing) tracing->exit(exitReason(scripted));
+    };
     platform.run({.paced = paced,
                   .stopRequested = [] { return gStopAsked != 0; },
                   .beforeFrame = [&] { return !scripted || runner.beforeFrame(); },
@@ -123,19 +138,8 @@ int play(const AppOptions& options, engine::SdlPlatform& platform,
                       [&] {
                           runner.afterFrame();
                           if (monkey) monkey->afterFrame();
-                      }});
-
-    int status = 0;
-    if (monkey) {
-        // The soak's verdict: a level-variant never shown, or input ignored too long, fails it.
-        monkey->recordSummary();
-        std::printf("%s\n", monkey->summary().c_str());
-        if (monkey->unreachedTargets() > 0 ||
-            monkey->longestInputGap() > automation::Monkey::kMaxInputGap) {
-            status = 3;
-        }
-    }
-    if (tracing) tracing->exit(exitReason(scripted));
+                      },
+                  .onEnd = finish});
     return status;
 }
 
@@ -178,15 +182,15 @@ int runApp(const AppOptions& options) {
     auto platform = openPlatform(options);
     if (!platform) return 1;
     // Audio calls are recorded only for a trace, and go into it as they are made.
-    auto sdlAudio = std::make_unique<engine::SdlAudio>();
+    auto device = std::make_unique<engine::backend::DeviceAudio>();
     std::unique_ptr<engine::AudioEngine> tracedDevice;  // under the recording, for a trace
     if (trace) {
         auto recording = std::make_unique<engine::RecordingAudio>(
-            sdlAudio.get(), automation::audioCallWriter(*trace));
-        tracedDevice = std::move(sdlAudio);
+            device.get(), automation::audioCallWriter(*trace));
+        tracedDevice = std::move(device);
         engine::AudioEngine::install(std::move(recording));
     } else {
-        engine::AudioEngine::install(std::move(sdlAudio));
+        engine::AudioEngine::install(std::move(device));
     }
     int status = play(options, *platform, std::move(lines), trace.get());
     Director::instance().reset();

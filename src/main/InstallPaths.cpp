@@ -2,8 +2,10 @@
 // program's link map has no name, and /proc/self/exe gives it.
 #include "main/InstallPaths.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <filesystem>
 #include <system_error>
@@ -13,6 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path moduleFile() {
+#ifdef __EMSCRIPTEN__
+    return {};  // a page names its assets folder itself
+#else
     Dl_info info{};
     link_map* map = nullptr;
     static const int anchor = 0;
@@ -22,6 +27,7 @@ fs::path moduleFile() {
     }
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored);
+#endif
 }
 
 }  // namespace

@@ -53,15 +53,18 @@ TracingScope::TracingScope(Trace& trace) : trace_(trace) {
     engine::FileSystem::instance().setMissObserver([this](std::string_view name) {
         trace_.record(now(), "missing-asset", {{"name", name}});
     });
+    // The platform may watch writes too (a page keeps its writable folder in storage).
+    platformObserver_ = engine::setWriteObserver(nullptr);
     engine::setWriteObserver([this](const std::string& path) {
         trace_.record(now(), "file", {{"name", std::string_view(path)}});
+        if (platformObserver_) platformObserver_(path);
     });
     services_ = ServicesLayer::over<TracingServices>(trace_);
 }
 
 TracingScope::~TracingScope() {
     services_.reset();
-    engine::setWriteObserver(nullptr);
+    engine::setWriteObserver(std::move(platformObserver_));
     engine::FileSystem::instance().setMissObserver(nullptr);
     bridge::setCallObserver(nullptr);
     engine::Director::instance().setSceneObserver(nullptr);

@@ -5,6 +5,7 @@
 
 #include "main/Trace.h"
 
+#include <engine/FileSystem.h>
 #include <engine/RecordingAudio.h>
 #include <engine/Services.h>
 
@@ -70,6 +71,7 @@ public:
 private:
     Trace& trace_;
     std::unique_ptr<ServicesLayer> services_;
+    engine::WriteObserver platformObserver_;  // what watched writes before the trace
 };
 
 }  // namespace automation

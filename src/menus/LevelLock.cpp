@@ -24,7 +24,8 @@ std::string levelLockKey(int level) {
 }
 
 bool isLevelLocked(int level) {
-    return std::ranges::find(kLockableLevels, level) != kLockableLevels.end() &&
+    return std::find(kLockableLevels.begin(), kLockableLevels.end(), level) !=
+               kLockableLevels.end() &&
            engine::Settings::instance().getBool(levelLockKey(level), false);
 }
 

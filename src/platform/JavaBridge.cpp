@@ -1,12 +1,9 @@
-// Static-method calls into the Java activity through JNI. Built without the Java host, there is
-// no VM to call: the calls are only observed.
+// Static-method calls into the Java activity through JNI.
 #include "platform/JavaBridge.h"
 
 #include <engine/Log.h>
 
-#ifdef GAME_JAVA_HOST
 #include <jni.h>
-#endif
 
 #include <mutex>
 #include <set>
@@ -17,9 +14,6 @@ namespace {
 
 JavaVM* gVm = nullptr;
 std::string gActivityClass = GAME_ACTIVITY_CLASS;
-CallObserver gObserver;
-
-#ifdef GAME_JAVA_HOST
 
 // The calling thread's JNI environment; threads the VM does not know are attached.
 JNIEnv* environment() {
@@ -88,11 +82,19 @@ void invoke(const char* name, const char* signature, Call call) {
     }
     env->DeleteLocalRef(cls);
 }
-#endif
 
-void notify(std::string_view name, std::string_view argument) {
-    if (gObserver) gObserver(name, argument);
-}
+class JavaHost final : public HostBridge {
+public:
+    void loadAds() override { callStatic("loadAds"); }
+    void showRewardedAd() override { callStatic("showRewardedAd"); }
+    void showBanner() override { callStatic("showBanner"); }
+    void hideBanner() override { callStatic("hideBanner"); }
+    void showInterstitialAd() override { callStatic("showInterstitialAd"); }
+    void saveToGallery(std::string_view fileName) override {
+        callStatic("saveToGallery", fileName);
+    }
+    void shareTo(std::string_view fileName) override { callStatic("ShareTo", fileName); }
+};
 
 }  // namespace
 
@@ -102,7 +104,10 @@ JavaVM* javaVm() { return gVm; }
 void setActivityClass(std::string path) { gActivityClass = std::move(path); }
 const std::string& activityClass() { return gActivityClass; }
 
-void setCallObserver(CallObserver observer) { gObserver = std::move(observer); }
+HostBridge& javaHost() {
+    static JavaHost host;
+    return host;
+}
 
 void forgetWarnings() {
     const std::lock_guard lock(gWarnedMutex);
@@ -110,17 +115,12 @@ void forgetWarnings() {
 }
 
 void callStatic(const char* name) {
-    notify(name, {});
-#ifdef GAME_JAVA_HOST
     invoke(name, "()V", [](JNIEnv* env, jclass cls, jmethodID method) {
         env->CallStaticVoidMethod(cls, method);
     });
-#endif
 }
 
 void callStatic(const char* name, std::string_view text) {
-    notify(name, text);
-#ifdef GAME_JAVA_HOST
     invoke(name, "(Ljava/lang/String;)V", [text](JNIEnv* env, jclass cls, jmethodID method) {
         const std::string copy(text);
         jstring arg = env->NewStringUTF(copy.c_str());
@@ -128,7 +128,6 @@ void callStatic(const char* name, std::string_view text) {
         env->CallStaticVoidMethod(cls, method, arg);
         env->DeleteLocalRef(arg);
     });
-#endif
 }
 
 }  // namespace bridge

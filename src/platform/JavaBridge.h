@@ -1,10 +1,11 @@
-// The JNI side of the bridge: remembers the Java VM that loaded the library and calls static
-// methods of the activity class. A call whose VM, class or method cannot be found does nothing;
-// a Java exception thrown by a method is cleared. Either is warned about (with the exception's
-// text) the first time for each method of each class, then quietly.
+// The JNI host: remembers the Java VM that loaded the library and calls static methods of the
+// activity class. A call whose VM, class or method cannot be found does nothing; a Java exception
+// thrown by a method is cleared. Either is warned about (with the exception's text) the first time
+// for each method of each class, then quietly.
 #pragma once
 
-#include <functional>
+#include "platform/HostBridge.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,9 @@ void callStatic(const char* name);
 // Calls `static void name(String)` with the text converted to a Java string.
 void callStatic(const char* name, std::string_view text);
 
+// The contract's calls as static methods of the activity class (installed by JNI_OnLoad).
+HostBridge& javaHost();
 // Forgets which methods were warned about: a new process's state (between tests).
 void forgetWarnings();
-
-// Told of every call before it is made (the automation trace records them), with or without Java.
-using CallObserver = std::function<void(std::string_view method, std::string_view argument)>;
-void setCallObserver(CallObserver observer);
 
 }  // namespace bridge

@@ -54,7 +54,9 @@ void RewardRequester::ask() {
     if (videoAnnounced().exchange(false)) {
         // A reward that arrived while nobody waited was earned for no one.
         if (r.waiting.empty()) isReward = false;
-        if (std::ranges::find(r.waiting, id_) == r.waiting.end()) r.waiting.push_back(id_);
+        if (std::find(r.waiting.begin(), r.waiting.end(), id_) == r.waiting.end()) {
+            r.waiting.push_back(id_);
+        }
     }
     // Queued before the call: a host may report the reward before the call returns.
     demoClass::ShowRewardVideo("rewardAd");
@@ -62,7 +64,7 @@ void RewardRequester::ask() {
 
 bool RewardRequester::isWaiting() const {
     const Requests& r = requests();
-    return std::ranges::find(r.waiting, id_) != r.waiting.end();
+    return std::find(r.waiting.begin(), r.waiting.end(), id_) != r.waiting.end();
 }
 
 bool RewardRequester::collect() {

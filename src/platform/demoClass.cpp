@@ -1,8 +1,8 @@
-// The contract with the Java activity, and the reward callback's three atomic stores.
+// The contract with the host, and the reward callback's three atomic stores.
 #include "platform/demoClass.h"
 
 #include "core/Globals.h"
-#include "platform/JavaBridge.h"
+#include "platform/HostBridge.h"
 #include "platform/RewardRequests.h"
 
 #include <engine/Log.h>
@@ -12,30 +12,49 @@ namespace {
 constexpr float kShrunkScaleY = 0.87f;
 constexpr const char* kNoVideoText =
     "The rewarding ads is not avaliable, Please Check your internet connection & try again.";
+
+// Tells the observer, then hands the call to the host when one is installed.
+template <class Call>
+void callHost(std::string_view method, std::string_view argument, Call call) {
+    bridge::notifyCall(method, argument);
+    if (HostBridge* host = bridge::host()) call(*host);
+}
+
+void loadAds() {
+    callHost("loadAds", {}, [](HostBridge& h) { h.loadAds(); });
+}
 }  // namespace
 
-void demoClass::LoadAd() { bridge::callStatic("loadAds"); }
+void demoClass::LoadAd() {
+    loadAds();
+}
 
 void demoClass::ShowRewardVideo(const std::string&) {
     if (isRewardAd) {
-        bridge::callStatic("showRewardedAd");
+        callHost("showRewardedAd", {}, [](HostBridge& h) { h.showRewardedAd(); });
         return;
     }
-    bridge::callStatic("loadAds");
+    loadAds();
     engine::Services::instance().showMessageBox(kNoVideoText, "Alert");
 }
 
-void demoClass::ShowBannerAd() { bridge::callStatic("showBanner"); }
-void demoClass::HideBannerAd() { bridge::callStatic("hideBanner"); }
-void demoClass::ShowFullScreenAd() { bridge::callStatic("showInterstitialAd"); }
+void demoClass::ShowBannerAd() {
+    callHost("showBanner", {}, [](HostBridge& h) { h.showBanner(); });
+}
+void demoClass::HideBannerAd() {
+    callHost("hideBanner", {}, [](HostBridge& h) { h.hideBanner(); });
+}
+void demoClass::ShowFullScreenAd() {
+    callHost("showInterstitialAd", {}, [](HostBridge& h) { h.showInterstitialAd(); });
+}
 
 void demoClass::SaveImageToJNI(const std::string& fileName) {
     engine::log(engine::LogLevel::Debug, "SaveToGallery Call");
-    bridge::callStatic("saveToGallery", fileName);
+    callHost("saveToGallery", fileName, [&](HostBridge& h) { h.saveToGallery(fileName); });
 }
 
 void demoClass::ShareImageToJNI(const std::string& fileName) {
-    bridge::callStatic("ShareTo", fileName);
+    callHost("ShareTo", fileName, [&](HostBridge& h) { h.shareTo(fileName); });
 }
 
 void checkReward(int code) {

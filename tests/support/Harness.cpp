@@ -2,6 +2,7 @@
 #include <harness/Harness.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace harness {
 using engine::Director;
@@ -45,8 +46,31 @@ void Harness::run(engine::Scene* scene) {
     step();
 }
 
-void Harness::step(int frames) {
+void Harness::advance(int frames) {
     for (int i = 0; i < frames; ++i) Director::instance().step(kFrame);
+}
+
+void Harness::step(int frames) {
+    if (script_ && frames > 0) idleFrames_ += frames;
+    advance(frames);
+}
+
+void Harness::recordScript(std::vector<std::string>* lines) {
+    record("");  // the frames still idle end the script being closed
+    script_ = lines;
+    idleFrames_ = 0;
+}
+
+void Harness::record(const std::string& line) {
+    if (!script_) return;
+    if (idleFrames_ > 0) {
+        // Half a frame short of the count: the script rounds a wait up to whole frames.
+        char wait[48];
+        std::snprintf(wait, sizeof wait, "wait %.6f", (idleFrames_ - 0.5) * kFrame);
+        script_->emplace_back(wait);
+        idleFrames_ = 0;
+    }
+    if (!line.empty()) script_->push_back(line);
 }
 
 void Harness::wait(double seconds) {
@@ -69,8 +93,16 @@ Vec2 Harness::toView(Vec2 layerPoint) const {
 }
 
 void Harness::touch(TouchPhase phase, Vec2 at) {
+    if (script_) {
+        const char* verb = phase == TouchPhase::Began   ? "down"
+                           : phase == TouchPhase::Moved ? "move"
+                                                        : "up";
+        char line[64];
+        std::snprintf(line, sizeof line, "%s %.3f %.3f", verb, at.x, at.y);
+        record(line);
+    }
     Director::instance().queueTouch(phase, kTouchId, toView(at));
-    step();
+    advance(1);
 }
 
 void Harness::press(Vec2 at) { touch(TouchPhase::Began, at); }
@@ -91,10 +123,11 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void Harness::key(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) record("key back");  // the one key a script presses
     Director::instance().queueKey(key, true);
-    step();
+    advance(1);
     Director::instance().queueKey(key, false);
-    step();
+    advance(1);
 }
 
 Node* Harness::find(const std::function<bool(Node&)>& match) const {

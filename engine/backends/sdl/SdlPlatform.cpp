@@ -95,7 +95,7 @@ double seconds() {
 }
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlPlatformOptions& options) {
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformOptions& options) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     std::string error;
     if (!platform->open(options, error)) {
@@ -106,7 +106,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlPlatformOptions& optio
     return platform;
 }
 
-bool SdlPlatform::open(const SdlPlatformOptions& options, std::string& error) {
+bool SdlPlatform::open(const PlatformOptions& options, std::string& error) {
     headless_ = options.headless;
     if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     setAppId(options.appId);
@@ -268,6 +268,7 @@ void SdlPlatform::run(const FrameLoopOptions& options) {
         if (now - next > kMaxLagSeconds) next = now;
         if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000));
     }
+    if (options.onEnd) options.onEnd();
 }
 
 }  // namespace engine

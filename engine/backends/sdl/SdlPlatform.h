@@ -11,55 +11,21 @@
 #include <sdl/SdlInput.h>
 
 #include <engine/Geometry.h>
+#include <engine/PlatformOptions.h>
 #include <engine/Renderer.h>
 #include <engine/Services.h>
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
 
-struct SdlPlatformOptions {
-    std::string title = "Game";
-    // The desktop's name for the program (the window class the desktop entry names).
-    std::string appId = {};
-    // A picture for the window's icon; none when empty or unreadable.
-    std::string iconFile = {};
-    // Pixels; a window that would not fit the screen starts smaller, of the same shape.
-    Size surface{1024, 768};
-    // SDL's offscreen video driver: no display needed, nothing shown.
-    bool headless = false;
-    // Draw frames into an off-screen surface (read back at any size) rather than the window's.
-    bool offscreenFrames = false;
-    Color4F clearColor{0, 0, 0, 1};
-};
-
-struct FrameLoopOptions {
-    bool paced = true;             // wait for real time between frames
-    std::uint64_t maxFrames = 0;   // stop after this many frames; 0: no limit
-    // Asked on every turn of the loop, drawn or not (a minimised window draws nothing); true
-    // ends it.
-    std::function<bool()> stopRequested = {};
-    // Before each frame is stepped (automation queues its input); returning false ends the loop.
-    std::function<bool()> beforeFrame = {};
-    // After each frame is drawn, before it is presented (screenshots, automation).
-    std::function<void()> afterFrame = {};
-};
-
-// Window minimise and restore, the app's background and foreground notifications.
-struct Lifecycle {
-    std::function<void()> onBackground;
-    std::function<void()> onForeground;
-};
-
 class SdlPlatform {
 public:
     // Null, with a warning saying why, when video, the window or the GL context cannot be had.
-    static std::unique_ptr<SdlPlatform> create(const SdlPlatformOptions& options);
+    static std::unique_ptr<SdlPlatform> create(const PlatformOptions& options);
     ~SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -84,7 +50,7 @@ public:
 
 private:
     SdlPlatform() = default;
-    bool open(const SdlPlatformOptions& options, std::string& error);
+    bool open(const PlatformOptions& options, std::string& error);
     void handleWindowEvent(const SDL_WindowEvent& event);
     // True (and handled) for the keys that toggle fullscreen.
     bool toggledFullscreen(const SDL_Event& event);

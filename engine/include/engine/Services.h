@@ -26,6 +26,9 @@ public:
     virtual bool endRequested() const = 0;
 };
 
+// An http or https address and nothing else: no other scheme handler is started, no
+// option-like argument ("-...") reaches an opener, no control characters.
+bool isWebAddress(std::string_view url);
 // Shows a message without waiting for an answer; null (the default) leaves it to the log.
 using MessagePresenter = std::function<void(std::string_view text, std::string_view title)>;
 void setMessagePresenter(MessagePresenter presenter);

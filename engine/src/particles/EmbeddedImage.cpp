@@ -1,9 +1,8 @@
 // Base64 decoding, gzip/zlib inflation with a size bound, and image-signature checks for the
 // images embedded in particle files.
-#define ZLIB_CONST
 #include "particles/EmbeddedImage.h"
 
-#include <zlib.h>
+#include "formats/Inflate.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +18,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Far above any particle image; stops a hostile file from inflating without end.
 constexpr std::size_t kMaxInflatedBytes = 64u << 20;
-constexpr std::size_t kInflateChunk = 64u << 10;
-// zlib window bits 15, plus 32: accept a gzip or a zlib header, whichever is there.
-constexpr int kGzipOrZlib = 15 + 32;
 
 constexpr int kNotBase64 = -1;
 constexpr int kPadding = -2;
@@ -81,27 +77,6 @@ bool isCompressed(std::span<const std::uint8_t> bytes) {
     return gzip || zlib;
 }
 
-std::optional<Bytes> inflateAll(std::span<const std::uint8_t> compressed) {
-    z_stream stream{};
-    if (inflateInit2(&stream, kGzipOrZlib) != Z_OK) return std::nullopt;
-    stream.next_in = compressed.data();
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    Bytes out;
-    int status = Z_OK;
-    while (status == Z_OK && out.size() < kMaxInflatedBytes) {
-        const std::size_t done = out.size();
-        out.resize(done + kInflateChunk);
-        stream.next_out = out.data() + done;
-        stream.avail_out = static_cast<uInt>(kInflateChunk);
-        // Truncated input ends in Z_BUF_ERROR, corrupt input in Z_DATA_ERROR.
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.resize(out.size() - stream.avail_out);
-    }
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END) return std::nullopt;
-    return out;
-}
-
 std::string_view formatOf(std::span<const std::uint8_t> bytes) {
     const auto startsWith = [&](std::initializer_list<std::uint8_t> magic) {
         return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
@@ -120,7 +95,7 @@ EmbeddedImage decodeEmbeddedImage(std::string_view base64) {
     std::optional<Bytes> bytes = fromBase64(base64);
     if (!bytes) return failed("textureImageData is not valid base64");
     if (isCompressed(*bytes)) {
-        bytes = inflateAll(*bytes);
+        bytes = inflateBounded(*bytes, kMaxInflatedBytes);
         if (!bytes) return failed("textureImageData holds corrupt compressed data");
     }
     const std::string_view format = formatOf(*bytes);

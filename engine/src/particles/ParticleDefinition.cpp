@@ -9,9 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,17 +64,32 @@ bool isIntegerSyntax(std::string_view text) {
     });
 }
 
+// Digits, point and exponent only, after an optional minus: strtod alone would also take hex,
+// "inf", a second sign and leading spaces.
+bool isDecimalSyntax(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' ||
+               c == '+' || c == '-';
+    });
+}
+
 // A whole decimal number (optional sign and exponent) that fits a float, or nullopt.
 std::optional<double> parseNumber(std::string_view text, bool integerOnly) {
     if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);  // from_chars takes no '+'
+        text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return std::nullopt;
     }
-    if (integerOnly && !isIntegerSyntax(text)) return std::nullopt;
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value) ||
+    if (integerOnly ? !isIntegerSyntax(text) : !isDecimalSyntax(text)) return std::nullopt;
+    const std::string copy(text);  // strtod reads up to a terminator
+    char* stop = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &stop);
+    if (errno == ERANGE || stop != copy.c_str() + copy.size() || !std::isfinite(value) ||
         std::abs(value) > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }
@@ -145,10 +164,14 @@ public:
     }
 
 private:
+    // The shortest text that reads back as the same number.
     static std::string format(double value) {
         std::array<char, 32> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return {buffer.data(), result.ptr};
+        for (int precision = 1; precision <= 17; ++precision) {
+            std::snprintf(buffer.data(), buffer.size(), "%.*g", precision, value);
+            if (std::strtod(buffer.data(), nullptr) == value) break;
+        }
+        return buffer.data();
     }
 
     const plist::Value* find(std::string_view key, Need need) {

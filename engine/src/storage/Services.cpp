@@ -2,9 +2,11 @@
 #include <engine/Log.h>
 #include <engine/Services.h>
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -34,15 +36,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-// A web address and nothing else: no other scheme handler is started, no option-like argument
-// ("-...") reaches the opener, no control characters.
-bool isWebAddress(std::string_view url) {
-    const bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
-    return web && std::none_of(url.begin(), url.end(), [](char c) {
-               return std::iscntrl(static_cast<unsigned char>(c)) != 0;
-           });
-}
-
 }  // namespace
 
 Services& Services::instance() {
@@ -60,6 +53,13 @@ std::unique_ptr<Services> Services::install(std::unique_ptr<Services> services) 
     return std::exchange(installed(), std::move(services));
 }
 
+bool isWebAddress(std::string_view url) {
+    const bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+    return web && std::none_of(url.begin(), url.end(), [](char c) {
+               return std::iscntrl(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 DesktopServices::DesktopServices() : DesktopServices(Options{}) {}
 
 DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {}
@@ -73,6 +73,10 @@ void DesktopServices::openUrl(std::string_view url) {
 }
 
 void DesktopServices::openWebAddress(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser backend's services open pages themselves.
+    logWarning("no opener in a browser for " + url);
+#else
     // No shell: the URL is one argument however it is spelled.
     std::string program = options_.opener;
     std::string argument(url);
@@ -88,6 +92,7 @@ void DesktopServices::openWebAddress(const std::string& url) {
     } catch (const std::system_error& error) {
         logWarning(std::string("could not watch the opener; it stays a zombie: ") + error.what());
     }
+#endif
 }
 
 void DesktopServices::showMessageBox(std::string_view text, std::string_view title) {

@@ -2,18 +2,18 @@
 // warnings, a renderer that records the last frame's quads, and a running scene to emit in.
 #pragma once
 
-#include <harness/Recorders.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
 #include <engine/ParticleSystem.h>
 #include <engine/Random.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+#include <harness/Deflate.h>
 #include <harness/Graphics.h>
 #include <harness/Harness.h>
+#include <harness/Recorders.h>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <span>
@@ -124,23 +124,8 @@ inline std::string base64(std::span<const std::uint8_t> bytes, std::size_t lineL
     return wrapped;
 }
 
-enum class Wrapping { Gzip, Zlib, None };
-
-inline std::vector<std::uint8_t> compressed(std::span<const std::uint8_t> bytes, Wrapping wrapping) {
-    if (wrapping == Wrapping::None) return {bytes.begin(), bytes.end()};
-    z_stream stream{};
-    const int windowBits = wrapping == Wrapping::Gzip ? 15 + 16 : 15;
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
+using harness::compressed;
+using harness::Wrapping;
 
 // The image as a PNG file, compressed as asked and base64-encoded, as textureImageData holds it.
 inline std::string embedded(const engine::Image& image, Wrapping wrapping = Wrapping::Gzip,

@@ -7,7 +7,7 @@
 #include "core/Helpers.h"
 #include "core/ItemPanel.h"
 #include "menus/LevelLock.h"
-#include "platform/JavaBridge.h"
+#include "platform/HostBridge.h"
 #include "platform/demoClass.h"
 
 #include <engine/ScrollView.h>

@@ -63,6 +63,7 @@ protected:
         JavaVM* vm = nullptr;
         env->GetJavaVM(&vm);
         bridge::setJavaVm(vm);
+        bridge::installHost(&bridge::javaHost());
         bridge::setActivityClass(kRecording);
         resetGameGlobals();
         auto recording = std::make_unique<engine::RecordingServices>();
@@ -74,6 +75,7 @@ protected:
     }
     void TearDown() override {
         engine::Services::install(std::move(previous));
+        bridge::installHost(nullptr);
         bridge::setJavaVm(nullptr);
     }
 

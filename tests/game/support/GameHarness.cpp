@@ -8,7 +8,7 @@
 #include "core/ScreenMetrics.h"
 #include "main/Routes.h"
 #include "main/SceneName.h"
-#include "platform/JavaBridge.h"
+#include "platform/HostBridge.h"
 #include "platform/RewardRequests.h"
 
 #include <engine/AudioEngine.h>
@@ -83,7 +83,7 @@ GameHarness::GameHarness(GameOptions options)
     auto recording = std::make_unique<engine::RecordingServices>();
     services = recording.get();
     engine::Services::install(std::move(recording));
-    bridge::setJavaVm(nullptr);
+    bridge::installHost(nullptr);
     bridge::setCallObserver([this](std::string_view method, std::string_view argument) {
         bridgeCalls.push_back({std::string(method), std::string(argument)});
     });

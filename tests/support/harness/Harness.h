@@ -9,6 +9,7 @@
 #include <engine/Scene.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     // Presses and releases a key (one frame each).
     void key(engine::KeyCode key);
 
+    // From now on every frame stepped is also written as lines of the app's automation script
+    // (down, move, up, key back, wait), frame for frame, so what was played here plays the same
+    // in the app (`game --script`, the browser's ?script=). Null stops recording.
+    void recordScript(std::vector<std::string>* lines);
+
     engine::Scene* scene() const;
     // The layer whose space the input coordinates are in: the scene's bottom-most child.
     engine::Node* layer() const;
@@ -64,6 +70,12 @@ public:
 private:
     engine::Vec2 toView(engine::Vec2 layerPoint) const;
     void touch(engine::TouchPhase phase, engine::Vec2 at);
+    void advance(int frames);
+    // Writes the idle frames stepped since the last input as one wait, then `line`.
+    void record(const std::string& line);
+
+    std::vector<std::string>* script_ = nullptr;
+    int idleFrames_ = 0;
 
     engine::NullRenderer nullRenderer_;
 };
