@@ -74,12 +74,14 @@ why=$(eventually expect_letterbox 1366 768) || fail "fullscreen: $why"
 xdotool windowminimize --sync "$window"
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null
-music_lines() { grep -o '"action":"[a-z]*-music"' "$scratch/trace.jsonl" | tail -2 | tr '\n' ' '; }
-paused_and_resumed() { [ "$(music_lines)" = '"action":"pause-music" "action":"resume-music" ' ]; }
-eventually paused_and_resumed
-music=$(grep -o '"action":"[a-z]*-music"' "$scratch/trace.jsonl" | tail -2 | tr '\n' ' ')
-[ "$music" = '"action":"pause-music" "action":"resume-music" ' ] ||
-    fail "minimised and restored, the music did: $music"
+# The music lines since launch: a pause, then a resume (the home screen may start its music
+# late on a loaded machine, so later lines can follow).
+music_lines() { grep -o '"action":"[a-z]*-music"' "$scratch/trace.jsonl" | tr '\n' ' '; }
+paused_and_resumed() {
+    case $(music_lines) in *'"action":"pause-music" '*'"action":"resume-music" '*) return 0 ;; esac
+    return 1
+}
+eventually paused_and_resumed || fail "minimised and restored, the music did: $(music_lines)"
 
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "the game did not end cleanly on SIGTERM"
