@@ -38,8 +38,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,8 +49,8 @@ using namespace engine;
 namespace {
 
 constexpr Size kSurface{1024, 768};
-constexpr int kScriptFrames = 120;   // one round of the scripted input
-constexpr int kSettleFrames = 90;    // the scene's entrance, before measuring
+constexpr int kScriptFrames = 120;  // one round of the scripted input
+constexpr int kSettleFrames = 90;   // the scene's entrance, before measuring
 constexpr int kBuildSamples = 3;
 
 using Clock = std::chrono::steady_clock;
@@ -228,8 +228,7 @@ struct Drawing {
 // Plays the scene on the real renderer, every frame drawn, and averages what the frames cost.
 Drawing measureDrawing(int code, int variant) {
     // Frames go to the window's own surface: no frame texture joins the scene's.
-    auto platform =
-        SdlPlatform::create({.title = "bench", .surface = kSurface, .headless = true});
+    auto platform = SdlPlatform::create({.title = "bench", .surface = kSurface, .headless = true});
     if (!platform) std::abort();
     RunCounter counter(platform->renderer());
     Drawing d;
@@ -347,9 +346,10 @@ int main(int argc, char** argv) {
     for (const Route& route : gameRoutes()) {
         const bool activity = route.code >= 1 && route.code <= 12;
         for (int variant = 1; variant <= (activity ? 4 : 1); ++variant) {
-            const std::string name =
-                "Scene/" + std::to_string(route.code) + (activity ? "/" + std::to_string(variant) : "");
-            benchmark::RegisterBenchmark(name.c_str(), [code = route.code, variant](benchmark::State& s) {
+            const std::string name = "Scene/" + std::to_string(route.code) +
+                                     (activity ? "/" + std::to_string(variant) : "");
+            benchmark::RegisterBenchmark(name.c_str(), [code = route.code,
+                                                        variant](benchmark::State& s) {
                 sceneBench(s, code, variant);
             })->Unit(benchmark::kMicrosecond);
         }

@@ -28,7 +28,8 @@ constexpr int kBones = 30;
 
 constexpr const char* kAtlas =
     "bench_skeleton.png\nsize: 64, 64\nr0\nbounds: 0, 0, 16, 16\nr1\nbounds: 16, 0, 16, 16\n"
-    "r2\nbounds: 0, 16, 16, 16\n  rotate: 90\nr3\nbounds: 16, 16, 12, 12\n  offsets: 2, 2, 16, 16\n";
+    "r2\nbounds: 0, 16, 16, 16\n  rotate: 90\nr3\nbounds: 16, 16, 12, 12\n  offsets: 2, 2, 16, "
+    "16\n";
 
 // A tree of bones (each the child of bone (i - 1) / 2), one slot and region per bone, and a
 // one-second loop keying every bone's rotation, every third bone's translation and every
@@ -53,12 +54,14 @@ std::string skeletonJson() {
             {"value": 0, "curve": [0.2, 0, 0.3, 20]}, {"time": 0.5, "value": 20},
             {"time": 1, "value": 0}])";
         if (i % 3 == 0) {
-            rotations += R"(, "translate": [{"x": 0}, {"time": 0.5, "x": 3, "y": -2}, {"time": 1}])";
+            rotations +=
+                R"(, "translate": [{"x": 0}, {"time": 0.5, "x": 3, "y": -2}, {"time": 1}])";
         }
         rotations += "}";
         if (i % 5 == 0) {
-            alphas += std::string(alphas.empty() ? "" : ", ") + R"("s)" + n +
-                      R"(": {"alpha": [{"value": 1}, {"time": 0.5, "value": 0.5}, {"time": 1, "value": 1}]})";
+            alphas +=
+                std::string(alphas.empty() ? "" : ", ") + R"("s)" + n +
+                R"(": {"alpha": [{"value": 1}, {"time": 0.5, "value": 0.5}, {"time": 1, "value": 1}]})";
         }
     }
     return R"({"skeleton": {"spine": "4.1.24"}, "bones": [)" + bones + R"(], "slots": [)" + slots +
@@ -80,9 +83,9 @@ SdlPlatform& platform() {
 
 SkeletonData& definition() {
     static const RefPtr<SkeletonData> data = [] {
-        TextureCache::instance().add("bench_skeleton.png",
-                                     Texture::create(Image::filled(64, 64, {255, 255, 255, 255}),
-                                                     "bench_skeleton.png"));
+        TextureCache::instance().add(
+            "bench_skeleton.png",
+            Texture::create(Image::filled(64, 64, {255, 255, 255, 255}), "bench_skeleton.png"));
         RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse(kAtlas, "bench.atlas");
         if (!atlas) std::abort();
         atlas->loadPages("");
@@ -98,7 +101,8 @@ std::vector<RefPtr<Skeleton>> skeletons() {
     std::vector<RefPtr<Skeleton>> out;
     for (int i = 0; i < kSkeletons; ++i) {
         RefPtr<Skeleton> skeleton = Skeleton::createWithData(&definition());
-        skeleton->setPosition(static_cast<float>(100 + (i % 5) * 200), static_cast<float>(150 + (i / 5) * 170));
+        skeleton->setPosition(static_cast<float>(100 + (i % 5) * 200),
+                              static_cast<float>(150 + (i / 5) * 170));
         skeleton->setAnimation(0, "dance", true);
         skeleton->update(0.05f * static_cast<float>(i));
         out.push_back(skeleton);
@@ -146,6 +150,10 @@ void SkeletonFrameGL(benchmark::State& state) {
 
 BENCHMARK(SkeletonPose20x30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SkeletonPoseAndQuads20x30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SkeletonFrameGL)->ArgName("skeletons")->Arg(0)->Arg(kSkeletons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SkeletonFrameGL)
+    ->ArgName("skeletons")
+    ->Arg(0)
+    ->Arg(kSkeletons)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

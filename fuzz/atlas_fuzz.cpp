@@ -17,16 +17,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     // Premultiplied pages are read from files: give them an empty folder to miss in.
-    static const bool ready = (fuzz::silenceLog(),
-                               engine::FileSystem::instance().setAssetRoot(
-                                   fuzz::scratchFolder("atlas-fuzz").string()),
-                               true);
+    static const bool ready =
+        (fuzz::silenceLog(),
+         engine::FileSystem::instance().setAssetRoot(fuzz::scratchFolder("atlas-fuzz").string()),
+         true);
     (void)ready;
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     engine::RefPtr<engine::SkeletonAtlas> atlas = engine::SkeletonAtlas::parse(text, "fuzz.atlas");
     if (atlas) {
         for (const engine::AtlasPage& page : atlas->pages()) {
-            engine::TextureCache::instance().add(page.file, engine::Texture::createBlank(4, 4, page.file));
+            engine::TextureCache::instance().add(page.file,
+                                                 engine::Texture::createBlank(4, 4, page.file));
         }
         atlas->loadPages("");
         for (const engine::AtlasRegion& region : atlas->regions()) {

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static const bool ready =
-        (fuzz::silenceLog(), engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>()), true);
+        (fuzz::silenceLog(), engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>()),
+         true);
     (void)ready;
     std::string problem;
     const std::optional<engine::Image> image = engine::decodeImage(std::span(bytes, size), problem);
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (problem.empty()) std::abort();  // every refusal says why
         return 0;
     }
-    const auto pixels = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
+    const auto pixels =
+        static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
     if (image->width <= 0 || image->height <= 0 || image->rgba.size() != pixels * 4) std::abort();
     if (pixels > kRoundTripPixels) return 0;
     const auto png = engine::ImageCodec::instance()->encodePng(*image);

@@ -12,13 +12,14 @@
 #include "FuzzQuiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const std::filesystem::path folder = (fuzz::silenceLog(), fuzz::scratchFolder("settings-fuzz"));
+    static const std::filesystem::path folder =
+        (fuzz::silenceLog(), fuzz::scratchFolder("settings-fuzz"));
     // A fresh folder each run: no corrupt copies of earlier inputs pile up beside the file.
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "settings.json").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 
     engine::Settings first(path);
     const bool music = first.getBool("music", true);

@@ -61,14 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view atlasText = input.substr(0, split);
     const std::string_view json = split == std::string_view::npos ? input : input.substr(split + 1);
 
-    engine::RefPtr<engine::SkeletonAtlas> atlas = engine::SkeletonAtlas::parse(atlasText, "fuzz.atlas");
+    engine::RefPtr<engine::SkeletonAtlas> atlas =
+        engine::SkeletonAtlas::parse(atlasText, "fuzz.atlas");
     if (!atlas) atlas = engine::SkeletonAtlas::parse("", "empty.atlas");
     // Every page gets a texture, so attachments are drawn.
     for (const engine::AtlasPage& page : atlas->pages()) {
-        engine::TextureCache::instance().add(page.file, engine::Texture::createBlank(4, 4, page.file));
+        engine::TextureCache::instance().add(page.file,
+                                             engine::Texture::createBlank(4, 4, page.file));
     }
     atlas->loadPages("");
-    if (engine::RefPtr<engine::SkeletonData> data = engine::SkeletonData::parse(json, *atlas, 1.5f, "fuzz.json")) {
+    if (engine::RefPtr<engine::SkeletonData> data =
+            engine::SkeletonData::parse(json, *atlas, 1.5f, "fuzz.json")) {
         play(*data);
     }
     engine::AutoreleasePool::instance().drain();

@@ -68,7 +68,7 @@ void drawDarkBlack(Canvas&, int v, const Args& n);
 void drawBox(Canvas&, int v, const Args& n);
 void drawBoxButton(Canvas&, int v, const Args& n);  // v = 1 yes, 0 no
 void drawWatchVideo(Canvas&, int v, const Args& n);
-void drawGateRing(Canvas&, int v, const Args& n);    // v = 0 empty track, 1 filled ring
+void drawGateRing(Canvas&, int v, const Args& n);      // v = 0 empty track, 1 filled ring
 void drawAnswerButton(Canvas&, int v, const Args& n);  // v = 1 stay (play), 0 leave (door)
 void drawBurnSprite(Canvas&, int v, const Args& n);
 void drawParticleTexture(Canvas&, int v, const Args& n);  // v = ParticleTexture

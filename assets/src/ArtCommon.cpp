@@ -63,8 +63,8 @@ void drawRoundButton(Canvas& c, int v, const Args&) {
     switch (v) {
         case kIconLevel:
             for (int i = 0; i < 4; ++i) {
-                roundRect(cr, cx - s * 0.42 + (i % 2) * s * 0.46, cy - s * 0.42 + (i / 2) * s * 0.46,
-                          s * 0.38, s * 0.38, s * 0.08);
+                roundRect(cr, cx - s * 0.42 + (i % 2) * s * 0.46,
+                          cy - s * 0.42 + (i / 2) * s * 0.46, s * 0.38, s * 0.38, s * 0.08);
                 fillOutline(cr, kWhite, lw);
             }
             break;
@@ -73,7 +73,8 @@ void drawRoundButton(Canvas& c, int v, const Args&) {
             break;
         case kIconShare:
         case kIconShare2: {
-            Pt a{cx - s * 0.32, cy}, b{cx + s * 0.28, cy + s * 0.32}, d{cx + s * 0.28, cy - s * 0.32};
+            Pt a{cx - s * 0.32, cy}, b{cx + s * 0.28, cy + s * 0.32},
+                d{cx + s * 0.28, cy - s * 0.32};
             cairo_move_to(cr, b.x, b.y);
             cairo_line_to(cr, a.x, a.y);
             cairo_line_to(cr, d.x, d.y);
@@ -141,12 +142,14 @@ void drawRoundButton(Canvas& c, int v, const Args&) {
             break;
         case kIconPrivacy:
             cairo_move_to(cr, cx, cy + s * 0.48);
-            cairo_curve_to(cr, cx + s * 0.25, cy + s * 0.38, cx + s * 0.42, cy + s * 0.4, cx + s * 0.42,
-                           cy + s * 0.36);
-            cairo_curve_to(cr, cx + s * 0.42, cy - s * 0.1, cx + s * 0.25, cy - s * 0.35, cx, cy - s * 0.5);
-            cairo_curve_to(cr, cx - s * 0.25, cy - s * 0.35, cx - s * 0.42, cy - s * 0.1, cx - s * 0.42,
-                           cy + s * 0.36);
-            cairo_curve_to(cr, cx - s * 0.42, cy + s * 0.4, cx - s * 0.25, cy + s * 0.38, cx, cy + s * 0.48);
+            cairo_curve_to(cr, cx + s * 0.25, cy + s * 0.38, cx + s * 0.42, cy + s * 0.4,
+                           cx + s * 0.42, cy + s * 0.36);
+            cairo_curve_to(cr, cx + s * 0.42, cy - s * 0.1, cx + s * 0.25, cy - s * 0.35, cx,
+                           cy - s * 0.5);
+            cairo_curve_to(cr, cx - s * 0.25, cy - s * 0.35, cx - s * 0.42, cy - s * 0.1,
+                           cx - s * 0.42, cy + s * 0.36);
+            cairo_curve_to(cr, cx - s * 0.42, cy + s * 0.4, cx - s * 0.25, cy + s * 0.38, cx,
+                           cy + s * 0.48);
             cairo_close_path(cr);
             fillOutline(cr, kWhite, lw);
             cairo_move_to(cr, cx - s * 0.2, cy);

@@ -6,7 +6,9 @@
 
 namespace art {
 
-double lineWidth(const Canvas& c) { return std::clamp(std::min(c.w(), c.h()) / 45.0, 1.6, 5.0); }
+double lineWidth(const Canvas& c) {
+    return std::clamp(std::min(c.w(), c.h()) / 45.0, 1.6, 5.0);
+}
 
 namespace {
 // The card in the box (x, y, w, h) of the canvas.
@@ -59,8 +61,8 @@ void paintPlaced(Canvas& c, std::string_view pattern, const Args& n, double imgC
                  DesignRect r, double x, double y, double w, double h) {
     const catalogue::ImageEntry* entry = findEntry(pattern, n);
     if (!entry) return;
-    Crop crop{r.x0 - (imgCx - entry->width / 2.0), (imgCy + entry->height / 2.0) - r.y1, r.x1 - r.x0,
-              r.y1 - r.y0};
+    Crop crop{r.x0 - (imgCx - entry->width / 2.0), (imgCy + entry->height / 2.0) - r.y1,
+              r.x1 - r.x0, r.y1 - r.y0};
     paintImage(c, pattern, n, crop, x, y, w, h);
 }
 

@@ -328,8 +328,9 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
         thumbnail(c, pattern, n, {262, 60, 500, 700}, theme(n.a).primary);
         // The first backdrop's mandala is an image of its own over it: the same crop of it.
         const double m = c.w() * 0.1;
-        if (n.c == 1) paintImage(c, "PSmandala%d.png", {n.a}, {70, 42, 500, 700}, m, m,
-                                 c.w() - 2 * m, c.h() - 2 * m);
+        if (n.c == 1)
+            paintImage(c, "PSmandala%d.png", {n.a}, {70, 42, 500, 700}, m, m, c.w() - 2 * m,
+                       c.h() - 2 * m);
         return;
     }
     // The pose as its skeleton stands, in the same outfit colours.

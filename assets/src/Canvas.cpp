@@ -55,7 +55,8 @@ std::vector<unsigned char> straightRows(cairo_surface_t* s, bool alpha) {
     std::vector<unsigned char> out(static_cast<size_t>(w) * static_cast<size_t>(h) * channels);
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
-        unsigned char* dst = out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * channels;
+        unsigned char* dst =
+            out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * channels;
         for (int x = 0; x < w; ++x) {
             std::uint32_t px = 0;
             std::memcpy(&px, row + x * 4, 4);
@@ -149,8 +150,8 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path, int quality, s
     cinfo.write_JFIF_header = TRUE;
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = pixels.data() + static_cast<size_t>(cinfo.next_scanline) *
-                                           static_cast<size_t>(w) * 3;
+        JSAMPROW row =
+            pixels.data() + static_cast<size_t>(cinfo.next_scanline) * static_cast<size_t>(w) * 3;
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

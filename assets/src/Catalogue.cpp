@@ -11,8 +11,12 @@ namespace {
 using F = Folder;
 using namespace art;
 
-constexpr Range R(int lo, int hi) { return {lo, hi}; }
-constexpr Range One(int v) { return {v, v}; }
+constexpr Range R(int lo, int hi) {
+    return {lo, hi};
+}
+constexpr Range One(int v) {
+    return {v, v};
+}
 constexpr Range kNone{};
 constexpr Range kSub = R(1, 4);
 constexpr Range kItems = R(1, 10);
@@ -680,7 +684,9 @@ constexpr ImageEntry kImages[] = {
 
 }  // namespace
 
-std::span<const ImageEntry> images() { return kImages; }
+std::span<const ImageEntry> images() {
+    return kImages;
+}
 
 std::string format(std::string_view pattern, const Args& args) {
     const int values[3] = {args.a, args.b, args.c};

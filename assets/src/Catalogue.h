@@ -16,19 +16,36 @@ class Canvas;
 namespace catalogue {
 
 enum class Folder {
-    Resources, Common, DressupView, MainScreen, MakeupView, MehndiView, BoyDressup, HaldiView,
-    PhotoShoot, Reception, MandapView, Vivah, BaratView, BGS, RingFind, Animations,
+    Resources,
+    Common,
+    DressupView,
+    MainScreen,
+    MakeupView,
+    MehndiView,
+    BoyDressup,
+    HaldiView,
+    PhotoShoot,
+    Reception,
+    MandapView,
+    Vivah,
+    BaratView,
+    BGS,
+    RingFind,
+    Animations,
 };
 
 constexpr std::array<std::string_view, 16> kFolderNames = {
-    "Resources", "Common",     "DressupView", "MainScreen", "MakeupView", "MehndiView",
+    "Resources",  "Common",    "DressupView", "MainScreen", "MakeupView", "MehndiView",
     "BoyDressup", "HaldiView", "PhotoShoot",  "Reception",  "MandapView", "Vivah",
     "BaratView",  "BGS",       "RingFind",    "Animations",
 };
 
-constexpr std::string_view folderName(Folder f) { return kFolderNames[static_cast<size_t>(f)]; }
+constexpr std::string_view folderName(Folder f) {
+    return kFolderNames[static_cast<size_t>(f)];
+}
 
-// Inclusive range of one printf number; an empty range (hi < lo) means the pattern has no such number.
+// Inclusive range of one printf number; an empty range (hi < lo) means the pattern has no such
+// number.
 struct Range {
     int lo = 0;
     int hi = -1;

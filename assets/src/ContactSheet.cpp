@@ -55,7 +55,8 @@ int writeContactSheets(const std::string& dir) {
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
             cairo_paint(cr);
             cairo_restore(cr);
-            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_BOLD);
             cairo_set_font_size(cr, 11);
             cairo_set_source_rgb(cr, 0.25, 0.15, 0.1);
             cairo_move_to(cr, x0, y0 + ch + 15);

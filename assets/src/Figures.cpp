@@ -182,10 +182,12 @@ void drawHead(cairo_t* cr, const Person& p, double cx, double cy, double r, doub
         cairo_move_to(cr, cx, cy + 1.02 * r);
         cairo_curve_to(cr, cx - 0.45 * r, cy + 1.0 * r, cx - 0.85 * r, cy + 0.75 * r, cx - 0.95 * r,
                        cy + 0.1 * r);
-        cairo_curve_to(cr, cx - 0.7 * r, cy + 0.55 * r, cx - 0.35 * r, cy + 0.72 * r, cx, cy + 0.8 * r);
+        cairo_curve_to(cr, cx - 0.7 * r, cy + 0.55 * r, cx - 0.35 * r, cy + 0.72 * r, cx,
+                       cy + 0.8 * r);
         cairo_curve_to(cr, cx + 0.35 * r, cy + 0.72 * r, cx + 0.7 * r, cy + 0.55 * r, cx + 0.95 * r,
                        cy + 0.1 * r);
-        cairo_curve_to(cr, cx + 0.85 * r, cy + 0.75 * r, cx + 0.45 * r, cy + 1.0 * r, cx, cy + 1.02 * r);
+        cairo_curve_to(cr, cx + 0.85 * r, cy + 0.75 * r, cx + 0.45 * r, cy + 1.0 * r, cx,
+                       cy + 1.02 * r);
         cairo_close_path(cr);
         fillOutline(cr, p.hair, lw);
     } else {
@@ -274,13 +276,14 @@ void drawLegs(cairo_t* cr, const Person& p, const Build& b, double lw) {
     if (p.female && !p.legs) {
         // Lehenga: a flared skirt with a gold hem and a scatter of motifs.
         cairo_move_to(cr, b.cx - b.waistW, b.waistY);
-        cairo_curve_to(cr, b.cx - b.waistW - (b.hemW - b.waistW) * 0.3, b.waistY - (b.waistY - b.hemY) * 0.5,
-                       b.cx - b.hemW, b.hemY + (b.waistY - b.hemY) * 0.2, b.cx - b.hemW, b.hemY);
+        cairo_curve_to(cr, b.cx - b.waistW - (b.hemW - b.waistW) * 0.3,
+                       b.waistY - (b.waistY - b.hemY) * 0.5, b.cx - b.hemW,
+                       b.hemY + (b.waistY - b.hemY) * 0.2, b.cx - b.hemW, b.hemY);
         cairo_curve_to(cr, b.cx - b.hemW * 0.5, b.hemY - b.hemW * 0.08, b.cx + b.hemW * 0.5,
                        b.hemY - b.hemW * 0.08, b.cx + b.hemW, b.hemY);
         cairo_curve_to(cr, b.cx + b.hemW, b.hemY + (b.waistY - b.hemY) * 0.2,
-                       b.cx + b.waistW + (b.hemW - b.waistW) * 0.3, b.waistY - (b.waistY - b.hemY) * 0.5,
-                       b.cx + b.waistW, b.waistY);
+                       b.cx + b.waistW + (b.hemW - b.waistW) * 0.3,
+                       b.waistY - (b.waistY - b.hemY) * 0.5, b.cx + b.waistW, b.waistY);
         cairo_close_path(cr);
         fillGradient(cr, p.bottom.lighter(0.12), b.waistY, p.bottom.darker(0.08), b.hemY, lw);
         // Pleats.
@@ -347,7 +350,8 @@ void drawTorso(cairo_t* cr, const Person& p, const Build& b, double lw) {
         cairo_line_to(cr, b.cx, bottomY + b.headR * 0.1);
         strokeLine(cr, p.trim, lw * 1.2);
         for (int i = 0; i < 4; ++i) {
-            circle(cr, b.cx + b.headR * 0.07, b.shoulderY - b.headR * (0.35 + 0.3 * i), b.headR * 0.045);
+            circle(cr, b.cx + b.headR * 0.07, b.shoulderY - b.headR * (0.35 + 0.3 * i),
+                   b.headR * 0.045);
             fillOutline(cr, p.trim, lw * 0.4);
         }
         cairo_move_to(cr, b.cx - bottomW, bottomY + b.headR * 0.08);
@@ -369,11 +373,13 @@ void drawTorso(cairo_t* cr, const Person& p, const Build& b, double lw) {
     // Dupatta or stole over one shoulder.
     if (p.female || p.headwear == 1) {
         cairo_move_to(cr, b.cx - b.shoulderW * 0.9, b.shoulderY + b.headR * 0.02);
-        cairo_curve_to(cr, b.cx - b.shoulderW * 0.1, b.shoulderY - b.headR * 0.5, b.cx + b.waistW * 0.6,
-                       b.waistY + b.headR * 0.3, b.cx + b.waistW * 1.05, b.waistY - b.headR * 0.1);
+        cairo_curve_to(cr, b.cx - b.shoulderW * 0.1, b.shoulderY - b.headR * 0.5,
+                       b.cx + b.waistW * 0.6, b.waistY + b.headR * 0.3, b.cx + b.waistW * 1.05,
+                       b.waistY - b.headR * 0.1);
         cairo_line_to(cr, b.cx + b.waistW * 1.05 + b.headR * 0.22, b.waistY + b.headR * 0.05);
-        cairo_curve_to(cr, b.cx + b.waistW * 0.4, b.waistY + b.headR * 0.6, b.cx - b.shoulderW * 0.3,
-                       b.shoulderY - b.headR * 0.2, b.cx - b.shoulderW * 0.55, b.shoulderY + b.headR * 0.06);
+        cairo_curve_to(cr, b.cx + b.waistW * 0.4, b.waistY + b.headR * 0.6,
+                       b.cx - b.shoulderW * 0.3, b.shoulderY - b.headR * 0.2,
+                       b.cx - b.shoulderW * 0.55, b.shoulderY + b.headR * 0.06);
         cairo_close_path(cr);
         fillOutline(cr, p.drape, lw * 0.8, 0.92);
     }

@@ -15,13 +15,13 @@ struct Person {
     bool female = true;
     Rgb skin = kSkin;
     Rgb hair = kHair;
-    Rgb top = kRed;         // blouse / kurta / coat
-    Rgb bottom = kRed;      // skirt / trousers
-    Rgb trim = kGold;       // borders
-    Rgb drape = kGold;      // dupatta, stole or turban cloth
-    int headwear = 0;       // 0 hair only, 1 turban, 2 veil over the head, 3 flowers in the hair
-    bool jewels = false;    // bride's tikka, earrings, necklace
-    bool legs = false;      // true: legs show under a short kurta / coat (hemY above the feet)
+    Rgb top = kRed;       // blouse / kurta / coat
+    Rgb bottom = kRed;    // skirt / trousers
+    Rgb trim = kGold;     // borders
+    Rgb drape = kGold;    // dupatta, stole or turban cloth
+    int headwear = 0;     // 0 hair only, 1 turban, 2 veil over the head, 3 flowers in the hair
+    bool jewels = false;  // bride's tikka, earrings, necklace
+    bool legs = false;    // true: legs show under a short kurta / coat (hemY above the feet)
 };
 
 // Face proportions relative to the head radius.

@@ -27,8 +27,7 @@ Biquad normalised(double b0, double b1, double b2, double a0, double a1, double 
 
 // The head's high shelf (+4 dB above about 1.7 kHz).
 Biquad shelf(int rate) {
-    const double a = std::pow(10.0, 3.999843853973347 / 40),
-                 w = 2 * kPi * 1681.974450955533 / rate;
+    const double a = std::pow(10.0, 3.999843853973347 / 40), w = 2 * kPi * 1681.974450955533 / rate;
     const double c = std::cos(w), alpha = std::sin(w) / (2 * 0.7071752369554196),
                  r = 2 * std::sqrt(a) * alpha;
     return normalised(a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c),
@@ -57,7 +56,9 @@ double loudness(const std::vector<float>& w, int rate) {
         const double y = h(s(w[i]));
         squared[i] = y * y;
     }
-    const std::size_t block = std::min<std::size_t>(w.size(), static_cast<std::size_t>(rate) * 4 / 10), hop = block / 4;
+    const std::size_t block =
+                          std::min<std::size_t>(w.size(), static_cast<std::size_t>(rate) * 4 / 10),
+                      hop = block / 4;
     std::vector<double> blocks;
     for (std::size_t at = 0; at + block <= w.size(); at += std::max<std::size_t>(hop, 1)) {
         double sum = 0;

@@ -261,8 +261,8 @@ Wave renderTune(const std::string& soundfont, int index, std::string& error) {
         until = std::min<std::int64_t>(until, 2 * cycle);
         if (until <= done) return;
         const auto at = static_cast<std::size_t>(done - start);
-        fluid_synth_write_float(synth.get(), static_cast<int>(until - done), left.data() + at, 0,
-                                1, right.data() + at, 0, 1);
+        fluid_synth_write_float(synth.get(), static_cast<int>(until - done), left.data() + at, 0, 1,
+                                right.data() + at, 0, 1);
         done = until;
     };
     for (const Event& e : events) {

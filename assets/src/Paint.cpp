@@ -6,7 +6,9 @@
 
 namespace art {
 
-void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void fillOutline(cairo_t* cr, Rgb fill, double lw, double alpha) {
     setColor(cr, fill, alpha);
@@ -176,7 +178,8 @@ void rose(cairo_t* cr, double cx, double cy, double r, Rgb c, double lw) {
     for (int i = 0; i < 3; ++i) {
         double rr = r * (0.78 - 0.22 * i);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + r * 0.06 * i, cy - r * 0.04 * i, rr, rad(200 + 40 * i), rad(520 + 40 * i));
+        cairo_arc(cr, cx + r * 0.06 * i, cy - r * 0.04 * i, rr, rad(200 + 40 * i),
+                  rad(520 + 40 * i));
         setColor(cr, c.darker(0.35), 0.85);
         cairo_stroke(cr);
     }
@@ -201,7 +204,8 @@ void leaf(cairo_t* cr, double x, double y, double len, double angleDeg, Rgb c, d
     teardrop(cr, cx, cy, len, len * 0.45, angleDeg);
     fillOutline(cr, c, lw);
     cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + std::cos(rad(angleDeg)) * len * 0.8, y + std::sin(rad(angleDeg)) * len * 0.8);
+    cairo_line_to(cr, x + std::cos(rad(angleDeg)) * len * 0.8,
+                  y + std::sin(rad(angleDeg)) * len * 0.8);
     strokeLine(cr, c.darker(0.35), lw * 0.6, 0.7);
 }
 
@@ -275,7 +279,8 @@ void beadString(cairo_t* cr, double x0, double y0, double cx, double cy, double 
     }
 }
 
-void mandala(cairo_t* cr, double cx, double cy, double r, Rgb line, Rgb fill, double lw, int rings) {
+void mandala(cairo_t* cr, double cx, double cy, double r, Rgb line, Rgb fill, double lw,
+             int rings) {
     circle(cr, cx, cy, r * 0.18);
     setColor(cr, fill);
     cairo_fill_preserve(cr);
@@ -343,8 +348,8 @@ void banner(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double
     fillGradient(cr, c.lighter(0.15), cy + h / 2, c.darker(0.08), cy - h / 2, lw);
 }
 
-void text(cairo_t* cr, std::string_view s, double cx, double cy, double size, Rgb fill,
-          Rgb outline, double outlineW) {
+void text(cairo_t* cr, std::string_view s, double cx, double cy, double size, Rgb fill, Rgb outline,
+          double outlineW) {
     std::string str(s);
     cairo_save(cr);
     cairo_matrix_t m;

@@ -40,7 +40,9 @@ constexpr Rgb kMehndiStain = hex(0xA8401F);
 constexpr Rgb kRed = hex(0xE53945);
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double rad(double deg) { return deg * kPi / 180.0; }
+constexpr double rad(double deg) {
+    return deg * kPi / 180.0;
+}
 
 void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 
@@ -81,7 +83,7 @@ void bell(cairo_t* cr, double cx, double cy, double size, double lw);
 void banner(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double lw);
 
 // Bold text centred on (cx, cy) with an outline, upright in any y-up or y-down frame.
-void text(cairo_t* cr, std::string_view s, double cx, double cy, double size, Rgb fill,
-          Rgb outline, double outlineW);
+void text(cairo_t* cr, std::string_view s, double cx, double cy, double size, Rgb fill, Rgb outline,
+          double outlineW);
 
 }  // namespace art

@@ -10,6 +10,7 @@ namespace {
 using F = catalogue::Folder;
 constexpr int kAlpha = 770, kOneMinusAlpha = 771, kOne = 1;
 
+// clang-format off
 constexpr ParticleEntry kParticles[] = {
     {"BgStar.plist", F::Resources,
      {40, -1, 4.0, 1.0, 90, 20, 22, 10, 0, 0, 0, 0, 520, 220, 24, 10, 10, 0, 90, 180, 90,
@@ -67,10 +68,13 @@ constexpr ParticleEntry kParticles[] = {
       kOneMinusAlpha, "particlePuff.png"},
      "warm air puffs from the drier (runs with the tool)"},
 };
+// clang-format on
 
 }  // namespace
 
-std::span<const ParticleEntry> catalogue() { return kParticles; }
+std::span<const ParticleEntry> catalogue() {
+    return kParticles;
+}
 
 std::string plist(const Emitter& e) {
     std::string s =

@@ -29,7 +29,7 @@ struct Part {
     std::string name, bone;
     double x0, y0, x1, y1;  // bounds in skeleton space
     std::function<void(cairo_t*)> draw;
-    bool visible = true;    // setup attachment shown
+    bool visible = true;  // setup attachment shown
 };
 
 struct Bone {
@@ -59,9 +59,11 @@ void addPerson(Rig& rig, const std::string& id, const Person& p, const Build& b,
     rig.bones.push_back({id + "armR", id + "torso", b.shoulderR.x, b.shoulderR.y});
     double w = std::max(b.hemW, b.shoulderW) + b.armW * 2;
     rig.parts.push_back({id + "lower", id + "hip", b.cx - w, b.footY - b.headR * 0.4, b.cx + w,
-                         b.waistY + b.headR * 0.3, [=](cairo_t* cr) { art::drawLegs(cr, p, b, lw); }});
-    rig.parts.push_back({id + "torso", id + "torso", b.cx - w, std::min(b.hemY, b.waistY) - b.headR * 0.3,
-                         b.cx + w, b.headY, [=](cairo_t* cr) { art::drawTorso(cr, p, b, lw); }});
+                         b.waistY + b.headR * 0.3,
+                         [=](cairo_t* cr) { art::drawLegs(cr, p, b, lw); }});
+    rig.parts.push_back({id + "torso", id + "torso", b.cx - w,
+                         std::min(b.hemY, b.waistY) - b.headR * 0.3, b.cx + w, b.headY,
+                         [=](cairo_t* cr) { art::drawTorso(cr, p, b, lw); }});
     for (int side = 0; side < 2; ++side) {
         bool left = side == 0;
         art::Pt s = left ? b.shoulderL : b.shoulderR, e = left ? b.elbowL : b.elbowR,
@@ -73,10 +75,12 @@ void addPerson(Rig& rig, const std::string& id, const Person& p, const Build& b,
                              [=](cairo_t* cr) { art::drawArm(cr, p, b, left, lw); }});
     }
     double r = b.headR;
-    rig.parts.push_back({id + "head", id + "head", b.cx - 1.5 * r, b.headY - 1.55 * r, b.cx + 1.5 * r,
-                         b.headY + 1.75 * r, [=](cairo_t* cr) { art::drawHead(cr, p, b.cx, b.headY, r, lw); }});
-    rig.parts.push_back({id + "eyes", id + "head", b.cx - 0.8 * r, b.headY, b.cx + 0.8 * r, b.headY + 0.6 * r,
-                         [=](cairo_t* cr) { art::drawClosedEyes(cr, b.cx, b.headY, r, p.skin, lw); }, false});
+    rig.parts.push_back({id + "head", id + "head", b.cx - 1.5 * r, b.headY - 1.55 * r,
+                         b.cx + 1.5 * r, b.headY + 1.75 * r,
+                         [=](cairo_t* cr) { art::drawHead(cr, p, b.cx, b.headY, r, lw); }});
+    rig.parts.push_back(
+        {id + "eyes", id + "head", b.cx - 0.8 * r, b.headY, b.cx + 0.8 * r, b.headY + 0.6 * r,
+         [=](cairo_t* cr) { art::drawClosedEyes(cr, b.cx, b.headY, r, p.skin, lw); }, false});
     if (prop) {
         rig.parts.push_back({id + "prop", id + "armR", b.handR.x - r * 1.2, b.handR.y - r * 1.2,
                              b.handR.x + r * 1.2, b.handR.y + r * 1.2, prop});
@@ -101,10 +105,13 @@ Json motion(const std::string& id, double dur, double sway, double tilt, double 
     double h = dur / 2, q = dur / 4;
     Json b;
     b[id + "hip"]["translate"] = translateKeys({{0, 0}, {q, bob}, {h, 0}, {h + q, bob}, {dur, 0}});
-    b[id + "torso"]["rotate"] = keys({{0, 0}, {q, sway}, {h, 0}, {h + q, -sway}, {dur, 0}}, "angle");
+    b[id + "torso"]["rotate"] =
+        keys({{0, 0}, {q, sway}, {h, 0}, {h + q, -sway}, {dur, 0}}, "angle");
     b[id + "head"]["rotate"] = keys({{0, 0}, {q, -tilt}, {h, 0}, {h + q, tilt}, {dur, 0}}, "angle");
-    b[id + "armL"]["rotate"] = keys({{0, 0}, {q, armL}, {h, 0}, {h + q, armL * 0.4}, {dur, 0}}, "angle");
-    b[id + "armR"]["rotate"] = keys({{0, 0}, {q, armR * 0.4}, {h, 0}, {h + q, armR}, {dur, 0}}, "angle");
+    b[id + "armL"]["rotate"] =
+        keys({{0, 0}, {q, armL}, {h, 0}, {h + q, armL * 0.4}, {dur, 0}}, "angle");
+    b[id + "armR"]["rotate"] =
+        keys({{0, 0}, {q, armR * 0.4}, {h, 0}, {h + q, armR}, {dur, 0}}, "angle");
     return b;
 }
 
@@ -138,15 +145,23 @@ void dholRig(Rig& rig, int v) {
     // The home screen's drummers (1 and 3) stand raised and a little to the left of their root,
     // over the play button's top (y 304) and clear of the right button column at 4:3.
     const bool onHomeScreen = v != 1;
-    Build b = onHomeScreen ? art::chibi(-12, 20, 250, 0, 0, true) : art::chibi(0, -150, 300, 0, 0, true);
+    Build b =
+        onHomeScreen ? art::chibi(-12, 20, 250, 0, 0, true) : art::chibi(0, -150, 300, 0, 0, true);
     // Hands at the two drum heads, ready to strike.
     art::aimArm(b, true, -20, 30);
     art::aimArm(b, false, 20, 30);
     addPerson(rig, "", p, b, 3);
     // The dhol hangs across the waist on a strap over the shoulder.
-    // Drawn about a point 32 above the waist at the 300-high build, moved and scaled with the build.
+    // Drawn about a point 32 above the waist at the 300-high build, moved and scaled with the
+    // build.
     const double u = b.headR / 50, wx = b.cx, wy = b.waistY + 32 * u;
-    Part drum{"dhol", "torso", wx - 66 * u, wy - 72 * u, wx + 66 * u, wy + 40 * u, [wx, wy, u](cairo_t* cr) {
+    Part drum{"dhol",
+              "torso",
+              wx - 66 * u,
+              wy - 72 * u,
+              wx + 66 * u,
+              wy + 40 * u,
+              [wx, wy, u](cairo_t* cr) {
                   cairo_save(cr);
                   cairo_translate(cr, wx, wy);
                   cairo_scale(cr, u, u);
@@ -173,7 +188,12 @@ void dholRig(Rig& rig, int v) {
                   cairo_restore(cr);
               }};
     // Drumsticks: a curved dagga in the right hand, a thin cane in the left.
-    Part dagga{"dagga", "armR", b.handR.x - 30, b.handR.y - 12, b.handR.x + 14, b.handR.y + 56,
+    Part dagga{"dagga",
+               "armR",
+               b.handR.x - 30,
+               b.handR.y - 12,
+               b.handR.x + 14,
+               b.handR.y + 56,
                [h = b.handR](cairo_t* cr) {
                    cairo_move_to(cr, h.x, h.y);
                    cairo_curve_to(cr, h.x + 6, h.y + 30, h.x - 4, h.y + 46, h.x - 22, h.y + 48);
@@ -182,7 +202,12 @@ void dholRig(Rig& rig, int v) {
                    cairo_curve_to(cr, h.x + 6, h.y + 30, h.x - 4, h.y + 46, h.x - 22, h.y + 48);
                    art::strokeLine(cr, art::hex(0xA86B3C), 4);
                }};
-    Part tilli{"tilli", "armL", b.handL.x - 10, b.handL.y - 10, b.handL.x + 34, b.handL.y + 60,
+    Part tilli{"tilli",
+               "armL",
+               b.handL.x - 10,
+               b.handL.y - 10,
+               b.handL.x + 34,
+               b.handL.y + 60,
                [h = b.handL](cairo_t* cr) {
                    cairo_move_to(cr, h.x, h.y);
                    cairo_line_to(cr, h.x + 24, h.y + 50);
@@ -197,9 +222,11 @@ void dholRig(Rig& rig, int v) {
     addAnimation(rig, "idle", motion("", 0.44, 2, 3, 6, -6, -3));
     Json beat;
     beat["armL"]["rotate"] = keys({{0, 0}, {0.11, 35}, {0.22, 0}, {0.33, 10}, {0.44, 0}}, "angle");
-    beat["armR"]["rotate"] = keys({{0, 0}, {0.11, -10}, {0.22, 0}, {0.33, -35}, {0.44, 0}}, "angle");
+    beat["armR"]["rotate"] =
+        keys({{0, 0}, {0.11, -10}, {0.22, 0}, {0.33, -35}, {0.44, 0}}, "angle");
     beat["head"]["rotate"] = keys({{0, 0}, {0.11, 5}, {0.22, 0}, {0.33, -5}, {0.44, 0}}, "angle");
-    beat["hip"]["translate"] = translateKeys({{0, 0}, {0.11, -6}, {0.22, 0}, {0.33, -6}, {0.44, 0}});
+    beat["hip"]["translate"] =
+        translateKeys({{0, 0}, {0.11, -6}, {0.22, 0}, {0.33, -6}, {0.44, 0}});
     addAnimation(rig, "animation 2", beat);
 }
 
@@ -235,8 +262,8 @@ void swagatRig(Rig& rig) {
     addAnimation(rig, "Tap", tap);
 }
 
-void coupleRig(Rig& rig, double brideX, double groomX, double footY, double h,
-               double armBride, double armGroom) {
+void coupleRig(Rig& rig, double brideX, double groomX, double footY, double h, double armBride,
+               double armGroom) {
     Person br = art::weddingBride();
     Person gr = art::weddingGroom();
     Build bb = art::chibi(brideX, footY, h * 0.94, 0, armBride);
@@ -255,7 +282,11 @@ void mandapRig(Rig& rig) {
             for (int i = 0; i <= 16; ++i) {
                 double t = art::rad(195 + i * 9.4);
                 double x = cx + std::cos(t) * 30, y = top + std::sin(t) * (top - bottom);
-                art::marigold(cr, x, y, 10, i % 4 == 2 ? art::kWhite : i % 2 ? art::kMarigold : a, 1.2);
+                art::marigold(cr, x, y, 10,
+                              i % 4 == 2 ? art::kWhite
+                              : i % 2    ? art::kMarigold
+                                         : a,
+                              1.2);
             }
             art::teardrop(cr, cx, bottom - 12, 16, 9, -90);
             art::fillOutline(cr, art::kGold, 1.2);
@@ -267,12 +298,13 @@ void mandapRig(Rig& rig) {
     rig.parts.push_back({"23", "g_torso", gb.cx - 50, gb.waistY - 40, gb.cx + 50, gy + 24,
                          garlandAt(gb.cx, gy + 10, gb.waistY, art::kMarigold)});
     // Mangalsutra: black beads to a gold pendant, long enough to show over the garland.
-    rig.parts.push_back({"20", "b_torso", bb.cx - 36, by - 58, bb.cx + 36, by + 8, [bb, by](cairo_t* cr) {
-                             art::beadString(cr, bb.cx - 24, by + 2, bb.cx, by - 44, bb.cx + 24, by + 2, 2.5, 5,
-                                             art::hex(0x222222), 0.4);
-                             art::teardrop(cr, bb.cx, by - 40, 14, 11, -90);
-                             art::fillOutline(cr, art::kGold, 1.2);
-                         }});
+    rig.parts.push_back(
+        {"20", "b_torso", bb.cx - 36, by - 58, bb.cx + 36, by + 8, [bb, by](cairo_t* cr) {
+             art::beadString(cr, bb.cx - 24, by + 2, bb.cx, by - 44, bb.cx + 24, by + 2, 2.5, 5,
+                             art::hex(0x222222), 0.4);
+             art::teardrop(cr, bb.cx, by - 40, 14, 11, -90);
+             art::fillOutline(cr, art::kGold, 1.2);
+         }});
     double hy = bb.headY + bb.headR;
     // Sindoor in the parting, drawn right after the bride's head.
     Part sindoor{"5", "b_head", bb.cx - 6, hy - 24, bb.cx + 6, hy + 4, [bb, hy](cairo_t* cr) {
@@ -280,7 +312,8 @@ void mandapRig(Rig& rig) {
                      cairo_line_to(cr, bb.cx, hy - 20);
                      art::strokeLine(cr, art::hex(0xD7192A), 5);
                  }};
-    auto it = std::find_if(rig.parts.begin(), rig.parts.end(), [](const Part& p) { return p.name == "b_eyes"; });
+    auto it = std::find_if(rig.parts.begin(), rig.parts.end(),
+                           [](const Part& p) { return p.name == "b_eyes"; });
     rig.parts.insert(it + 1, sindoor);
     Json a = motion("b_", 2.0, 2, 4, 4, 6, -3);
     merge(a, motion("g_", 2.0, -2, -4, -5, 4, -3));
@@ -317,11 +350,14 @@ void photoRig(Rig& rig, int pose) {
     // A raised arm is drawn over the head, or the bride's veil would hide it.
     auto raise = [&](const std::string& id, const char* arm, const art::ArmPose& a) {
         if (std::abs(a.angle) <= 100) return;
-        auto it = std::find_if(rig.parts.begin(), rig.parts.end(), [&](const Part& q) { return q.name == id + arm; });
-        auto eyes = std::find_if(rig.parts.begin(), rig.parts.end(), [&](const Part& q) { return q.name == id + "eyes"; });
+        auto it = std::find_if(rig.parts.begin(), rig.parts.end(),
+                               [&](const Part& q) { return q.name == id + arm; });
+        auto eyes = std::find_if(rig.parts.begin(), rig.parts.end(),
+                                 [&](const Part& q) { return q.name == id + "eyes"; });
         Part moved = *it;
         rig.parts.insert(eyes + 1, moved);
-        rig.parts.erase(std::find_if(rig.parts.begin(), rig.parts.end(), [&](const Part& q) { return q.name == id + arm; }));
+        rig.parts.erase(std::find_if(rig.parts.begin(), rig.parts.end(),
+                                     [&](const Part& q) { return q.name == id + arm; }));
     };
     raise("b_", "armL", p.brideL);
     raise("b_", "armR", p.brideR);
@@ -330,15 +366,17 @@ void photoRig(Rig& rig, int pose) {
     // Props held in both hands stay on the root; the others move with their arm.
     bool between = p.prop == art::Prop::Garland || p.prop == art::Prop::Heart;
     if (p.prop != art::Prop::None) {
-        art::Pt hand = between ? bb.handR
+        art::Pt hand = between        ? bb.handR
                        : p.groomHolds ? (p.leftHand ? gb.handL : gb.handR)
                                       : (p.leftHand ? bb.handL : bb.handR);
         art::Pt other = between ? gb.handL : hand;
-        std::string boneName = between ? "root"
-                               : std::string(p.groomHolds ? "g_" : "b_") + (p.leftHand ? "armL" : "armR");
+        std::string boneName =
+            between ? "root"
+                    : std::string(p.groomHolds ? "g_" : "b_") + (p.leftHand ? "armL" : "armR");
         double pad = 70;
-        rig.parts.push_back({"prop", boneName, std::min(hand.x, other.x) - pad, std::min(hand.y, other.y) - pad,
-                             std::max(hand.x, other.x) + pad, std::max(hand.y, other.y) + pad,
+        rig.parts.push_back({"prop", boneName, std::min(hand.x, other.x) - pad,
+                             std::min(hand.y, other.y) - pad, std::max(hand.x, other.x) + pad,
+                             std::max(hand.y, other.y) + pad,
                              [=](cairo_t* cr) { art::drawProp(cr, p.prop, hand, other, 1.1, 3); }});
     }
     // Raised arms wave; arms holding the shared prop keep still.
@@ -356,7 +394,9 @@ void photoRig(Rig& rig, int pose) {
     for (const char* name : kPoseAnimations[pose - 1]) {
         std::string n = name;
         if (n == "eb" || n == "eb2") {
-            Json e = blink(n == "eb" ? std::vector<std::string>{"b_", "g_"} : std::vector<std::string>{"b_"}, 0.3);
+            Json e = blink(
+                n == "eb" ? std::vector<std::string>{"b_", "g_"} : std::vector<std::string>{"b_"},
+                0.3);
             addAnimation(rig, n, e["bones"], e["slots"]);
         } else {
             addAnimation(rig, n, n == "animation" ? sway(1.6, 1.0) : sway(1.0, 2.2));
@@ -372,21 +412,33 @@ constexpr SkeletonEntry kSkeletons[] = {
     {"mandap", 20, "the couple at the mandap: animation, eb; slots 5, 20, 21, 23"},
     {"RingSearch", 30, "the couple behind the ring bowl: animation, eb"},
     {"reception", 40, "the couple on the reception stage: animation, eb"},
-    {"photoCouple1", 51, "pose 1"}, {"photoCouple2", 52, "pose 2"}, {"photoCouple3", 53, "pose 3"},
-    {"photoCouple4", 54, "pose 4"}, {"photoCouple5", 55, "pose 5"}, {"photoCouple6", 56, "pose 6"},
-    {"photoCouple7", 57, "pose 7"}, {"photoCouple8", 58, "pose 8"}, {"photoCouple9", 59, "pose 9"},
+    {"photoCouple1", 51, "pose 1"},
+    {"photoCouple2", 52, "pose 2"},
+    {"photoCouple3", 53, "pose 3"},
+    {"photoCouple4", 54, "pose 4"},
+    {"photoCouple5", 55, "pose 5"},
+    {"photoCouple6", 56, "pose 6"},
+    {"photoCouple7", 57, "pose 7"},
+    {"photoCouple8", 58, "pose 8"},
+    {"photoCouple9", 59, "pose 9"},
     {"photoCouple10", 60, "pose 10"},
 };
 
 Rig buildRig(int v) {
     Rig rig;
     rig.bones.push_back({"root", "", 0, 0});
-    if (v < 3) dholRig(rig, v);
-    else if (v == 10) swagatRig(rig);
-    else if (v == 20) mandapRig(rig);
-    else if (v == 30) simpleCoupleRig(rig, -110, 110, -20, 300);
-    else if (v == 40) simpleCoupleRig(rig, -70, 70, 0, 340);
-    else photoRig(rig, v - 50);
+    if (v < 3)
+        dholRig(rig, v);
+    else if (v == 10)
+        swagatRig(rig);
+    else if (v == 20)
+        mandapRig(rig);
+    else if (v == 30)
+        simpleCoupleRig(rig, -110, 110, -20, 300);
+    else if (v == 40)
+        simpleCoupleRig(rig, -70, 70, 0, 340);
+    else
+        photoRig(rig, v - 50);
     return rig;
 }
 
@@ -396,7 +448,9 @@ struct Placed {
 
 }  // namespace
 
-std::span<const SkeletonEntry> catalogue() { return kSkeletons; }
+std::span<const SkeletonEntry> catalogue() {
+    return kSkeletons;
+}
 
 bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error) {
     Rig rig = buildRig(entry.variant);
@@ -405,9 +459,12 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
     std::vector<size_t> order(rig.parts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto sizeOf = [&](const Part& p) {
-        return std::pair<int, int>{static_cast<int>(std::ceil(p.x1 - p.x0)), static_cast<int>(std::ceil(p.y1 - p.y0))};
+        return std::pair<int, int>{static_cast<int>(std::ceil(p.x1 - p.x0)),
+                                   static_cast<int>(std::ceil(p.y1 - p.y0))};
     };
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizeOf(rig.parts[a]).second > sizeOf(rig.parts[b]).second; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return sizeOf(rig.parts[a]).second > sizeOf(rig.parts[b]).second;
+    });
     int pageW = 1024;
     for (const Part& p : rig.parts) pageW = std::max(pageW, sizeOf(p).first + 4);
     std::vector<Placed> placed(rig.parts.size());
@@ -444,7 +501,8 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
     }
     if (!art::writePng(page.surface(), dir + "/" + name + ".png", error)) return false;
 
-    std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," + std::to_string(pageH) +
+    std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," +
+                        std::to_string(pageH) +
                         "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     Json skin = Json::object();
     Json slots = Json::array();
@@ -452,9 +510,10 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
     for (size_t i = 0; i < rig.parts.size(); ++i) {
         const Part& p = rig.parts[i];
         const Placed& pl = placed[i];
-        atlas += p.name + "\n  rotate: false\n  xy: " + std::to_string(pl.x) + ", " + std::to_string(pl.y) +
-                 "\n  size: " + std::to_string(pl.w) + ", " + std::to_string(pl.h) + "\n  orig: " +
-                 std::to_string(pl.w) + ", " + std::to_string(pl.h) + "\n  offset: 0, 0\n  index: -1\n";
+        atlas += p.name + "\n  rotate: false\n  xy: " + std::to_string(pl.x) + ", " +
+                 std::to_string(pl.y) + "\n  size: " + std::to_string(pl.w) + ", " +
+                 std::to_string(pl.h) + "\n  orig: " + std::to_string(pl.w) + ", " +
+                 std::to_string(pl.h) + "\n  offset: 0, 0\n  index: -1\n";
         const Bone& b = bone(rig, p.bone);
         double cx = p.x0 + pl.w / 2.0, cy = p.y1 - pl.h / 2.0;
         skin[p.name][p.name] = {{"x", std::round((cx - b.x) * 100) / 100},
@@ -481,8 +540,12 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
         bones.push_back(j);
     }
     Json doc;
-    doc["skeleton"] = {{"hash", name}, {"spine", "3.8.99"}, {"x", std::floor(minX)}, {"y", std::floor(minY)},
-                       {"width", std::ceil(maxX - minX)}, {"height", std::ceil(maxY - minY)}};
+    doc["skeleton"] = {{"hash", name},
+                       {"spine", "3.8.99"},
+                       {"x", std::floor(minX)},
+                       {"y", std::floor(minY)},
+                       {"width", std::ceil(maxX - minX)},
+                       {"height", std::ceil(maxY - minY)}};
     doc["bones"] = bones;
     doc["slots"] = slots;
     doc["skins"] = Json::array({{{"name", "default"}, {"attachments", skin}}});

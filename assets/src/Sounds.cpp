@@ -23,7 +23,9 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 constexpr double kDt = 1.0 / kRate;
 
-size_t samples(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
+size_t samples(double seconds) {
+    return static_cast<size_t>(std::lround(seconds * kRate));
+}
 
 struct Rng {
     std::uint32_t s;
@@ -45,15 +47,25 @@ struct Biquad {
         Biquad f;
         double a0 = 1 + alpha;
         if (kind == 0) {  // low-pass
-            f.b0 = (1 - cw) / 2; f.b1 = 1 - cw; f.b2 = (1 - cw) / 2;
+            f.b0 = (1 - cw) / 2;
+            f.b1 = 1 - cw;
+            f.b2 = (1 - cw) / 2;
         } else if (kind == 1) {  // high-pass
-            f.b0 = (1 + cw) / 2; f.b1 = -(1 + cw); f.b2 = (1 + cw) / 2;
+            f.b0 = (1 + cw) / 2;
+            f.b1 = -(1 + cw);
+            f.b2 = (1 + cw) / 2;
         } else {  // band-pass, peak gain 1
-            f.b0 = alpha; f.b1 = 0; f.b2 = -alpha;
+            f.b0 = alpha;
+            f.b1 = 0;
+            f.b2 = -alpha;
         }
         f.a1 = -2 * cw;
         f.a2 = 1 - alpha;
-        f.b0 /= a0; f.b1 /= a0; f.b2 /= a0; f.a1 /= a0; f.a2 /= a0;
+        f.b0 /= a0;
+        f.b1 /= a0;
+        f.b2 /= a0;
+        f.a1 /= a0;
+        f.a2 /= a0;
         return f;
     }
     double operator()(double x) {
@@ -63,9 +75,15 @@ struct Biquad {
         return y;
     }
 };
-Biquad lowPass(double f, double q = 0.707) { return Biquad::make(0, f, q); }
-Biquad highPass(double f, double q = 0.707) { return Biquad::make(1, f, q); }
-Biquad bandPass(double f, double q) { return Biquad::make(2, f, q); }
+Biquad lowPass(double f, double q = 0.707) {
+    return Biquad::make(0, f, q);
+}
+Biquad highPass(double f, double q = 0.707) {
+    return Biquad::make(1, f, q);
+}
+Biquad bandPass(double f, double q) {
+    return Biquad::make(2, f, q);
+}
 
 // Adds src into dst at time t (seconds); with wrap the tail folds back to the start (loops).
 void mixIn(Wave& dst, const Wave& src, double t, double gain, bool wrap = false) {
@@ -88,7 +106,8 @@ Wave seamless(Wave w, double overlap) {
     size_t loop = w.size() - n;
     for (size_t i = 0; i < n; ++i) {
         double t = (static_cast<double>(i) + 0.5) / static_cast<double>(n);
-        w[i] = static_cast<float>(w[i] * std::sin(t * kTau / 4) + w[loop + i] * std::cos(t * kTau / 4));
+        w[i] = static_cast<float>(w[i] * std::sin(t * kTau / 4) +
+                                  w[loop + i] * std::cos(t * kTau / 4));
     }
     w.resize(loop);
     return w;
@@ -109,7 +128,9 @@ void fadeEdges(Wave& w, double in, double out) {
         w[w.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(no);
 }
 
-double midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
+double midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12);
+}
 
 // --- Instruments
 
@@ -207,11 +228,13 @@ Wave dhol(bool bass, std::uint32_t seed) {
         if (bass) {
             double f = 55 + 70 * std::exp(-t * 18);
             phase += kTau * f * kDt;
-            double s = std::sin(phase) * std::exp(-t * 9) + 0.4 * slap(rng.noise()) * std::exp(-t * 40);
+            double s =
+                std::sin(phase) * std::exp(-t * 9) + 0.4 * slap(rng.noise()) * std::exp(-t * 40);
             w[i] = static_cast<float>(s * 0.9);
         } else {
             phase += kTau * 420 * kDt;
-            double s = 0.5 * std::sin(phase) * std::exp(-t * 30) + slap(rng.noise()) * std::exp(-t * 28);
+            double s =
+                0.5 * std::sin(phase) * std::exp(-t * 30) + slap(rng.noise()) * std::exp(-t * 28);
             w[i] = static_cast<float>(s * 0.7);
         }
     }
@@ -252,7 +275,10 @@ Wave buttonBlip(const Context&, int) {
 
 Wave chimes(const Context&, int v) {
     static constexpr std::array<std::array<int, 5>, 4> kRuns = {{
-        {{84, 88, 91, 96, 100}}, {{96, 91, 88, 84, 91}}, {{86, 89, 93, 98, 101}}, {{81, 86, 88, 93, 98}},
+        {{84, 88, 91, 96, 100}},
+        {{96, 91, 88, 84, 91}},
+        {{86, 89, 93, 98, 101}},
+        {{81, 86, 88, 93, 98}},
     }};
     Wave w(samples(1.1));
     const auto& run = kRuns[static_cast<size_t>(std::clamp(v, 1, 4) - 1)];
@@ -270,9 +296,12 @@ Wave fanfare(const Context&, int) {
     Wave w(samples(2.6));
     const int notes[] = {62, 66, 69, 74, 76, 78, 81};
     for (size_t i = 0; i < std::size(notes); ++i)
-        mixIn(w, shehnai(midi(notes[i]), i + 1 == std::size(notes) ? 1.2 : 0.2, 7 + static_cast<std::uint32_t>(i)),
+        mixIn(w,
+              shehnai(midi(notes[i]), i + 1 == std::size(notes) ? 1.2 : 0.2,
+                      7 + static_cast<std::uint32_t>(i)),
               0.14 * static_cast<double>(i), 0.8);
-    for (int i = 0; i < 6; ++i) mixIn(w, dhol(i % 2 == 0, 91 + static_cast<std::uint32_t>(i)), 0.14 * i, 0.6);
+    for (int i = 0; i < 6; ++i)
+        mixIn(w, dhol(i % 2 == 0, 91 + static_cast<std::uint32_t>(i)), 0.14 * i, 0.6);
     mixIn(w, dhol(true, 5), 0.98, 0.9);
     for (int i = 0; i < 10; ++i)
         mixIn(w, bellTone(midi(93 + (i * 5) % 12), 0.5, 1.5), 1.0 + 0.08 * i, 0.3);
@@ -280,10 +309,18 @@ Wave fanfare(const Context&, int) {
     return w;
 }
 
-double envSwish(double t, double) { return 0.5 + 0.5 * std::sin(kTau * 3 * t - 1.5); }
-double envRub(double t, double) { return std::pow(std::fabs(std::sin(kTau * 3.5 * t)), 1.5); }
-double envFlat(double, double) { return 1.0; }
-double envDecay(double t, double dur) { return std::exp(-t * 6 / dur); }
+double envSwish(double t, double) {
+    return 0.5 + 0.5 * std::sin(kTau * 3 * t - 1.5);
+}
+double envRub(double t, double) {
+    return std::pow(std::fabs(std::sin(kTau * 3.5 * t)), 1.5);
+}
+double envFlat(double, double) {
+    return 1.0;
+}
+double envDecay(double t, double dur) {
+    return std::exp(-t * 6 / dur);
+}
 
 Wave stir(const Context&, int) {
     Wave w = noiseShaped(0.65, 11, bandPass(900, 0.8), envSwish);
@@ -392,7 +429,8 @@ Wave shower(const Context&, int) {
     Wave w = noiseShaped(2.1, 81, highPass(2500, 0.7), envFlat);
     Rng rng{83};
     for (int i = 0; i < 60; ++i)
-        mixIn(w, bellTone(2500 + rng.uniform() * 2500, 0.04, 0.3), rng.uniform() * 1.95, 0.25, true);
+        mixIn(w, bellTone(2500 + rng.uniform() * 2500, 0.04, 0.3), rng.uniform() * 1.95, 0.25,
+              true);
     w = seamless(std::move(w), 0.1);
     normalise(w, 0.5);
     return w;
@@ -440,13 +478,20 @@ Wave praise(const Context& ctx, int v) {
 // What each activity asks for, said once when it first opens; in sayings order (the entries'
 // variants), spoken by the praise voice.
 constexpr std::array<const char*, 14> kInstructions = {
-    "Pour the turmeric into the bowl!",  "Spread the haldi on the bride!",
-    "Choose a mehndi design!",           "Draw the mehndi with the cone!",
-    "Choose her jewellery!",             "Use every makeup tool!",
-    "Choose a dress for the bride!",     "Dress up the groom!",
-    "Decorate the mandap!",              "Tap the tools to welcome the groom!",
-    "Put the garland on the groom!",    "Choose who finds the ring!",
-    "Decorate the reception!",           "Dress them up and take a photo!",
+    "Pour the turmeric into the bowl!",
+    "Spread the haldi on the bride!",
+    "Choose a mehndi design!",
+    "Draw the mehndi with the cone!",
+    "Choose her jewellery!",
+    "Use every makeup tool!",
+    "Choose a dress for the bride!",
+    "Dress up the groom!",
+    "Decorate the mandap!",
+    "Tap the tools to welcome the groom!",
+    "Put the garland on the groom!",
+    "Choose who finds the ring!",
+    "Decorate the reception!",
+    "Dress them up and take a photo!",
 };
 
 Wave instruction(const Context& ctx, int v) {
@@ -458,11 +503,11 @@ Wave instruction(const Context& ctx, int v) {
 // --- Music
 
 struct Tune {
-    double tonic;           // MIDI note of Sa
+    double tonic;              // MIDI note of Sa
     std::array<int, 8> scale;  // semitones of the raga's notes, -1 past the end
     double bpm;
     int beats;
-    int lead;               // 0 flute, 1 shehnai, 2 sitar
+    int lead;  // 0 flute, 1 shehnai, 2 sitar
     std::uint32_t seed;
     std::array<int, 8> beat;  // dhol pattern over 8 half-beats: 0 rest, 1 bass, 2 slap
 };
@@ -488,25 +533,31 @@ Wave music(const Tune& t) {
     // Tanpura: Pa, Sa', Sa', Sa plucked in turn, two beats each, ringing into the loop start.
     const int drone[4] = {7, 12, 12, 0};
     for (int i = 0; i < t.beats / 2; ++i)
-        mixIn(w, pluck(midi(t.tonic - 12 + drone[i % 4]), beat * 2.5, t.seed + 7u * static_cast<std::uint32_t>(i), 0.9985, 0.3),
+        mixIn(w,
+              pluck(midi(t.tonic - 12 + drone[i % 4]), beat * 2.5,
+                    t.seed + 7u * static_cast<std::uint32_t>(i), 0.9985, 0.3),
               beat * 2 * i, 0.32, true);
     // Dhol: the pattern of eight half-beats, repeated.
     for (int i = 0; i < t.beats * 2; ++i) {
         int hit = t.beat[static_cast<size_t>(i % 8)];
-        if (hit != 0) mixIn(w, dhol(hit == 1, t.seed + static_cast<std::uint32_t>(i)), beat * 0.5 * i, hit == 1 ? 0.55 : 0.32, true);
+        if (hit != 0)
+            mixIn(w, dhol(hit == 1, t.seed + static_cast<std::uint32_t>(i)), beat * 0.5 * i,
+                  hit == 1 ? 0.55 : 0.32, true);
     }
     // Melody: four phrases; a seeded walk over the raga, resting on Sa at the end of the loop.
     Rng rng{t.seed * 2654435761u + 1};
     int step = 0;
     double time = 0;
-    const double rhythms[4][4] = {{1, 1, 1, 1}, {0.5, 0.5, 1, 2}, {1.5, 0.5, 1, 1}, {2, 1, 0.5, 0.5}};
+    const double rhythms[4][4] = {
+        {1, 1, 1, 1}, {0.5, 0.5, 1, 2}, {1.5, 0.5, 1, 1}, {2, 1, 0.5, 0.5}};
     while (time < len - beat * 2 - 1e-6) {
         const double* r = rhythms[rng.next() % 4];
         for (int k = 0; k < 4 && time < len - beat * 2 - 1e-6; ++k) {
             int move = static_cast<int>(rng.next() % 5) - 2;
             step = std::clamp(step + (move == 0 ? 1 : move), -2, 9);
             double d = std::min(r[k] * beat, len - beat * 2 - time);
-            mixIn(w, leadNote(t, midi(t.tonic + 12 + degree(t, step)), d * 0.95, rng.next()), time, 0.42, true);
+            mixIn(w, leadNote(t, midi(t.tonic + 12 + degree(t, step)), d * 0.95, rng.next()), time,
+                  0.42, true);
             time += d;
         }
     }
@@ -517,16 +568,20 @@ Wave music(const Tune& t) {
 
 constexpr std::array<Tune, 10> kTunes = {{
     // tonic, raga notes, bpm, beats, lead, seed, dhol pattern (keherwa-like)
-    {57, {{0, 2, 4, 7, 9, -1, -1, -1}}, 112, 24, 0, 101, {{1, 0, 2, 2, 1, 2, 2, 0}}},  // Level1: bhupali
-    {59, {{0, 2, 4, 6, 7, 9, 11, -1}}, 104, 24, 1, 202, {{1, 2, 0, 2, 1, 0, 2, 2}}},  // Level2: yaman
-    {55, {{0, 2, 3, 5, 7, 9, 10, -1}}, 118, 28, 2, 303, {{1, 0, 2, 0, 1, 2, 2, 2}}},  // Level3: kafi
-    {60, {{0, 2, 5, 7, 9, -1, -1, -1}}, 100, 20, 0, 404, {{1, 2, 2, 0, 1, 0, 2, 0}}},  // Level4: durga
+    {57, {{0, 2, 4, 7, 9, -1, -1, -1}}, 112, 24, 0, 101, {{1, 0, 2, 2, 1, 2, 2, 0}}},   // Level1:
+                                                                                        // bhupali
+    {59, {{0, 2, 4, 6, 7, 9, 11, -1}}, 104, 24, 1, 202, {{1, 2, 0, 2, 1, 0, 2, 2}}},    // Level2:
+                                                                                        // yaman
+    {55, {{0, 2, 3, 5, 7, 9, 10, -1}}, 118, 28, 2, 303, {{1, 0, 2, 0, 1, 2, 2, 2}}},    // Level3:
+                                                                                        // kafi
+    {60, {{0, 2, 5, 7, 9, -1, -1, -1}}, 100, 20, 0, 404, {{1, 2, 2, 0, 1, 0, 2, 0}}},   // Level4:
+                                                                                        // durga
     {62, {{0, 4, 5, 7, 11, -1, -1, -1}}, 120, 24, 1, 505, {{1, 0, 2, 2, 1, 0, 2, 2}}},  // subLevel
-    {57, {{0, 2, 4, 5, 7, 9, 11, -1}}, 124, 28, 1, 606, {{1, 2, 2, 1, 1, 2, 2, 2}}},  // mainScreen
+    {57, {{0, 2, 4, 5, 7, 9, 11, -1}}, 124, 28, 1, 606, {{1, 2, 2, 1, 1, 2, 2, 2}}},   // mainScreen
     {60, {{0, 2, 4, 7, 9, -1, -1, -1}}, 128, 24, 2, 707, {{1, 2, 1, 2, 1, 2, 2, 2}}},  // haldiView
     {55, {{0, 3, 5, 7, 10, -1, -1, -1}}, 96, 20, 0, 808, {{1, 0, 0, 2, 1, 0, 2, 0}}},  // mehndiView
-    {58, {{0, 2, 4, 5, 7, 9, 10, -1}}, 136, 28, 1, 909, {{1, 1, 2, 2, 1, 2, 1, 2}}},  // baratView
-    {56, {{0, 1, 4, 5, 7, 8, 11, -1}}, 90, 20, 1, 1010, {{1, 0, 2, 0, 1, 0, 0, 2}}},  // mandapView
+    {58, {{0, 2, 4, 5, 7, 9, 10, -1}}, 136, 28, 1, 909, {{1, 1, 2, 2, 1, 2, 1, 2}}},   // baratView
+    {56, {{0, 1, 4, 5, 7, 8, 11, -1}}, 90, 20, 1, 1010, {{1, 0, 2, 0, 1, 0, 0, 2}}},   // mandapView
 }};
 
 static_assert(kTunes.size() == kTuneCount);
@@ -537,7 +592,8 @@ Wave tune(const Context& ctx, int v) {
     std::string error;
     Wave w = renderTune(ctx.soundfont, v, error);
     if (w.empty()) {
-        std::fprintf(stderr, "assetgen: warning: %s; tune %d synthesised by hand\n", error.c_str(), v);
+        std::fprintf(stderr, "assetgen: warning: %s; tune %d synthesised by hand\n", error.c_str(),
+                     v);
         return music(kTunes[static_cast<size_t>(v)]);
     }
     return w;
@@ -593,7 +649,8 @@ constexpr SoundEntry kSounds[] = {
     {"Level3.mp3", F::MainScreen, K::Music, tune, 2, 56, "loop: kafi sitar, wedding 3"},
     {"Level4.mp3", F::MainScreen, K::Music, tune, 3, 56, "loop: durga pan flute, wedding 4"},
     {"subLevel.mp3", F::MainScreen, K::Music, tune, 4, 56, "loop: khamaj shehnai"},
-    {"mainScreen.mp3", F::MainScreen, K::Music, tune, 5, 56, "loop: festive bilawal shehnai and dhol"},
+    {"mainScreen.mp3", F::MainScreen, K::Music, tune, 5, 56,
+     "loop: festive bilawal shehnai and dhol"},
     {"haldiView.mp3", F::HaldiView, K::Music, tune, 6, 56, "loop: playful hamsadhwani sitar"},
     {"mehndiView.mp3", F::MehndiView, K::Music, tune, 7, 56, "loop: gentle malkauns flute"},
     {"baratView.mp3", F::BaratView, K::Music, tune, 8, 56, "loop: fast marwa shehnai and dhol"},
@@ -602,7 +659,9 @@ constexpr SoundEntry kSounds[] = {
 
 }  // namespace
 
-std::span<const SoundEntry> catalogue() { return kSounds; }
+std::span<const SoundEntry> catalogue() {
+    return kSounds;
+}
 
 Wave render(const SoundEntry& entry, const Context& ctx) {
     // Targets in LUFS: speech 4 LU over the effects, the music 2 LU under them (and 14 LU under
@@ -635,8 +694,9 @@ bool writeMp3(const Wave& wave, int kbps, const std::string& path, std::string& 
         return false;
     }
     std::vector<unsigned char> out(wave.size() * 5 / 4 + 7200 + 16384);
-    int n = lame_encode_buffer_ieee_float(gf, wave.data(), wave.data(), static_cast<int>(wave.size()),
-                                          out.data(), static_cast<int>(out.size()));
+    int n =
+        lame_encode_buffer_ieee_float(gf, wave.data(), wave.data(), static_cast<int>(wave.size()),
+                                      out.data(), static_cast<int>(out.size()));
     int m = n < 0 ? n : lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
     // The stream opens with a blank frame the size of the tag; the finished tag replaces it.
     size_t tag = m < 0 ? 0 : lame_get_lametag_frame(gf, out.data(), out.size());

@@ -60,7 +60,8 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
                             art::Canvas canvas(f.entry->width, f.entry->height);
                             f.entry->draw(canvas, f.entry->variant, f.args);
                             std::string path = dir + "/" + f.name;
-                            bool jpeg = f.name.size() > 4 && f.name.substr(f.name.size() - 4) == ".jpg";
+                            bool jpeg =
+                                f.name.size() > 4 && f.name.substr(f.name.size() - 4) == ".jpg";
                             return jpeg ? art::writeJpeg(canvas.surface(), path, 88, error)
                                         : art::writePng(canvas.surface(), path, error);
                         }});
@@ -70,7 +71,8 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
                         {std::string(s.name)},
                         [&s, &soundContext](const std::string& dir, std::string& error) {
                             sounds::Wave w = sounds::render(s, soundContext);
-                            return sounds::writeMp3(w, s.kbps, dir + "/" + std::string(s.name), error);
+                            return sounds::writeMp3(w, s.kbps, dir + "/" + std::string(s.name),
+                                                    error);
                         }});
     }
     for (const particles::ParticleEntry& p : particles::catalogue()) {
@@ -94,7 +96,8 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
                         {"DroidSans-Bold.ttf", "DroidSans-Bold.LICENSE.txt"},
                         [fontPath, licencePath](const std::string& dir, std::string& error) {
                             return copyFile(fontPath, dir + "/DroidSans-Bold.ttf", error) &&
-                                   copyFile(licencePath, dir + "/DroidSans-Bold.LICENSE.txt", error);
+                                   copyFile(licencePath, dir + "/DroidSans-Bold.LICENSE.txt",
+                                            error);
                         }});
     }
     return jobs;
@@ -113,11 +116,12 @@ void removeStale(const std::string& out, const std::set<std::string>& written) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM]\n"
-                 "                [--espeak PROGRAM] [--soundfont SF2] [--font TTF --font-licence FILE]\n"
-                 "       assetgen --contact-sheet DIR\n"
-                 "       assetgen --icons DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM]\n"
+        "                [--espeak PROGRAM] [--soundfont SF2] [--font TTF --font-licence FILE]\n"
+        "       assetgen --contact-sheet DIR\n"
+        "       assetgen --icons DIR\n");
     return 2;
 }
 
@@ -129,16 +133,26 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         std::string v = argv[++i];
-        if (a == "--out") out = v;
-        else if (a == "--festival") festival = v;
-        else if (a == "--rubberband") rubberband = v;
-        else if (a == "--espeak") espeak = v;
-        else if (a == "--soundfont") soundfont = v;
-        else if (a == "--font") font = v;
-        else if (a == "--font-licence") licence = v;
-        else if (a == "--contact-sheet") sheet = v;
-        else if (a == "--icons") iconDir = v;
-        else return usage();
+        if (a == "--out")
+            out = v;
+        else if (a == "--festival")
+            festival = v;
+        else if (a == "--rubberband")
+            rubberband = v;
+        else if (a == "--espeak")
+            espeak = v;
+        else if (a == "--soundfont")
+            soundfont = v;
+        else if (a == "--font")
+            font = v;
+        else if (a == "--font-licence")
+            licence = v;
+        else if (a == "--contact-sheet")
+            sheet = v;
+        else if (a == "--icons")
+            iconDir = v;
+        else
+            return usage();
     }
     if (!iconDir.empty()) {
         std::string error;
@@ -157,12 +171,14 @@ int main(int argc, char** argv) {
     }
     if (out.empty() || font.empty() != licence.empty() || festival.empty() != rubberband.empty())
         return usage();
-    if (font.empty()) std::fprintf(stderr, "assetgen: warning: no --font given, no label font written\n");
+    if (font.empty())
+        std::fprintf(stderr, "assetgen: warning: no --font given, no label font written\n");
     if (festival.empty())
         std::fprintf(stderr, "assetgen: warning: no --festival given, voices %s\n",
                      espeak.empty() ? "are chimes" : "from espeak-ng");
     if (soundfont.empty())
-        std::fprintf(stderr, "assetgen: warning: no --soundfont given, the tunes are synthesised by hand\n");
+        std::fprintf(
+            stderr, "assetgen: warning: no --soundfont given, the tunes are synthesised by hand\n");
 
     auto started = std::chrono::steady_clock::now();
     std::error_code ec;
@@ -206,7 +222,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!writeText(out + "/catalogue.txt", list, error)) errors.push_back(error);
 
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::sort(errors.begin(), errors.end());
     for (const std::string& e : errors) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     std::printf("assetgen: %zu files in %s (%.1f s)%s\n", written.size(), out.c_str(), seconds,

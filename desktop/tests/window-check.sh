@@ -27,6 +27,8 @@ pids="$pids $!"
 sleep 1
 
 printf 'wait 120\nquit\n' >"$scratch/script.txt"
+# A real window: whatever driver the calling suite chose for its headless tests is not ours.
+unset SDL_VIDEODRIVER
 SDL_AUDIODRIVER=dummy "$game" --script "$scratch/script.txt" --trace "$scratch/trace.jsonl" \
     --writable "$scratch" >"$scratch/game.log" 2>&1 &
 game_pid=$!

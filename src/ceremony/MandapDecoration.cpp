@@ -85,7 +85,8 @@ bool MandapDecoration::init() {
 
 void MandapDecoration::createBody() {
     layers = addMandapLayers(this);
-    for (int c : kHiddenAtStart) layers[static_cast<std::size_t>(c - kFirstMandapCategory)]->setOpacity(kHidden);
+    for (int c : kHiddenAtStart)
+        layers[static_cast<std::size_t>(c - kFirstMandapCategory)]->setOpacity(kHidden);
     havan = addHavan(this);
     for (Sprite* s : {havan.back, havan.fire, havan.front}) s->setOpacity(kHidden);
 }
@@ -143,11 +144,11 @@ void MandapDecoration::openList(int category) {
     for (Button* b : categoryButtons) b->runAction(MoveBy::create(kSlideTime, {-kDrawerSlide, 0}));
     panel->setButtons();
     ScrollView* list = panel->list();
-    listPanel->runAction(Sequence::create(
-        DelayTime::create(kSwapDelay),
-        CallFunc::create([list] { list->scrollToBottom(kListJump, false); }),
-        MoveBy::create(kSlideTime, {kDrawerSlide, 0}),
-        CallFunc::create([list] { list->scrollToTop(kListScrollUp, false); })));
+    listPanel->runAction(
+        Sequence::create(DelayTime::create(kSwapDelay),
+                         CallFunc::create([list] { list->scrollToBottom(kListJump, false); }),
+                         MoveBy::create(kSlideTime, {kDrawerSlide, 0}),
+                         CallFunc::create([list] { list->scrollToTop(kListScrollUp, false); })));
 }
 
 void MandapDecoration::closeList() {
@@ -185,8 +186,10 @@ bool MandapDecoration::touchDown(Vec2 p) {
 // The mandap and havan alone, undistorted, the backdrop stretched to 1.1 of its width.
 void MandapDecoration::shareAction() {
     const PictureLayer picture[] = {
-        {background, 1.0f}, {layers[0], kBackdropCaptureScaleX}, {layers[1]}, {layers[2]},
-        {layers[3]},        {havan.back},                        {havan.fire}, {havan.front},
+        {background, 1.0f}, {layers[0], kBackdropCaptureScaleX},
+        {layers[1]},        {layers[2]},
+        {layers[3]},        {havan.back},
+        {havan.fire},       {havan.front},
     };
     capturePicture(this, picture);
 }

@@ -23,8 +23,8 @@ MandapLayers addMandapLayers(Node* parent) {
     MandapLayers layers{};
     for (int n = 1; n <= kMandapLayerCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        layers[i] =
-            createSprite(parent, mandapImage(n, SetItem[kFirstMandapCategory + n - 1]), kLayerAt[i]);
+        layers[i] = createSprite(parent, mandapImage(n, SetItem[kFirstMandapCategory + n - 1]),
+                                 kLayerAt[i]);
     }
     coverWidth(layers[0]);
     return layers;

@@ -33,8 +33,7 @@ constexpr int kFlowersZ = 10;
 constexpr DragCopy kDrag;
 
 // The tools' numbers.
-constexpr int kGroomGarland = 1, kBrideGarland = 2, kKnot = 3, kFera = 4, kMangal = 5,
-              kSindur = 6;
+constexpr int kGroomGarland = 1, kBrideGarland = 2, kKnot = 3, kFera = 4, kMangal = 5, kSindur = 6;
 constexpr int kSecondPanel[] = {kKnot, kFera, kMangal, kSindur};
 
 constexpr Vec2 kPanelStart{80 - 500, 337};  // x − iDiffX
@@ -174,8 +173,8 @@ void Vivah::addRites() {
 
     for (Node* n : {static_cast<Node*>(toolPanel), static_cast<Node*>(tool(kGroomGarland)),
                     static_cast<Node*>(tool(kBrideGarland))}) {
-        n->runAction(Sequence::create(DelayTime::create(kPanelWait),
-                                      MoveBy::create(kSlideTime, kSlideIn)));
+        n->runAction(
+            Sequence::create(DelayTime::create(kPanelWait), MoveBy::create(kSlideTime, kSlideIn)));
     }
 }
 
@@ -269,8 +268,8 @@ void Vivah::startFera() {
     veil->setOpacity(kDimmed);
     fera->setOpacity(kOpaque);
     flowers->resetSystem();
-    fera->runAction(Sequence::create(DelayTime::create(kFeraShow),
-                                     CallFunc::create([this] { endFera(); })));
+    fera->runAction(
+        Sequence::create(DelayTime::create(kFeraShow), CallFunc::create([this] { endFera(); })));
 }
 
 void Vivah::endFera() {
@@ -309,10 +308,9 @@ void Vivah::finishSindur() {
     hideSloat(couple, "5", 1);
     dragState = 0;
     sparkle(this, {sindurLine->position()});
-    runAction(Sequence::create(DelayTime::create(kStepPause),
-                               CallFunc::create([this] { closeRites(); }),
-                               DelayTime::create(kStepPause),
-                               CallFunc::create([this] { playCompletion(this, hud); })));
+    runAction(Sequence::create(
+        DelayTime::create(kStepPause), CallFunc::create([this] { closeRites(); }),
+        DelayTime::create(kStepPause), CallFunc::create([this] { playCompletion(this, hud); })));
 }
 
 void Vivah::closeRites() {

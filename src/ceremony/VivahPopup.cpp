@@ -24,15 +24,15 @@ namespace {
 constexpr int kHudZ = 1000;
 constexpr DragCopy kDrag;
 constexpr float kPanelY = 339;
-constexpr float kPanelX = 80;        // x − iDiffX, once in
-constexpr float kSlide = 500;        // the panel and the first tools come in from this far left
+constexpr float kPanelX = 80;  // x − iDiffX, once in
+constexpr float kSlide = 500;  // the panel and the first tools come in from this far left
 constexpr float kSlideWait = 0.5f, kSlideTime = 0.3f;
 constexpr float kLeaveWait = 0.2f;
 
 // Tools 1..4 go on the groom's palm, then their second copies 5..8 on the bride's.
 struct Offering {
-    int image;       // VPtool / VPuse number
-    Vec2 toolAt;     // x − iDiffX, once in
+    int image;    // VPtool / VPuse number
+    Vec2 toolAt;  // x − iDiffX, once in
     Vec2 targetAt;
     bool flipped = false;
 };
@@ -53,10 +53,10 @@ constexpr int kFirstSet = 4;
 
 const SpriteRow<VivahPopup> kBackdrop[] = {
     // member  image            position       z  opacity  pin        rotation scale
-    {nullptr, "DarkBlack.png", kDesignCentre, 0, kDimmed, Pin::None, 0,       2},
-    {nullptr, "VPbg.png",      {584, 339}},
-    {nullptr, "VPhand1.png",   {276, 273}},
-    {nullptr, "VPhand2.png",   {889, 294}},
+    {nullptr, "DarkBlack.png", kDesignCentre, 0, kDimmed, Pin::None, 0, 2},
+    {nullptr, "VPbg.png", {584, 339}},
+    {nullptr, "VPhand1.png", {276, 273}},
+    {nullptr, "VPhand2.png", {889, 294}},
 };
 
 std::string toolImage(const Offering& o) {
@@ -156,12 +156,13 @@ void VivahPopup::nextTurn(int n) {
 }
 
 void VivahPopup::finish() {
-    toolPanel->runAction(Sequence::create(
-        DelayTime::create(kLeaveWait), MoveBy::create(kSlideTime, {-kSlide, 0}),
-        CallFunc::create([this] {
-            if (auto* rites = dynamic_cast<Vivah*>(parent())) rites->nextPanel();
-            removeFromParent();
-        })));
+    toolPanel->runAction(Sequence::create(DelayTime::create(kLeaveWait),
+                                          MoveBy::create(kSlideTime, {-kSlide, 0}),
+                                          CallFunc::create([this] {
+                                              if (auto* rites = dynamic_cast<Vivah*>(parent()))
+                                                  rites->nextPanel();
+                                              removeFromParent();
+                                          })));
 }
 
 void VivahPopup::touchUp(Vec2) {

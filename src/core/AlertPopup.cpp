@@ -21,8 +21,8 @@ constexpr Opacity kBackdropDim = 100;
 constexpr AlertPopup::Answers kLeaveOrStay{"BoxLeave.png", {672, 204}, "BoxStay.png", {392, 204}};
 
 MenuItemSprite* boxButton(const char* image, MenuItemSprite::Callback callback, Vec2 at) {
-    auto* item = MenuItemSprite::create(Sprite::create(image), Sprite::create(image),
-                                        std::move(callback));
+    auto* item =
+        MenuItemSprite::create(Sprite::create(image), Sprite::create(image), std::move(callback));
     item->setPosition(at);
     return item;
 }
@@ -53,8 +53,10 @@ void AlertPopup::createAlert(const std::string& text, const Answers& answers) {
     });
     message->setPosition(512, 304);
     addChild(message);
-    yesItem = boxButton(answers.yes, [this](MenuItemSprite* s) { YesMethod(s); }, answers.yesAt);
-    noItem = boxButton(answers.no, [this](MenuItemSprite* s) { NoMethod(s); }, answers.noAt);
+    yesItem = boxButton(
+        answers.yes, [this](MenuItemSprite* s) { YesMethod(s); }, answers.yesAt);
+    noItem = boxButton(
+        answers.no, [this](MenuItemSprite* s) { NoMethod(s); }, answers.noAt);
     addChild(Menu::create({yesItem, noItem}));
 }
 

@@ -37,7 +37,9 @@ AppDelegate& AppDelegate::start() {
     return *gApp;
 }
 
-AppDelegate* AppDelegate::instance() { return gApp.get(); }
+AppDelegate* AppDelegate::instance() {
+    return gApp.get();
+}
 
 bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
     computeScreenMetrics(surface.width, surface.height);

@@ -16,14 +16,16 @@ namespace {
 constexpr int kButtonZ = 100;
 constexpr Vec2 kOffStage{999999, 999999};
 constexpr Vec2 kFingertip{0.24f, 0.96f};
-constexpr float kCornerInset = 0.55f;   // of the button's size, from the corner
-constexpr float kShareOffset = 100;     // right of the level button
+constexpr float kCornerInset = 0.55f;  // of the button's size, from the corner
+constexpr float kShareOffset = 100;    // right of the level button
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kBackDelay = 0.1f;
 constexpr float kNextPulseHalf = 0.5f;
 constexpr int kLastLevel = 12;
 
-float cornerY(const Sprite* s) { return 768 - kCornerInset * s->contentSize().height; }
+float cornerY(const Sprite* s) {
+    return 768 - kCornerInset * s->contentSize().height;
+}
 }  // namespace
 
 bool CommonClass::init() {
@@ -58,7 +60,8 @@ void CommonClass::update(float) {
 }
 
 void CommonClass::leaveFor(int code, float delay) {
-    runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([code] { NextScene(code); })));
+    runAction(
+        Sequence::create(DelayTime::create(delay), CallFunc::create([code] { NextScene(code); })));
 }
 
 bool CommonClass::touchDown(Vec2 p) {
@@ -93,8 +96,8 @@ void CommonClass::ViewComplete() {
     shareButton->setPosition(levelButton->position());
     levelButton->setScale(0);
     nextButton->setScale(1);
-    nextButton->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(kNextPulseHalf, 0.9f), ScaleTo::create(kNextPulseHalf, 1))));
+    nextButton->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(kNextPulseHalf, 0.9f), ScaleTo::create(kNextPulseHalf, 1))));
 }
 
 void CommonClass::showHint(Vec2 from, Vec2 to, int mode) {
@@ -108,7 +111,8 @@ void CommonClass::showHint(Vec2 from, Vec2 to, int mode) {
     } else if (mode == 1) {
         loop = Sequence::create(Place::create(from), MoveTo::create(1, to));
     } else {
-        loop = Sequence::create(Place::create(from), MoveTo::create(1, to), MoveTo::create(1, from));
+        loop =
+            Sequence::create(Place::create(from), MoveTo::create(1, to), MoveTo::create(1, from));
     }
     hintHand->runAction(RepeatForever::create(loop));
 }

@@ -54,14 +54,16 @@ void GameLayer::listenForTouches() {
     Director::instance().eventDispatcher().addListener(touchListener, this);
 }
 
-bool GameLayer::touchDown(Vec2) { return true; }
+bool GameLayer::touchDown(Vec2) {
+    return true;
+}
 
 void GameLayer::touchStop(float t) {
     if (!touchListener) return;
     touchListener->setEnabled(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(t), engine::CallFunc::create([this] {
-        touchListener->setEnabled(true);
-    })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(t),
+        engine::CallFunc::create([this] { touchListener->setEnabled(true); })));
 }
 
 void GameLayer::keybackOn() {

@@ -32,5 +32,6 @@ inline int lockSlot(int category) {
     return ViewNo * 100 + category;
 }
 
-// Puts every global back to its value at process start (tests start each case from a new process's state).
+// Puts every global back to its value at process start (tests start each case from a new process's
+// state).
 void resetGameGlobals();

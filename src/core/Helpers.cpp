@@ -13,7 +13,7 @@ constexpr float kPulseShrink = 0.1f;
 constexpr float kSimplePulseHalf = 0.2f;
 constexpr float kRepeatPulseHalf = 0.4f;
 constexpr const char* kPraiseVoices[] = {"awsome.mp3",  "excellent.mp3", "goodjob.mp3", "nice.mp3",
-                                          "perfect.mp3", "weldone.mp3",   "wow.mp3"};
+                                         "perfect.mp3", "weldone.mp3",   "wow.mp3"};
 constexpr unsigned kParticleChimes = 4;
 
 engine::Sequence* pulse(engine::Node* node, float half) {
@@ -35,11 +35,17 @@ engine::Sprite* createSprite(engine::Node* parent, std::string_view file, engine
     return sprite;
 }
 
-void playSound(std::string_view file) { engine::AudioEngine::instance().playEffect(file); }
+void playSound(std::string_view file) {
+    engine::AudioEngine::instance().playEffect(file);
+}
 
-void tapSound() { playSound("tap button.mp3"); }
+void tapSound() {
+    playSound("tap button.mp3");
+}
 
-void buttonSound() { playSound("Other button.mp3"); }
+void buttonSound() {
+    playSound("Other button.mp3");
+}
 
 void particleSound() {
     const unsigned n = engine::Random::instance().below(kParticleChimes) + 1;
@@ -48,10 +54,13 @@ void particleSound() {
 
 void appriciation() {
     constexpr auto kCount = static_cast<unsigned>(std::size(kPraiseVoices));
-    engine::AudioEngine::instance().playVoice(kPraiseVoices[engine::Random::instance().below(kCount)]);
+    engine::AudioEngine::instance().playVoice(
+        kPraiseVoices[engine::Random::instance().below(kCount)]);
 }
 
-void SimpleEffect(engine::Node* node) { node->runAction(pulse(node, kSimplePulseHalf)); }
+void SimpleEffect(engine::Node* node) {
+    node->runAction(pulse(node, kSimplePulseHalf));
+}
 
 void RepeatEffect(engine::Node* node) {
     node->runAction(engine::RepeatForever::create(pulse(node, kRepeatPulseHalf)));

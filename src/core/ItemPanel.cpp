@@ -1,6 +1,6 @@
 // The item panel's list, locks, rewarded unlock, category switch and one-shot celebration.
-#include "core/GrownUpGate.h"
 #include "core/ItemPanel.h"
+#include "core/GrownUpGate.h"
 
 #include "core/Celebration.h"
 #include "core/GameLayer.h"

@@ -44,12 +44,17 @@ struct SpriteRow {
 // The x a pinned row takes on this screen.
 inline float pinnedX(float x, Pin pin) {
     switch (pin) {
-        case Pin::Left: return x - iDiffX;
-        case Pin::Right: return x + iDiffX;
-        case Pin::LeftButton: return x - iDiffBtnX;
-        case Pin::RightButton: return x + iDiffBtnX;
+        case Pin::Left:
+            return x - iDiffX;
+        case Pin::Right:
+            return x + iDiffX;
+        case Pin::LeftButton:
+            return x - iDiffBtnX;
+        case Pin::RightButton:
+            return x + iDiffBtnX;
         case Pin::None:
-        case Pin::FullWidth: break;
+        case Pin::FullWidth:
+            break;
     }
     return x;
 }

@@ -78,20 +78,23 @@ void Loading::showRoutingHop() {
     caption->setAnchorPoint({0, 0.5f});
     caption->setScaleY(0.9f);
     addChild(caption);
-    caption->runAction(RepeatForever::create(Sequence::create(
-        setText(caption, "Loading Ad."), DelayTime::create(kDotStep), setText(caption, "Loading Ad.."),
-        DelayTime::create(kDotStep), setText(caption, "Loading Ad..."), DelayTime::create(kDotStep))));
+    caption->runAction(RepeatForever::create(
+        Sequence::create(setText(caption, "Loading Ad."), DelayTime::create(kDotStep),
+                         setText(caption, "Loading Ad.."), DelayTime::create(kDotStep),
+                         setText(caption, "Loading Ad..."), DelayTime::create(kDotStep))));
 
     isMainScreen = tempNext == kHomeScreen;
     demoClass::HideBannerAd();
     runAction(Sequence::create(DelayTime::create(kHopWait), CallFunc::create([this] {
-        demoClass::ShowBannerAd();
-        if (!isFullAd) {
-            NextScene1();
-            return;
-        }
-        isFullAd = false;
-        demoClass::ShowFullScreenAd();
-        runAction(Sequence::create(DelayTime::create(kAdWait), CallFunc::create([] { NextScene1(); })));
-    })));
+                                   demoClass::ShowBannerAd();
+                                   if (!isFullAd) {
+                                       NextScene1();
+                                       return;
+                                   }
+                                   isFullAd = false;
+                                   demoClass::ShowFullScreenAd();
+                                   runAction(
+                                       Sequence::create(DelayTime::create(kAdWait),
+                                                        CallFunc::create([] { NextScene1(); })));
+                               })));
 }

@@ -14,20 +14,24 @@ namespace {
 std::span<const Route> gRoutes;
 
 const Route* routeFor(int code) {
-    const auto route =
-        std::find_if(gRoutes.begin(), gRoutes.end(), [code](const Route& r) { return r.code == code; });
+    const auto route = std::find_if(gRoutes.begin(), gRoutes.end(),
+                                    [code](const Route& r) { return r.code == code; });
     return route == gRoutes.end() ? nullptr : &*route;
 }
 }  // namespace
 
-void setRoutes(std::span<const Route> routes) { gRoutes = routes; }
+void setRoutes(std::span<const Route> routes) {
+    gRoutes = routes;
+}
 
 void NextScene(int code) {
     tempNext = code;
     engine::Director::instance().replaceScene(Loading::createScene(), 0);
 }
 
-bool hasRoute(int code) { return routeFor(code) != nullptr; }
+bool hasRoute(int code) {
+    return routeFor(code) != nullptr;
+}
 
 void NextScene1() {
     const Route* route = routeFor(tempNext);

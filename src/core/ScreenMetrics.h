@@ -4,9 +4,9 @@
 
 // The asset folders, in lookup order after the engine's default root.
 inline constexpr const char* kAssetFolders[] = {
-    "Resources", "Common",     "DressupView", "MainScreen", "MakeupView", "MehndiView",
+    "Resources",  "Common",    "DressupView", "MainScreen", "MakeupView", "MehndiView",
     "BoyDressup", "HaldiView", "PhotoShoot",  "Reception",  "MandapView", "Vivah",
-    "BaratView", "BGS",        "RingFind",    "Animations",
+    "BaratView",  "BGS",       "RingFind",    "Animations",
 };
 
 constexpr float kDesignWidth = 1024;

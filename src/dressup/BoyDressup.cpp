@@ -77,14 +77,18 @@ constexpr int kFirstCategory = kCategories[0].number;
 // as a point of the scene.
 constexpr Vec2 kSherwaniSparkle{475, 451};
 
-std::size_t indexOf(int category) { return static_cast<std::size_t>(category - kFirstCategory); }
+std::size_t indexOf(int category) {
+    return static_cast<std::size_t>(category - kFirstCategory);
+}
 
 // "BDuse%d%d.png" and "BDthumb%d%d.png" number the categories from 1.
 std::string groomImage(const char* kind, int category, int item) {
     return std::string(kind) + std::to_string(category - kFirstCategory + 1) +
            std::to_string(item) + ".png";
 }
-std::string itemImage(int category, int item) { return groomImage("BDuse", category, item); }
+std::string itemImage(int category, int item) {
+    return groomImage("BDuse", category, item);
+}
 std::string thumbnailImage(int category, int item) {
     return groomImage("BDthumb", category, item);
 }

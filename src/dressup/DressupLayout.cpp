@@ -14,8 +14,8 @@
 using namespace engine;
 
 namespace {
-constexpr Vec2 kBarAt{128, 340};   // x − iDiffX
-constexpr Vec2 kListAt{896, 340};  // x + iDiffX
+constexpr Vec2 kBarAt{128, 340};                      // x − iDiffX
+constexpr Vec2 kListAt{896, 340};                     // x + iDiffX
 constexpr float kFirstButtonX = 130, kButtonX = 125;  // x − iDiffX
 constexpr Vec2 kListInPanel{0, 47};
 constexpr float kListView = 0.85f;   // of the panel's height

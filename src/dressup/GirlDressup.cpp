@@ -98,7 +98,9 @@ const DressCategory& categoryOf(int number) {
                          [number](const DressCategory& c) { return c.number == number; });
 }
 
-std::string dressImage(int item) { return "DressUse" + std::to_string(item) + ".png"; }
+std::string dressImage(int item) {
+    return "DressUse" + std::to_string(item) + ".png";
+}
 
 std::string thumbnailImage(int category, int item) {
     if (category == kDress) return "DressThumb" + std::to_string(item) + ".png";

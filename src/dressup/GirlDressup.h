@@ -29,9 +29,9 @@ private:
     CommonClass* hud = nullptr;
     engine::Sprite* background = nullptr;
     std::vector<engine::Sprite*> decorations;  // this sub-level's, in creation order
-    engine::Node* brideGroup = nullptr;  // the dress, the face group and the eye blink
+    engine::Node* brideGroup = nullptr;        // the dress, the face group and the eye blink
     engine::Sprite* dress = nullptr;
     PortraitSprites face{};  // the face group's layers by slot: 0 the body, 1..10 makeup
-    float BodyShiftX = 0;  // -100 on screens narrower than about 16:10, else 0
+    float BodyShiftX = 0;    // -100 on screens narrower than about 16:10, else 0
     std::unique_ptr<ItemPanel> panel;
 };

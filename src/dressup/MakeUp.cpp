@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 constexpr int kHudZ = 1000;
 constexpr Vec2 kMirrorAt{512, 440};  // round: not stretched with the room
-constexpr int kCelebrated = 100;  // the background's tag once the task is done
+constexpr int kCelebrated = 100;     // the background's tag once the task is done
 constexpr float kDoneCheckDelay = 2.0f;
 constexpr float kInputPause = 0.3f;  // after each accepted item
 
@@ -55,7 +55,9 @@ const Tool kTools[] = {
 };
 // clang-format on
 static_assert(std::size(kTools) == kMakeupTools);
-const Tool& toolOf(int number) { return kTools[number - 1]; }
+const Tool& toolOf(int number) {
+    return kTools[number - 1];
+}
 
 // The tool column: a scroll view on the left panel, tool 1 at the top of its container.
 constexpr Vec2 kToolPanelAt{80.59f, 420.98f};  // x − iDiffX
@@ -74,8 +76,8 @@ constexpr float kToolScrollUp = 2.0f;
 // back on each change of tool.
 constexpr Vec2 kItemPanelAt{929.66f, 413.87f};  // x + iDiffX
 constexpr Vec2 kItemListAt{326, 46};
-constexpr float kItemListView = 0.85f;         // of the panel's height
-constexpr float kItemListInnerWidth = 0.95f;   // of the panel's width
+constexpr float kItemListView = 0.85f;          // of the panel's height
+constexpr float kItemListInnerWidth = 0.95f;    // of the panel's width
 constexpr float kItemListInnerHeight = 2.813f;  // of the panel's height
 constexpr float kFirstItemY = 84;
 constexpr float kItemStep = 177;
@@ -90,7 +92,9 @@ constexpr ItemListMotion kItemMotion{.jump = 0.005f,
                                      .slidePause = 0.1f,
                                      .refillDelay = 0.5f};
 
-std::string toolImage(int tool) { return "MVtool" + std::to_string(tool) + ".png"; }
+std::string toolImage(int tool) {
+    return "MVtool" + std::to_string(tool) + ".png";
+}
 
 std::string thumbnailImage(int tool, int item) {
     return "MVthumb" + std::to_string(tool) + std::to_string(item) + ".png";
@@ -133,8 +137,8 @@ void MakeUp::createBody() {
 // The tools are the panel's categories; their column swallows its touches, so a drag on it
 // scrolls it and a tap on a tool reaches only that tool.
 void MakeUp::addToolList() {
-    Sprite* toolPanel = createSprite(
-        this, "MVpanel.png", {pinnedX(kToolPanelAt.x, Pin::Left), kToolPanelAt.y});
+    Sprite* toolPanel =
+        createSprite(this, "MVpanel.png", {pinnedX(kToolPanelAt.x, Pin::Left), kToolPanelAt.y});
     const Size size = toolPanel->contentSize();
     toolList = ScrollView::create();
     toolList->setPosition(kToolListAt);
@@ -152,8 +156,8 @@ void MakeUp::addToolList() {
 }
 
 void MakeUp::addItemList() {
-    Sprite* itemPanel = createSprite(
-        this, "MVpanel1.png", {pinnedX(kItemPanelAt.x, Pin::Right), kItemPanelAt.y});
+    Sprite* itemPanel =
+        createSprite(this, "MVpanel1.png", {pinnedX(kItemPanelAt.x, Pin::Right), kItemPanelAt.y});
     const Size size = itemPanel->contentSize();
     std::vector<ItemCategory> tools;
     for (int tool = 1; tool <= kMakeupTools; ++tool) tools.push_back({tool, toolOf(tool).lockable});
@@ -194,10 +198,9 @@ void MakeUp::addItemList() {
     panel->setButtons();  // the badges sit a quarter up each thumbnail from the start
     ScrollView* items = panel->list();
     items->scrollToBottom(kItemJump, false);
-    items->runAction(Sequence::create(MoveBy::create(kItemSlideIn, {-kItemSlide, 0}),
-                                      CallFunc::create([items] {
-                                          items->scrollToTop(kItemScrollUp, false);
-                                      })));
+    items->runAction(
+        Sequence::create(MoveBy::create(kItemSlideIn, {-kItemSlide, 0}),
+                         CallFunc::create([items] { items->scrollToTop(kItemScrollUp, false); })));
 }
 
 // The item goes on the portrait (again, if it is on already) and counts its tool once.

@@ -144,9 +144,12 @@ void Reception::ItemSelect(Button& thumb, int item) {
 
 Sprite* Reception::layerOf(int category) const {
     switch (category) {
-        case 1: return backdrop;
-        case 2: return lights;
-        default: return sofa;
+        case 1:
+            return backdrop;
+        case 2:
+            return lights;
+        default:
+            return sofa;
     }
 }
 

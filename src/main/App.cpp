@@ -34,7 +34,9 @@ using engine::Director;
 // Set by SIGINT or SIGTERM: the loop ends after the frame, as if the script had ended, so a soak
 // stopped by `timeout` still reports, and the sanitizers still check the exit.
 volatile std::sig_atomic_t gStopAsked = 0;
-extern "C" void askToStop(int) { gStopAsked = 1; }
+extern "C" void askToStop(int) {
+    gStopAsked = 1;
+}
 
 std::string envOr(const char* name, std::string fallback) {
     const char* value = std::getenv(name);
@@ -216,7 +218,8 @@ int runAppFromArguments(const std::vector<std::string>& args) {
         case CommandLine::Action::Error:
             std::fprintf(stderr, "%s\n%s", line.error.c_str(), usageText("weddingday").c_str());
             return 2;
-        case CommandLine::Action::Run: break;
+        case CommandLine::Action::Run:
+            break;
     }
     return runApp(line.options);
 }

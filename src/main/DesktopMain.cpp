@@ -4,4 +4,6 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) { return runAppFromArguments({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+    return runAppFromArguments({argv + 1, argv + argc});
+}

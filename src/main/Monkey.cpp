@@ -55,8 +55,8 @@ void shuffle(std::vector<T>& items, engine::Random& random) {
 
 engine::Size monkeySurface(std::uint32_t seed) {
     // 4:3, 16:10, 16:9, 19.5:9 and 2:1 phones and tablets, small and large.
-    constexpr std::array<engine::Size, 6> kShapes{{
-        {1024, 768}, {1280, 800}, {1280, 720}, {1560, 720}, {800, 600}, {1440, 720}}};
+    constexpr std::array<engine::Size, 6> kShapes{
+        {{1024, 768}, {1280, 800}, {1280, 720}, {1560, 720}, {800, 600}, {1440, 720}}};
     return kShapes[seed % kShapes.size()];
 }
 
@@ -74,7 +74,8 @@ void Monkey::planTargets(std::span<const Route> routes, std::span<const HandOver
     // One entry per scene of a level: the level's routed scene, and each hand-over after it.
     std::vector<Target> scenes;
     for (const Route& route : routes) {
-        if (route.code >= kFirstLevel && route.code <= kLastLevel) scenes.push_back({route.code, 0, nullptr});
+        if (route.code >= kFirstLevel && route.code <= kLastLevel)
+            scenes.push_back({route.code, 0, nullptr});
     }
     for (const HandOver& handOver : handOvers) scenes.push_back({handOver.level, 0, &handOver});
     // Round r visits every scene once, each in its r-th sub-level of a seeded order of the four.
@@ -100,8 +101,9 @@ std::optional<ScriptLine> Monkey::next() {
     std::optional<ScriptLine> line = nextLine();
     // Every line in the trace, numbered by its event: what led to a failure, step by step.
     if (line && trace_) {
-        trace_->record(Director::instance().time(), "monkey-line",
-                       {{"event", static_cast<double>(line->number)}, {"line", std::string_view(line->text)}});
+        trace_->record(
+            Director::instance().time(), "monkey-line",
+            {{"event", static_cast<double>(line->number)}, {"line", std::string_view(line->text)}});
     }
     return line;
 }
@@ -129,7 +131,8 @@ std::optional<ScriptLine> Monkey::nextLine() {
             push(Tap{at}, "tap " + describe(at));
             push(Wait{kLoadingWait}, "wait " + seconds(kLoadingWait));
         } else if (budget_ <= 0 && !targets_.empty() &&
-                   ((acceptingTouches_ && eventsThisVisit_ > 0) || eventsThisVisit_ >= perTarget_)) {
+                   ((acceptingTouches_ && eventsThisVisit_ > 0) ||
+                    eventsThisVisit_ >= perTarget_)) {
             // Not before the scene has taken some input: two hops back to back would leave the
             // child eight seconds without a screen to touch.
             steer();
@@ -188,7 +191,8 @@ void Monkey::queueEvent(const std::string& scene) {
         const Vec2 from = pick < 54 ? somethingShown() : anyPoint();
         const Vec2 to = anyPoint();
         const int steps = 4 + static_cast<int>(random_.below(24));
-        push(Drag{from, to, steps}, "drag " + describe(from) + " " + describe(to) + " " + std::to_string(steps));
+        push(Drag{from, to, steps},
+             "drag " + describe(from) + " " + describe(to) + " " + std::to_string(steps));
     } else if (pick < 68) {
         const Vec2 at = pick < 65 ? somethingShown() : anyPoint();
         const double hold = 0.6 + 0.2 * random_.below(7);
@@ -198,7 +202,8 @@ void Monkey::queueEvent(const std::string& scene) {
     } else if (pick < 74) {
         // Quick taps on one spot: double taps and a finger that will not stop.
         const Vec2 at = somethingShown();
-        for (unsigned i = 0, n = 2 + random_.below(3); i < n; ++i) push(Tap{at}, "tap " + describe(at));
+        for (unsigned i = 0, n = 2 + random_.below(3); i < n; ++i)
+            push(Tap{at}, "tap " + describe(at));
     } else if (pick < 78) {
         push(BackKey{}, "key back");
     } else if (pick < 81) {
@@ -255,8 +260,8 @@ void Monkey::Stretch::step(bool accepting, double dt, double gameTime) {
 }
 
 int Monkey::targetsReached() const {
-    return static_cast<int>(std::count_if(targets_.begin(), targets_.end(),
-                                          [](const Target& t) { return t.reached; }));
+    return static_cast<int>(
+        std::count_if(targets_.begin(), targets_.end(), [](const Target& t) { return t.reached; }));
 }
 
 int Monkey::unreachedTargets() const {
@@ -271,10 +276,12 @@ int Monkey::unreachedTargets() const {
 std::vector<std::string> Monkey::scenesNotReached() const {
     std::vector<std::string> missing;
     for (const Target& t : targets_) {
-        const bool sceneReached = std::any_of(targets_.begin(), targets_.end(), [&t](const Target& o) {
-            return o.reached && o.level == t.level && o.handOver == t.handOver;
-        });
-        const std::string name = "level " + std::to_string(t.level) + (t.handOver ? " hand-over" : "");
+        const bool sceneReached =
+            std::any_of(targets_.begin(), targets_.end(), [&t](const Target& o) {
+                return o.reached && o.level == t.level && o.handOver == t.handOver;
+            });
+        const std::string name =
+            "level " + std::to_string(t.level) + (t.handOver ? " hand-over" : "");
         if (!sceneReached && std::find(missing.begin(), missing.end(), name) == missing.end()) {
             missing.push_back(name);
         }

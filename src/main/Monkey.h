@@ -103,7 +103,7 @@ private:
     const engine::Scene* lastScene_ = nullptr;  // compared only, never used
     int eventsThisVisit_ = 0;
     bool acceptingTouches_ = false;  // this frame
-    int probes_ = 0;  // taps during hops, beside the events
+    int probes_ = 0;                 // taps during hops, beside the events
     // A stretch of foreground game time in which input would be ignored.
     struct Stretch {
         double current = 0;

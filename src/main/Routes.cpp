@@ -23,8 +23,12 @@
 #include "rituals/Ornament.h"
 
 namespace {
-void mehndiOnFoot() { isHandMehndi = false; }
-void mehndiOnHand() { isHandMehndi = true; }
+void mehndiOnFoot() {
+    isHandMehndi = false;
+}
+void mehndiOnHand() {
+    isHandMehndi = true;
+}
 // The mehndi application and the ornaments draw the design the selection chose.
 void footDesignChosen() {
     mehndiOnFoot();
@@ -62,7 +66,13 @@ constexpr HandOver kHandOvers[] = {
 };
 }  // namespace
 
-void installGameRoutes() { setRoutes(kRoutes); }
+void installGameRoutes() {
+    setRoutes(kRoutes);
+}
 
-std::span<const Route> gameRoutes() { return kRoutes; }
-std::span<const HandOver> gameHandOvers() { return kHandOvers; }
+std::span<const Route> gameRoutes() {
+    return kRoutes;
+}
+std::span<const HandOver> gameHandOvers() {
+    return kHandOvers;
+}

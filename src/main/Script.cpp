@@ -63,8 +63,10 @@ std::optional<Command> parseCommand(const std::string& line, std::string& why) {
         return BackKey{};
     }
     if (verb == "quit") return atEnd(in) ? std::optional<Command>(Quit{}) : std::nullopt;
-    if (verb == "background") return atEnd(in) ? std::optional<Command>(Background{}) : std::nullopt;
-    if (verb == "foreground") return atEnd(in) ? std::optional<Command>(Foreground{}) : std::nullopt;
+    if (verb == "background")
+        return atEnd(in) ? std::optional<Command>(Background{}) : std::nullopt;
+    if (verb == "foreground")
+        return atEnd(in) ? std::optional<Command>(Foreground{}) : std::nullopt;
     // The rest of the line is the name: file names may hold spaces ("tap button.mp3").
     std::string rest;
     std::getline(in >> std::ws, rest);
@@ -107,7 +109,8 @@ ParsedScript parseScript(std::string_view text) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) {
+        while (!line.empty() &&
+               (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) {
             line.pop_back();
         }
         const auto first = line.find_first_not_of(" \t");
@@ -116,7 +119,8 @@ ParsedScript parseScript(std::string_view text) {
         if (auto command = parseCommand(line, why)) {
             script.lines.push_back({*command, line, number});
         } else {
-            script.errors.push_back("line " + std::to_string(number) + ": " + why + ": \"" + line + "\"");
+            script.errors.push_back("line " + std::to_string(number) + ": " + why + ": \"" + line +
+                                    "\"");
         }
     }
     return script;

@@ -20,23 +20,44 @@ namespace automation {
 constexpr int kMaxDragSteps = 10000;
 constexpr int kMaxWaitSeconds = 3600;
 
-struct Press { engine::Vec2 at; };
-struct Move { engine::Vec2 to; };
-struct Release { engine::Vec2 at; };
-struct Tap { engine::Vec2 at; };
-struct Drag { engine::Vec2 from, to; int steps; };
-struct Wait { double seconds; };
+struct Press {
+    engine::Vec2 at;
+};
+struct Move {
+    engine::Vec2 to;
+};
+struct Release {
+    engine::Vec2 at;
+};
+struct Tap {
+    engine::Vec2 at;
+};
+struct Drag {
+    engine::Vec2 from, to;
+    int steps;
+};
+struct Wait {
+    double seconds;
+};
 struct BackKey {};
-struct Shot { std::string file; };
+struct Shot {
+    std::string file;
+};
 struct Quit {};
 struct Background {};
 struct Foreground {};
 // A tap at the centre of the topmost visible node drawing the image NAME or showing the text NAME.
-struct TapOn { std::string name; };
-struct DragOn { std::string name; engine::Vec2 to; int steps; };
+struct TapOn {
+    std::string name;
+};
+struct DragOn {
+    std::string name;
+    engine::Vec2 to;
+    int steps;
+};
 
-using Command = std::variant<Press, Move, Release, Tap, Drag, Wait, BackKey, Shot, Quit, TapOn, DragOn,
-                             Background, Foreground>;
+using Command = std::variant<Press, Move, Release, Tap, Drag, Wait, BackKey, Shot, Quit, TapOn,
+                             DragOn, Background, Foreground>;
 
 struct ScriptLine {
     Command command;

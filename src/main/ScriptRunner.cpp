@@ -138,7 +138,8 @@ bool ScriptRunner::expandNextLine() {
         [&](const auto& c) -> bool {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, Tap>) {
-                if (!offSurface(c.at)) play({{Step::Kind::Press, c.at}, {Step::Kind::Release, c.at}});
+                if (!offSurface(c.at))
+                    play({{Step::Kind::Press, c.at}, {Step::Kind::Release, c.at}});
             } else if constexpr (std::is_same_v<C, Press>) {
                 if (!offSurface(c.at)) play({{Step::Kind::Press, c.at}});
             } else if constexpr (std::is_same_v<C, Move>) {
@@ -158,7 +159,8 @@ bool ScriptRunner::expandNextLine() {
             } else if constexpr (std::is_same_v<C, Quit>) {
                 return false;
             } else if constexpr (std::is_same_v<C, Background> || std::is_same_v<C, Foreground>) {
-                play({{std::is_same_v<C, Background> ? Step::Kind::Background : Step::Kind::Foreground}});
+                play({{std::is_same_v<C, Background> ? Step::Kind::Background
+                                                     : Step::Kind::Foreground}});
             } else if constexpr (std::is_same_v<C, TapOn> || std::is_same_v<C, DragOn>) {
                 Vec2 centre;
                 if (!findNamedNode(c.name, centre)) {
@@ -177,13 +179,26 @@ bool ScriptRunner::expandNextLine() {
 void ScriptRunner::queue(const Step& step) {
     Director& director = Director::instance();
     switch (step.kind) {
-        case Step::Kind::Idle: break;
-        case Step::Kind::Press: director.queueTouch(engine::TouchPhase::Began, 0, toView(step.at)); break;
-        case Step::Kind::Move: director.queueTouch(engine::TouchPhase::Moved, 0, toView(step.at)); break;
-        case Step::Kind::Release: director.queueTouch(engine::TouchPhase::Ended, 0, toView(step.at)); break;
-        case Step::Kind::KeyDown: director.queueKey(engine::KeyCode::Back, true); break;
-        case Step::Kind::KeyUp: director.queueKey(engine::KeyCode::Back, false); break;
-        case Step::Kind::Shot: shot_ = step.file; break;
+        case Step::Kind::Idle:
+            break;
+        case Step::Kind::Press:
+            director.queueTouch(engine::TouchPhase::Began, 0, toView(step.at));
+            break;
+        case Step::Kind::Move:
+            director.queueTouch(engine::TouchPhase::Moved, 0, toView(step.at));
+            break;
+        case Step::Kind::Release:
+            director.queueTouch(engine::TouchPhase::Ended, 0, toView(step.at));
+            break;
+        case Step::Kind::KeyDown:
+            director.queueKey(engine::KeyCode::Back, true);
+            break;
+        case Step::Kind::KeyUp:
+            director.queueKey(engine::KeyCode::Back, false);
+            break;
+        case Step::Kind::Shot:
+            shot_ = step.file;
+            break;
         case Step::Kind::Background:
         case Step::Kind::Foreground:
             if (AppDelegate* app = AppDelegate::instance()) {
@@ -211,7 +226,8 @@ bool ScriptRunner::beforeFrame() {
 
 void ScriptRunner::afterFrame() {
     if (shot_.empty()) return;
-    if (!engine::saveFrame(shot_)) note_(current_ ? current_->text : "shot", "could not write " + shot_);
+    if (!engine::saveFrame(shot_))
+        note_(current_ ? current_->text : "shot", "could not write " + shot_);
     shot_.clear();
 }
 

@@ -36,7 +36,17 @@ public:
 private:
     // Input for one frame: a touch phase at a layer point, a key, or nothing.
     struct Step {
-        enum class Kind { Idle, Press, Move, Release, KeyDown, KeyUp, Shot, Background, Foreground };
+        enum class Kind {
+            Idle,
+            Press,
+            Move,
+            Release,
+            KeyDown,
+            KeyUp,
+            Shot,
+            Background,
+            Foreground
+        };
         Step(Kind k = Kind::Idle, engine::Vec2 p = {}, std::string f = {})
             : kind(k), at(p), file(std::move(f)) {}
         Kind kind;

@@ -34,9 +34,10 @@ Trace::~Trace() {
 
 void Trace::record(double time, std::string_view kind, std::initializer_list<Field> fields) {
     if (!file_) return;
-    std::string line = "{\"t\":" + jsonValue(std::round(time * 1e4) / 1e4) +
-                       ",\"kind\":" + jsonString(kind);
-    for (const auto& [name, value] : fields) line += "," + jsonString(name) + ":" + jsonValue(value);
+    std::string line =
+        "{\"t\":" + jsonValue(std::round(time * 1e4) / 1e4) + ",\"kind\":" + jsonString(kind);
+    for (const auto& [name, value] : fields)
+        line += "," + jsonString(name) + ":" + jsonValue(value);
     line += "}\n";
     std::fputs(line.c_str(), file_);
     std::fflush(file_);

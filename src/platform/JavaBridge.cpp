@@ -98,11 +98,19 @@ public:
 
 }  // namespace
 
-void setJavaVm(JavaVM* vm) { gVm = vm; }
-JavaVM* javaVm() { return gVm; }
+void setJavaVm(JavaVM* vm) {
+    gVm = vm;
+}
+JavaVM* javaVm() {
+    return gVm;
+}
 
-void setActivityClass(std::string path) { gActivityClass = std::move(path); }
-const std::string& activityClass() { return gActivityClass; }
+void setActivityClass(std::string path) {
+    gActivityClass = std::move(path);
+}
+const std::string& activityClass() {
+    return gActivityClass;
+}
 
 HostBridge& javaHost() {
     static JavaHost host;

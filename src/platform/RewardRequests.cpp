@@ -75,7 +75,9 @@ bool RewardRequester::collect() {
     return true;
 }
 
-void announceRewardVideo() { videoAnnounced().store(true); }
+void announceRewardVideo() {
+    videoAnnounced().store(true);
+}
 
 void resetRewardRequests() {
     videoAnnounced().store(false);

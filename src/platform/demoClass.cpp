@@ -59,12 +59,17 @@ void demoClass::ShareImageToJNI(const std::string& fileName) {
 
 void checkReward(int code) {
     switch (code) {
-        case 1: iSy.store(kShrunkScaleY); break;
+        case 1:
+            iSy.store(kShrunkScaleY);
+            break;
         case 3:
             isRewardAd.store(true);
             announceRewardVideo();
             break;
-        case 4: isReward.store(true); break;
-        default: break;
+        case 4:
+            isReward.store(true);
+            break;
+        default:
+            break;
     }
 }

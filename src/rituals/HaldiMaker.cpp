@@ -53,8 +53,8 @@ constexpr Vec2 kSwingRight{595, 532}, kSwingLeft{440, 532};
 constexpr SpriteRow<HaldiMaker> kPanelTools[] = {
     // member image            position   z  opacity    pin        rotation scale
     {nullptr, "HaldiMTool1.png", {80, 520}, 0, kPickable, Pin::Left},
-    {nullptr, "HaldiMTool2.png", {80, 340}, 0, kDimmed,   Pin::Left},
-    {nullptr, "HaldiMTool3.png", {80, 160}, 0, kDimmed,   Pin::Left, -60, 0.85f},
+    {nullptr, "HaldiMTool2.png", {80, 340}, 0, kDimmed, Pin::Left},
+    {nullptr, "HaldiMTool3.png", {80, 160}, 0, kDimmed, Pin::Left, -60, 0.85f},
 };
 }  // namespace
 
@@ -65,14 +65,14 @@ const SpriteRow<HaldiMaker> HaldiMaker::kVeil[] = {
 
 const SpriteRow<HaldiMaker> HaldiMaker::kBowlBack[] = {
     // member              image                   position       z  opacity  pin        rotation
-    {&HaldiMaker::toolPanel, "HaldiMPanel.png",      {80, 340},     0, kOpaque, Pin::Left, 90},
-    {&HaldiMaker::bowlBack,  "HaldiMBowlDown.png",   kDesignCentre},
-    {&HaldiMaker::content1,  "HaldiMBowlHaldi1.png", {517, 477},    0, kHidden},
-    {&HaldiMaker::content2,  "HaldiMBowlHaldi2.png", {517, 477},    0, kHidden},
-    {&HaldiMaker::spoon,     "HaldiMUseTool3.png",   {592, 518},    0, kOpaque, Pin::None, -45},
-    {&HaldiMaker::pourPose1, "HaldiMUseTool1.png",   {624, 485}},
-    {&HaldiMaker::pouring,   "HaldiMUseTool11.png",  {595, 498}},
-    {&HaldiMaker::pourPose2, "HaldiMUseTool2.png",   {694, 566}},
+    {&HaldiMaker::toolPanel, "HaldiMPanel.png", {80, 340}, 0, kOpaque, Pin::Left, 90},
+    {&HaldiMaker::bowlBack, "HaldiMBowlDown.png", kDesignCentre},
+    {&HaldiMaker::content1, "HaldiMBowlHaldi1.png", {517, 477}, 0, kHidden},
+    {&HaldiMaker::content2, "HaldiMBowlHaldi2.png", {517, 477}, 0, kHidden},
+    {&HaldiMaker::spoon, "HaldiMUseTool3.png", {592, 518}, 0, kOpaque, Pin::None, -45},
+    {&HaldiMaker::pourPose1, "HaldiMUseTool1.png", {624, 485}},
+    {&HaldiMaker::pouring, "HaldiMUseTool11.png", {595, 498}},
+    {&HaldiMaker::pourPose2, "HaldiMUseTool2.png", {694, 566}},
 };
 
 const SpriteRow<HaldiMaker> HaldiMaker::kBowlFront[] = {

@@ -58,32 +58,37 @@ constexpr Vec2 kDummyPoints[] = {
 
 const SpriteRow<HaldiView> HaldiView::kTools[] = {
     // member                image              position     z  opacity    pin
-    {&HaldiView::categoryBar,  "HaldiPanel.png",  {-426, 384}, 0, kOpaque,   Pin::Left},
-    {&HaldiView::spreaderBase, "HaldiTool1.png",  {-436, 510}, 0, kOpaque,   Pin::Left},
+    {&HaldiView::categoryBar, "HaldiPanel.png", {-426, 384}, 0, kOpaque, Pin::Left},
+    {&HaldiView::spreaderBase, "HaldiTool1.png", {-436, 510}, 0, kOpaque, Pin::Left},
     {&HaldiView::spreaderIcon, "HaldiTool11.png", {-413, 533}, 0, kPickable, Pin::Left},
-    {&HaldiView::towelIcon,    "HaldiTool2.png",  {-434, 352}, 0, kWaiting,  Pin::Left},
-    {&HaldiView::spreaderHand, "HaldiTool12.png", kOffStage,   kHandZ},
-    {&HaldiView::towelHand,    "HaldiTool2.png",  kOffStage,   kHandZ},
+    {&HaldiView::towelIcon, "HaldiTool2.png", {-434, 352}, 0, kWaiting, Pin::Left},
+    {&HaldiView::spreaderHand, "HaldiTool12.png", kOffStage, kHandZ},
+    {&HaldiView::towelHand, "HaldiTool2.png", kOffStage, kHandZ},
 };
 
 const SpriteRow<HaldiView> HaldiView::kBrides[] = {
-    {&HaldiView::plainBride, "HaldiGirl.png",      {495, 362}},
+    {&HaldiView::plainBride, "HaldiGirl.png", {495, 362}},
     {&HaldiView::haldiBride, "HaldiGirlHaldi.png", {509, 348}},
 };
 
 const SpriteRow<HaldiView> HaldiView::kOverPaint[] = {
     {&HaldiView::eyeBlink, "HaldiEyeBlink2.png", {510, 609}},
-    {&HaldiView::item5,    "HaldUse51.png",      {509, 293}, 0, kHidden},
-    {&HaldiView::item6,    "HaldUse61.png",      {507, 82},  0, kHidden},
-    {&HaldiView::item4,    "HaldUse41.png",      {509, 411}, 0, kHidden},
+    {&HaldiView::item5, "HaldUse51.png", {509, 293}, 0, kHidden},
+    {&HaldiView::item6, "HaldUse61.png", {507, 82}, 0, kHidden},
+    {&HaldiView::item4, "HaldUse41.png", {509, 411}, 0, kHidden},
 };
 
 const HaldiView::Category HaldiView::kCategories[] = {
     // number button        at           scale thumbs item sprite        sparkles
-    {4, "HaldiTool4.png", {-437, 509}, 1,    1,     &HaldiView::item4, {{513, 667}, {450, 330},
-                                                                        {565, 330}}},
+    {4,
+     "HaldiTool4.png",
+     {-437, 509},
+     1,
+     1,
+     &HaldiView::item4,
+     {{513, 667}, {450, 330}, {565, 330}}},
     {5, "HaldiTool5.png", {-438, 376}, 0.8f, 0.75f, &HaldiView::item5, {{460, 285}, {560, 285}}},
-    {6, "HaldiTool6.png", {-438, 214}, 1,    1,     &HaldiView::item6, {{463, 85},  {555, 85}}},
+    {6, "HaldiTool6.png", {-438, 214}, 1, 1, &HaldiView::item6, {{463, 85}, {555, 85}}},
 };
 
 const HaldiView::Category& HaldiView::categoryOf(int number) {
@@ -93,10 +98,13 @@ const HaldiView::Category& HaldiView::categoryOf(int number) {
 const HaldiView::Brush HaldiView::kBrushes[] = {
     // icon                  in the hand                hand        stamps, done at
     // sound             every (s)
-    {&HaldiView::spreaderIcon, &HaldiView::spreaderHand, {-20, -30}, {{-35, -50}, 4},
-     "Mask Spread.mp3", 1.0f},
-    {&HaldiView::towelIcon,    &HaldiView::towelHand,    {0, 40},    {{0, 40}, 2},
-     "towel rub.mp3",   0.75f},
+    {&HaldiView::spreaderIcon,
+     &HaldiView::spreaderHand,
+     {-20, -30},
+     {{-35, -50}, 4},
+     "Mask Spread.mp3",
+     1.0f},
+    {&HaldiView::towelIcon, &HaldiView::towelHand, {0, 40}, {{0, 40}, 2}, "towel rub.mp3", 0.75f},
 };
 
 bool HaldiView::init() {
@@ -267,7 +275,8 @@ void HaldiView::finishTowel() {
 void HaldiView::HaldiDone() {
     mode = kFirstCategory;
     categoryBar->runAction(MoveBy::create(kSlideTime, kRightward));
-    for (Button* button : categoryButtons) button->runAction(MoveBy::create(kSlideTime, kRightward));
+    for (Button* button : categoryButtons)
+        button->runAction(MoveBy::create(kSlideTime, kRightward));
     panel->scrollUpAfter(kShareShows);
     runAction(Sequence::create(DelayTime::create(kShareShows),
                                CallFunc::create([this] { hud->shareButton->setScale(1); })));

@@ -10,10 +10,10 @@
 #include <engine/Screenshot.h>
 #include <engine/TextureCache.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace harness {
 namespace fs = std::filesystem;

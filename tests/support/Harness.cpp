@@ -77,7 +77,9 @@ void Harness::wait(double seconds) {
     step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6)));
 }
 
-engine::Scene* Harness::scene() const { return Director::instance().runningScene(); }
+engine::Scene* Harness::scene() const {
+    return Director::instance().runningScene();
+}
 
 Node* Harness::layer() const {
     engine::Scene* s = scene();
@@ -105,9 +107,15 @@ void Harness::touch(TouchPhase phase, Vec2 at) {
     advance(1);
 }
 
-void Harness::press(Vec2 at) { touch(TouchPhase::Began, at); }
-void Harness::move(Vec2 to) { touch(TouchPhase::Moved, to); }
-void Harness::release(Vec2 at) { touch(TouchPhase::Ended, at); }
+void Harness::press(Vec2 at) {
+    touch(TouchPhase::Began, at);
+}
+void Harness::move(Vec2 to) {
+    touch(TouchPhase::Moved, to);
+}
+void Harness::release(Vec2 at) {
+    touch(TouchPhase::Ended, at);
+}
 
 void Harness::tap(Vec2 at) {
     press(at);

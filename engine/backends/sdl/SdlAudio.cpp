@@ -87,8 +87,7 @@ void applyPan(int channel, float pan) {
 SdlAudio::SdlAudio(SdlAudioOptions options) : options_(withinLimits(options)) {
     open_ = openMixerOrDummy(options_);
     if (!open_) {
-        logWarning(std::string("could not open any audio device, sound is off: ") +
-                   SDL_GetError());
+        logWarning(std::string("could not open any audio device, sound is off: ") + SDL_GetError());
         return;
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {

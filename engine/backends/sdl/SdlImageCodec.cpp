@@ -28,14 +28,18 @@ size_t appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     return count;
 }
 
-Sint64 sinkSize(SDL_RWops* rw) { return static_cast<Sint64>(sink(rw).size()); }
+Sint64 sinkSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(sink(rw).size());
+}
 
 Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     // Only "where am I" is meaningful for an append-only sink.
     return whence == RW_SEEK_CUR && offset == 0 ? sinkSize(rw) : -1;
 }
 
-size_t readNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t readNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 int closeSink(SDL_RWops* rw) {
     SDL_FreeRW(rw);
@@ -80,7 +84,8 @@ bool chunksFit(std::span<const std::uint8_t> bytes) {
 }
 
 bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> magic) {
-    return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+    return bytes.size() >= magic.size() &&
+           std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
 }
 
 // The formats read, each with the SDL2_image loader that reads it and its header's extent.
@@ -117,8 +122,8 @@ std::optional<ImageExtent> jpegExtent(std::span<const std::uint8_t> bytes) {
             continue;
         }
         const std::uint32_t length = bigEndian16(bytes.data() + at + 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                           marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
             return extentOf(bigEndian16(bytes.data() + at + 7), bigEndian16(bytes.data() + at + 5));
@@ -135,7 +140,8 @@ std::optional<ImageExtent> tiffExtent(std::span<const std::uint8_t> bytes) {
     const auto read = [&](std::size_t at, int size) -> std::uint32_t {
         std::uint32_t value = 0;
         for (int i = 0; i < size; ++i) {
-            const std::uint32_t byte = bytes[at + static_cast<std::size_t>(little ? size - 1 - i : i)];
+            const std::uint32_t byte =
+                bytes[at + static_cast<std::size_t>(little ? size - 1 - i : i)];
             value = value << 8 | byte;
         }
         return value;
@@ -182,18 +188,25 @@ std::optional<Header> readHeader(std::span<const std::uint8_t> bytes) {
 // to the SVG reader, which leaks on malformed input).
 SDL_Surface* loadAs(Format format, SDL_RWops* rw) {
     switch (format) {
-        case Format::Png: return IMG_LoadPNG_RW(rw);
-        case Format::Jpeg: return IMG_LoadJPG_RW(rw);
-        case Format::Tiff: return IMG_LoadTIF_RW(rw);
+        case Format::Png:
+            return IMG_LoadPNG_RW(rw);
+        case Format::Jpeg:
+            return IMG_LoadJPG_RW(rw);
+        case Format::Tiff:
+            return IMG_LoadTIF_RW(rw);
     }
     return nullptr;
 }
 
 }  // namespace
 
-SdlImageCodec::SdlImageCodec() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+SdlImageCodec::SdlImageCodec() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
-SdlImageCodec::~SdlImageCodec() { IMG_Quit(); }
+SdlImageCodec::~SdlImageCodec() {
+    IMG_Quit();
+}
 
 std::optional<ImageExtent> SdlImageCodec::measure(std::span<const std::uint8_t> bytes) {
     const std::optional<Header> header = readHeader(bytes);
@@ -230,8 +243,8 @@ std::optional<std::vector<std::uint8_t>> SdlImageCodec::encodePng(const Image& i
     const auto expected = static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
                           static_cast<std::size_t>(image.height > 0 ? image.height : 0) * 4;
     if (expected == 0 || image.rgba.size() != expected) return std::nullopt;
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32,
-                                                            SDL_PIXELFORMAT_RGBA32));
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface || SDL_LockSurface(surface.get()) != 0) return std::nullopt;
     const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
     auto* target = static_cast<std::uint8_t*>(surface->pixels);

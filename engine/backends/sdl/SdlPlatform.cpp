@@ -83,7 +83,8 @@ void keepLibrariesLoaded() {
             return 0;
         },
         &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #else
 void keepLibrariesLoaded() {}
@@ -121,8 +122,8 @@ bool SdlPlatform::open(const PlatformOptions& options, std::string& error) {
     aspect_ = static_cast<double>(width) / height;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (SDL_Rect usable; !headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        const PixelRect fit = fitInside(width, height, usable.w - kDecorationWidth,
-                                        usable.h - kDecorationHeight);
+        const PixelRect fit =
+            fitInside(width, height, usable.w - kDecorationWidth, usable.h - kDecorationHeight);
         width = fit.width;
         height = fit.height;
         flags |= SDL_WINDOW_RESIZABLE;
@@ -190,13 +191,15 @@ void SdlPlatform::layOutFrame() {
     frame_ = frame;
     Director::instance().setFrameSize(surfaceSize());
     // The renderer counts from the surface's bottom row.
-    renderer_->setFrameOrigin({static_cast<float>(frame.x),
-                               static_cast<float>(pixelsHigh - frame.y - frame.height)});
+    renderer_->setFrameOrigin(
+        {static_cast<float>(frame.x), static_cast<float>(pixelsHigh - frame.y - frame.height)});
 }
 
 void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: layOutFrame(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            layOutFrame();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             if (minimised_) break;
@@ -210,7 +213,8 @@ void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event) {
             minimised_ = false;
             if (lifecycle_.onForeground) lifecycle_.onForeground();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

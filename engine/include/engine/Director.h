@@ -55,7 +55,9 @@ public:
     Scene* runningScene() const { return running_; }
     bool isInTransition() const { return fade_.active; }
     // Called after each switch of the running scene.
-    void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
+    void setSceneObserver(std::function<void(Scene*)> observer) {
+        sceneObserver_ = std::move(observer);
+    }
 
     // --- Main loop ---
     void step(float dt);

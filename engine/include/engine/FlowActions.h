@@ -95,9 +95,7 @@ private:
 
 class RepeatForever final : public Action {
 public:
-    static RepeatForever* create(Action* action) {
-        return autoreleased(new RepeatForever(action));
-    }
+    static RepeatForever* create(Action* action) { return autoreleased(new RepeatForever(action)); }
 
     void start(Node* target) override;
     float step(float dt) override;

@@ -33,7 +33,9 @@ struct Rect {
     constexpr float minY() const { return origin.y; }
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float maxY() const { return origin.y + size.height; }
-    constexpr Vec2 center() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
+    constexpr Vec2 center() const {
+        return {origin.x + size.width / 2, origin.y + size.height / 2};
+    }
     constexpr bool empty() const { return size.width <= 0 || size.height <= 0; }
     // A point on an edge is inside; an empty rectangle (a node at scale 0) contains nothing.
     constexpr bool containsPoint(Vec2 p) const {
@@ -74,7 +76,7 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // (this * o) applies o first, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // The inverse map; a singular transform (a zero scale) inverts to identity.

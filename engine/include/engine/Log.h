@@ -13,8 +13,12 @@ enum class LogLevel { Debug, Info, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view message)>;
 
 void log(LogLevel level, std::string_view message);
-inline void logWarning(std::string_view message) { log(LogLevel::Warning, message); }
-inline void logInfo(std::string_view message) { log(LogLevel::Info, message); }
+inline void logWarning(std::string_view message) {
+    log(LogLevel::Warning, message);
+}
+inline void logInfo(std::string_view message) {
+    log(LogLevel::Info, message);
+}
 
 // Replaces the sink (an empty function restores stderr); returns the previous one.
 LogSink setLogSink(LogSink sink);

@@ -42,7 +42,7 @@ struct ParticleDefinition {
     struct Gravity {
         float speed = 0;
         float speedVariance = 0;
-        Vec2 acceleration;  // points/s², constant
+        Vec2 acceleration;             // points/s², constant
         float radialAcceleration = 0;  // away from the emitter origin
         float radialAccelerationVariance = 0;
         float tangentialAcceleration = 0;  // counter-clockwise about the origin

@@ -73,8 +73,8 @@ private:
     float emissionRate_ = 0;
     bool autoRemove_ = false;
     bool emitting_ = false;
-    double elapsed_ = 0;      // seconds emitted since start or reset
-    double accumulator_ = 0;  // seconds of emission not yet turned into particles
+    double elapsed_ = 0;               // seconds emitted since start or reset
+    double accumulator_ = 0;           // seconds of emission not yet turned into particles
     std::vector<Particle> particles_;  // in birth order (defined in the .cpp)
     std::vector<Quad> quads_;          // reused by every draw
 };

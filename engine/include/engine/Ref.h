@@ -34,7 +34,8 @@ class AutoreleasePool {
 public:
     static AutoreleasePool& instance();
     void add(Ref* object) { objects_.push_back(object); }
-    // Releases everything added so far; objects autoreleased while draining wait for the next drain.
+    // Releases everything added so far; objects autoreleased while draining wait for the next
+    // drain.
     void drain();
     bool contains(const Ref* object) const;
 
@@ -47,10 +48,14 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit by design
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    ~RefPtr() { if (p_) p_->release(); }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
     RefPtr& operator=(RefPtr o) noexcept {
         std::swap(p_, o.p_);
         return *this;

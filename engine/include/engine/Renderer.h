@@ -138,8 +138,8 @@ public:
 class NullRenderer final : public Renderer {
 public:
     void drawQuads(Texture*, std::span<const Quad>, BlendFunc, float) override {}
-    void drawTriangles(Texture*, std::span<const Vertex>, std::span<const std::uint16_t>,
-                       BlendFunc, float) override {}
+    void drawTriangles(Texture*, std::span<const Vertex>, std::span<const std::uint16_t>, BlendFunc,
+                       float) override {}
 };
 
 struct DeviceRendererOptions {

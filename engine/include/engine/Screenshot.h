@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// The last frame at the surface's pixel size (drawn now if the director skipped it) (straight alpha, top row first); nullopt with no
-// graphics device.
+// The last frame at the surface's pixel size (drawn now if the director skipped it) (straight
+// alpha, top row first); nullopt with no graphics device.
 std::optional<Image> captureFrame();
 // Writes the last frame as a PNG at `path` (atomically). False with a warning when it cannot.
 bool saveFrame(const std::string& path);

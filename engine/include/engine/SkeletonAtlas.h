@@ -17,8 +17,8 @@
 namespace engine {
 
 struct AtlasPage {
-    std::string file;       // image name as the atlas lists it (relative to the atlas' folder)
-    int width = 0;          // pixels; 0 until known from the image
+    std::string file;  // image name as the atlas lists it (relative to the atlas' folder)
+    int width = 0;     // pixels; 0 until known from the image
     int height = 0;
     bool premultiplied = false;  // the image's colours are already multiplied by alpha
     RefPtr<Texture> texture;     // null until loaded, and when the image is missing

@@ -25,9 +25,7 @@ public:
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     // Design units: one texel is one unit.
-    Size contentSize() const {
-        return {static_cast<float>(width_), static_cast<float>(height_)};
-    }
+    Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::string& name() const { return name_; }
     // Every texel fully opaque (a JPEG backdrop): drawn at full opacity it needs no blending.
     // A blank texture (a render target's surface) never is.

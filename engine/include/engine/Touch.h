@@ -14,7 +14,11 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 class Touch {
 public:
     Touch(int id, Vec2 viewLocation, Vec2 location)
-        : id_(id), view_(viewLocation), location_(location), previous_(location), start_(location) {}
+        : id_(id),
+          view_(viewLocation),
+          location_(location),
+          previous_(location),
+          start_(location) {}
 
     int id() const { return id_; }
     Vec2 location() const { return location_; }

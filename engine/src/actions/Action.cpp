@@ -14,7 +14,9 @@ void Action::start(Node* target) {
     done_ = false;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void IntervalAction::start(Node* target) {
     Action::start(target);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { clear(); }
+ActionManager::~ActionManager() {
+    clear();
+}
 
 void ActionManager::add(Action* action, Node* target) {
     if (!action || !target) return;
@@ -56,8 +58,9 @@ Action* ActionManager::byTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::countFor(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-        [target](const Entry& e) { return e.alive && e.target == target; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [target](const Entry& e) { return e.alive && e.target == target; }));
 }
 
 void ActionManager::update(float dt) {

@@ -18,7 +18,9 @@ void EaseAction::stop() {
     IntervalAction::stop();
 }
 
-void EaseAction::update(float t) { inner_->update(ease(t)); }
+void EaseAction::update(float t) {
+    inner_->update(ease(t));
+}
 
 float EaseElasticOut::ease(float t) const {
     if (t <= 0 || t >= 1) return t;

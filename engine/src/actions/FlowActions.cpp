@@ -141,9 +141,8 @@ float Repeat::step(float dt) {
         finish();
         return dt;
     }
-    const float left = stepRepeating(*this, *action_, dt, [this] {
-        return times_ != kForever && ++completed_ >= times_;
-    });
+    const float left = stepRepeating(
+        *this, *action_, dt, [this] { return times_ != kForever && ++completed_ >= times_; });
     if (target() && times_ != kForever && completed_ >= times_) finish();
     return left;
 }
@@ -175,6 +174,8 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-float RepeatForever::duration() const { return std::numeric_limits<float>::infinity(); }
+float RepeatForever::duration() const {
+    return std::numeric_limits<float>::infinity();
+}
 
 }  // namespace engine

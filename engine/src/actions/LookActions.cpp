@@ -12,7 +12,8 @@ void FadeTo::start(Node* target) {
 
 void FadeTo::update(float t) {
     const float value = static_cast<float>(from_) + (static_cast<float>(to_) - from_) * t;
-    target()->setOpacity(static_cast<Opacity>(std::lround(std::fmin(255.0f, std::fmax(0.0f, value)))));
+    target()->setOpacity(
+        static_cast<Opacity>(std::lround(std::fmin(255.0f, std::fmax(0.0f, value)))));
 }
 
 void Blink::start(Node* target) {
@@ -34,8 +35,12 @@ void Blink::stop() {
     IntervalAction::stop();
 }
 
-void Show::execute() { target()->setVisible(true); }
+void Show::execute() {
+    target()->setVisible(true);
+}
 
-void Hide::execute() { target()->setVisible(false); }
+void Hide::execute() {
+    target()->setVisible(false);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ void MoveTo::start(Node* target) {
     from_ = target->position();
 }
 
-void MoveTo::update(float t) { target()->setPosition(from_ + (to_ - from_) * t); }
+void MoveTo::update(float t) {
+    target()->setPosition(from_ + (to_ - from_) * t);
+}
 
 void MoveBy::start(Node* target) {
     IntervalAction::start(target);
@@ -73,7 +75,9 @@ void RotateTo::start(Node* target) {
     if (turn_ < -180) turn_ += 360;
 }
 
-void RotateTo::update(float t) { target()->setRotation(from_ + turn_ * t); }
+void RotateTo::update(float t) {
+    target()->setRotation(from_ + turn_ * t);
+}
 
 void RotateBy::start(Node* target) {
     IntervalAction::start(target);
@@ -86,6 +90,8 @@ void RotateBy::update(float t) {
     target()->setRotation(last_);
 }
 
-void Place::execute() { target()->setPosition(to_); }
+void Place::execute() {
+    target()->setPosition(to_);
+}
 
 }  // namespace engine

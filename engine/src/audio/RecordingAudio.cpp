@@ -6,20 +6,34 @@ namespace engine {
 std::string_view audioCallName(AudioCall::Kind kind) {
     using Kind = AudioCall::Kind;
     switch (kind) {
-        case Kind::PlayMusic: return "play-music";
-        case Kind::StopMusic: return "stop-music";
-        case Kind::PauseMusic: return "pause-music";
-        case Kind::ResumeMusic: return "resume-music";
-        case Kind::MusicVolume: return "music-volume";
-        case Kind::MusicDuck: return "music-duck";
-        case Kind::PlayEffect: return "play-effect";
-        case Kind::StopEffect: return "stop-effect";
-        case Kind::PauseEffects: return "pause-effects";
-        case Kind::ResumeEffects: return "resume-effects";
-        case Kind::StopEffects: return "stop-effects";
-        case Kind::EffectsVolume: return "effects-volume";
-        case Kind::PreloadEffect: return "preload-effect";
-        case Kind::UnloadEffect: return "unload-effect";
+        case Kind::PlayMusic:
+            return "play-music";
+        case Kind::StopMusic:
+            return "stop-music";
+        case Kind::PauseMusic:
+            return "pause-music";
+        case Kind::ResumeMusic:
+            return "resume-music";
+        case Kind::MusicVolume:
+            return "music-volume";
+        case Kind::MusicDuck:
+            return "music-duck";
+        case Kind::PlayEffect:
+            return "play-effect";
+        case Kind::StopEffect:
+            return "stop-effect";
+        case Kind::PauseEffects:
+            return "pause-effects";
+        case Kind::ResumeEffects:
+            return "resume-effects";
+        case Kind::StopEffects:
+            return "stop-effects";
+        case Kind::EffectsVolume:
+            return "effects-volume";
+        case Kind::PreloadEffect:
+            return "preload-effect";
+        case Kind::UnloadEffect:
+            return "unload-effect";
     }
     return "?";
 }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-float Vec2::length() const { return std::hypot(x, y); }
+float Vec2::length() const {
+    return std::hypot(x, y);
+}
 
 AffineTransform AffineTransform::rotation(float degrees) {
     // Quarter turns are exact, so edges of rotated boxes stay where a test expects them.

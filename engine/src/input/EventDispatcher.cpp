@@ -28,7 +28,9 @@ struct Held {
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() { clear(); }
+EventDispatcher::~EventDispatcher() {
+    clear();
+}
 
 void EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) return;

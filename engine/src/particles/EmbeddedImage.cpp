@@ -79,7 +79,8 @@ bool isCompressed(std::span<const std::uint8_t> bytes) {
 
 std::string_view formatOf(std::span<const std::uint8_t> bytes) {
     const auto startsWith = [&](std::initializer_list<std::uint8_t> magic) {
-        return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+        return bytes.size() >= magic.size() &&
+               std::equal(magic.begin(), magic.end(), bytes.begin());
     };
     if (startsWith({0x89, 0x50, 0x4E, 0x47})) return "PNG";
     if (startsWith({0xFF, 0xD8, 0xFF})) return "JPEG";
@@ -87,7 +88,9 @@ std::string_view formatOf(std::span<const std::uint8_t> bytes) {
     return {};
 }
 
-EmbeddedImage failed(std::string error) { return {std::nullopt, std::move(error)}; }
+EmbeddedImage failed(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
 
 }  // namespace
 

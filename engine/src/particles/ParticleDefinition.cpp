@@ -59,9 +59,8 @@ std::optional<BlendFactor> blendFactor(int glValue) {
 
 bool isIntegerSyntax(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits, point and exponent only, after an optional minus: strtod alone would also take hex,

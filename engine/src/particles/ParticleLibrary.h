@@ -17,7 +17,7 @@ class ParticleLibrary {
 public:
     struct Loaded {
         std::shared_ptr<const ParticleDefinition> definition;  // null: the file is unusable
-        Texture* texture = nullptr;  // null: nothing to draw with
+        Texture* texture = nullptr;                            // null: nothing to draw with
     };
 
     static ParticleLibrary& instance();

@@ -23,9 +23,13 @@ float spread() {
     return static_cast<float>(Random::instance().next()) * kScale - 1;
 }
 
-float varied(float base, float variance) { return base + variance * spread(); }
+float varied(float base, float variance) {
+    return base + variance * spread();
+}
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 Color4F variedColor(Color4F base, Color4F variance) {
     return {clamp01(varied(base.r, variance.r)), clamp01(varied(base.g, variance.g)),
@@ -37,7 +41,9 @@ Color4F perSecond(Color4F from, Color4F to, float inverseLife) {
             (to.b - from.b) * inverseLife, (to.a - from.a) * inverseLife};
 }
 
-std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255)); }
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255));
+}
 
 // The particle's colour tinted by the node, faded by its opacity, premultiplied.
 Color4B shade(Color4F c, Color3B tint, Opacity opacity) {
@@ -92,13 +98,21 @@ ParticleSystem::ParticleSystem(ParticleSystemOptions options)
 
 ParticleSystem::~ParticleSystem() = default;
 
-void ParticleSystem::purgeDefinitions() { ParticleLibrary::instance().purge(); }
+void ParticleSystem::purgeDefinitions() {
+    ParticleLibrary::instance().purge();
+}
 
-bool ParticleSystem::isFinished() const { return !emitting_ && particles_.empty(); }
+bool ParticleSystem::isFinished() const {
+    return !emitting_ && particles_.empty();
+}
 
-std::size_t ParticleSystem::particleCount() const { return particles_.size(); }
+std::size_t ParticleSystem::particleCount() const {
+    return particles_.size();
+}
 
-void ParticleSystem::stopSystem() { emitting_ = false; }
+void ParticleSystem::stopSystem() {
+    emitting_ = false;
+}
 
 void ParticleSystem::resetSystem() {
     particles_.clear();
@@ -138,9 +152,12 @@ void ParticleSystem::emit(float dt) {
 
 Vec2 ParticleSystem::birthPoint() const {
     switch (definition_->positionType) {
-        case ParticlePositionType::Free: return convertToWorldSpace({0, 0});
-        case ParticlePositionType::Relative: return nodeToParentTransform().apply({0, 0});
-        case ParticlePositionType::Grouped: break;
+        case ParticlePositionType::Free:
+            return convertToWorldSpace({0, 0});
+        case ParticlePositionType::Relative:
+            return nodeToParentTransform().apply({0, 0});
+        case ParticlePositionType::Grouped:
+            break;
     }
     return {};
 }
@@ -183,8 +200,8 @@ void ParticleSystem::spawn(Vec2 birthPoint) {
     p.sizePerSecond = (finishSize - p.size) * inverseLife;
 
     p.color = variedColor(d.startColor, d.startColorVariance);
-    p.colorPerSecond = perSecond(p.color, variedColor(d.finishColor, d.finishColorVariance),
-                                 inverseLife);
+    p.colorPerSecond =
+        perSecond(p.color, variedColor(d.finishColor, d.finishColorVariance), inverseLife);
 }
 
 void ParticleSystem::advance(float dt) {
@@ -221,11 +238,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld, Op
     // offset from the birth point, brought back into the emitter's space.
     AffineTransform fromBirthSpace;
     switch (d.positionType) {
-        case ParticlePositionType::Free: fromBirthSpace = toWorld.inverse(); break;
+        case ParticlePositionType::Free:
+            fromBirthSpace = toWorld.inverse();
+            break;
         case ParticlePositionType::Relative:
             fromBirthSpace = nodeToParentTransform().inverse();
             break;
-        case ParticlePositionType::Grouped: break;
+        case ParticlePositionType::Grouped:
+            break;
     }
     const bool grouped = d.positionType == ParticlePositionType::Grouped;
     const float mirror = d.mirrorY ? -1.0f : 1.0f;

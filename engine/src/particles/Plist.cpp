@@ -25,7 +25,9 @@ Kind kindOf(std::string_view element) {
     return Kind::Other;
 }
 
-ReadResult failure(std::string message) { return {std::nullopt, std::move(message)}; }
+ReadResult failure(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
 
 const Element* elementFrom(const Element* node) {
     while (node && node->type() != rapidxml::node_element) node = node->next_sibling();

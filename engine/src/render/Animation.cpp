@@ -9,8 +9,7 @@
 
 namespace engine {
 
-Animation* Animation::create(std::vector<std::string> files, float delayPerFrame,
-                             unsigned loops) {
+Animation* Animation::create(std::vector<std::string> files, float delayPerFrame, unsigned loops) {
     std::vector<Frame> frames;
     frames.reserve(files.size());
     for (std::string& file : files) {
@@ -45,8 +44,8 @@ void Animate::update(float t) {
     const auto count = static_cast<long>(frames.size());
     const long total = count * static_cast<long>(animation_->loops());
     if (!sprite || total == 0) return;
-    const long step = std::clamp(static_cast<long>(std::floor(t * static_cast<float>(total))), 0L,
-                                 total - 1);
+    const long step =
+        std::clamp(static_cast<long>(std::floor(t * static_cast<float>(total))), 0L, total - 1);
     const long index = step % count;
     if (index == shown_) return;
     shown_ = index;

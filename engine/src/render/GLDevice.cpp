@@ -31,9 +31,9 @@ private:
 };
 
 bool validPixels(const Image& image) {
-    return !image.rgba.empty() &&
-           image.rgba.size() == static_cast<std::size_t>(image.width) *
-                                    static_cast<std::size_t>(image.height) * 4;
+    return !image.rgba.empty() && image.rgba.size() == static_cast<std::size_t>(image.width) *
+                                                           static_cast<std::size_t>(image.height) *
+                                                           4;
 }
 
 }  // namespace

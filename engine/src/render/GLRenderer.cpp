@@ -22,16 +22,26 @@ constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
 
 GLenum toGL(BlendFactor factor) {
     switch (factor) {
-        case BlendFactor::Zero: return GL_ZERO;
-        case BlendFactor::One: return GL_ONE;
-        case BlendFactor::SrcColor: return GL_SRC_COLOR;
-        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::DstColor: return GL_DST_COLOR;
-        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
-        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::SrcColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor:
+            return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::DstAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
     }
     return GL_ONE;
 }
@@ -40,7 +50,9 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
-Color4F premultiply(Color4F c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+Color4F premultiply(Color4F c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
 
 Rect intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
@@ -48,7 +60,9 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {{x0, y0}, {std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
 }
 
-int pixels(float value) { return static_cast<int>(std::lround(value)); }
+int pixels(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 // The bounding box of a quad's corners.
 Rect boundsOf(const Vertex* quad) {
@@ -214,11 +228,11 @@ void GLRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertice
 
 void GLRenderer::pushClip(const Rect& worldRect) {
     Queue& queue = top();
-    const Rect clip = queue.clipStack.empty()
-                          ? worldRect
-                          : intersection(queue.clips[static_cast<std::size_t>(
-                                             queue.clipStack.back())],
-                                         worldRect);
+    const Rect clip =
+        queue.clipStack.empty()
+            ? worldRect
+            : intersection(queue.clips[static_cast<std::size_t>(queue.clipStack.back())],
+                           worldRect);
     queue.clipStack.push_back(static_cast<int>(queue.clips.size()));
     queue.clips.push_back(clip);
 }
@@ -230,7 +244,9 @@ void GLRenderer::popClip() {
 
 // --- Flushing ---
 
-void GLRenderer::flush() { flushQueue(top()); }
+void GLRenderer::flush() {
+    flushQueue(top());
+}
 
 void GLRenderer::flushQueue(Queue& queue) {
     // A screen queue before the first beginFrame has no surface yet: its draws are dropped.
@@ -426,8 +442,7 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
                     y1 = queue.height - pixels(r.minY() * toPixelsY);
                 }
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(queue.x + x0, queue.y + y0, std::max(0, x1 - x0),
-                          std::max(0, y1 - y0));
+                glScissor(queue.x + x0, queue.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
             }
         }
         const std::size_t base = run.firstVertex * sizeof(Vertex);

@@ -94,8 +94,7 @@ private:
                     const Vertex* vertices);
     double pixelsFilled(const Queue& queue, const std::vector<Command>& commands,
                         const Vertex* vertices) const;
-    void buildRuns(const std::vector<Command>& commands,
-                   const std::vector<std::uint16_t>& indices);
+    void buildRuns(const std::vector<Command>& commands, const std::vector<std::uint16_t>& indices);
     void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);
     void flushQueuesDrawing(const Texture& target);
     void bindSurface(const Queue& queue);
@@ -108,7 +107,7 @@ private:
     GLuint indexBuffer_ = 0;
     RefPtr<Texture> frameTexture_;  // the screen when frames are drawn off screen
 
-    Vec2 frameOrigin_{0, 0};  // the screen frame's corner on the window surface
+    Vec2 frameOrigin_{0, 0};     // the screen frame's corner on the window surface
     std::vector<Queue> queues_;  // [0] the screen, then the targets being drawn into
     std::size_t depth_ = 0;
 

@@ -28,13 +28,18 @@ Image Image::filled(int width, int height, Color4B color) {
 Color4B Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)) * 4;
+                    static_cast<std::size_t>(x)) *
+                   4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-ImageCodec* ImageCodec::instance() { return codecSlot().get(); }
+ImageCodec* ImageCodec::instance() {
+    return codecSlot().get();
+}
 
-void ImageCodec::install(std::unique_ptr<ImageCodec> codec) { codecSlot() = std::move(codec); }
+void ImageCodec::install(std::unique_ptr<ImageCodec> codec) {
+    codecSlot() = std::move(codec);
+}
 
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& problem) {
     ImageCodec* codec = ImageCodec::instance();

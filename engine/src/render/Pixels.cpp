@@ -25,9 +25,10 @@ void unpremultiply(std::span<std::uint8_t> rgba) {
         if (a == 255) continue;
         for (std::size_t c = 0; c < 3; ++c) {
             // A premultiplied channel never exceeds alpha on the GPU; clamp what rounding left.
-            rgba[i + c] = a == 0 ? 0
-                                 : static_cast<std::uint8_t>(
-                                       std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+            rgba[i + c] =
+                a == 0
+                    ? 0
+                    : static_cast<std::uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
         }
     }
 }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return autoreleased(new Sprite()); }
+Sprite* Sprite::create() {
+    return autoreleased(new Sprite());
+}
 
 Sprite* Sprite::create(std::string_view file) {
     Sprite* sprite = create();
@@ -27,7 +29,9 @@ Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rectInTexels) {
     return sprite;
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 Sprite::~Sprite() = default;
 

@@ -23,8 +23,11 @@ Texture* Texture::createBlank(int width, int height, std::string name) {
 }
 
 Texture::Texture(Image image, std::string name)
-    : width_(image.width), height_(image.height), name_(std::move(name)),
-      pixels_(std::move(image)), opaque_(allOpaque(pixels_)) {
+    : width_(image.width),
+      height_(image.height),
+      name_(std::move(name)),
+      pixels_(std::move(image)),
+      opaque_(allOpaque(pixels_)) {
     liveBytes_ += bytes();
 }
 

@@ -53,7 +53,9 @@ Texture* TextureCache::get(std::string_view name) {
     return texture;
 }
 
-void TextureCache::add(std::string name, Texture* texture) { insert(std::move(name), texture, false); }
+void TextureCache::add(std::string name, Texture* texture) {
+    insert(std::move(name), texture, false);
+}
 
 void TextureCache::insert(std::string name, Texture* texture, bool fromFile) {
     if (!texture) return;

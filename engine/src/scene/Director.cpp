@@ -1,6 +1,6 @@
 // The frame clock: input, schedules, actions, scene replacement, drawing, autorelease drain.
-#include <engine/Director.h>
 #include <engine/AudioEngine.h>
+#include <engine/Director.h>
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
@@ -17,9 +17,13 @@ Director& Director::instance() {
     return director;
 }
 
-Director::~Director() { reset(); }
+Director::~Director() {
+    reset();
+}
 
-void Director::setDesignResolution(Size design, ResolutionPolicy) { designSize_ = design; }
+void Director::setDesignResolution(Size design, ResolutionPolicy) {
+    designSize_ = design;
+}
 
 Vec2 Director::convertToGL(Vec2 viewPoint) const {
     const float sx = frameSize_.width / designSize_.width;
@@ -63,10 +67,18 @@ void Director::deliverInput() {
         }
         const Vec2 at = convertToGL(e.viewPoint);
         switch (e.phase) {
-            case TouchPhase::Began: events_.touchBegan(e.id, e.viewPoint, at, root); break;
-            case TouchPhase::Moved: events_.touchMoved(e.id, e.viewPoint, at); break;
-            case TouchPhase::Ended: events_.touchEnded(e.id, e.viewPoint, at); break;
-            case TouchPhase::Cancelled: events_.touchCancelled(e.id); break;
+            case TouchPhase::Began:
+                events_.touchBegan(e.id, e.viewPoint, at, root);
+                break;
+            case TouchPhase::Moved:
+                events_.touchMoved(e.id, e.viewPoint, at);
+                break;
+            case TouchPhase::Ended:
+                events_.touchEnded(e.id, e.viewPoint, at);
+                break;
+            case TouchPhase::Cancelled:
+                events_.touchCancelled(e.id);
+                break;
         }
     }
 }
@@ -109,8 +121,10 @@ void Director::drawFrame() {
         const auto alpha = static_cast<std::uint8_t>(255 * std::clamp(t, 0.0, 1.0));
         const Color4B black{0, 0, 0, alpha};
         const float w = designSize_.width, h = designSize_.height;
-        const Quad cover{{{{0, 0}, {0, 1}, black}, {{w, 0}, {1, 1}, black},
-                          {{0, h}, {0, 0}, black}, {{w, h}, {1, 0}, black}}};
+        const Quad cover{{{{0, 0}, {0, 1}, black},
+                          {{w, 0}, {1, 1}, black},
+                          {{0, h}, {0, 0}, black},
+                          {{w, h}, {1, 0}, black}}};
         renderer->drawQuads(nullptr, {&cover, 1}, alpha == kOpaque ? kBlendOpaque : kBlendNormal,
                             std::numeric_limits<float>::max());
     }

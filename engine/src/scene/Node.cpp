@@ -32,7 +32,9 @@ Node::~Node() {
     }
 }
 
-Node* Node::create() { return makeAutoreleased<Node>(); }
+Node* Node::create() {
+    return makeAutoreleased<Node>();
+}
 
 Opacity Node::displayedOpacity() const {
     if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
@@ -41,7 +43,9 @@ Opacity Node::displayedOpacity() const {
 
 // --- Tree ---
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     addChild(child, localZOrder);
@@ -179,7 +183,9 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Rect Node::boundingBox() const { return nodeToParentTransform().applyToRect(contentRect()); }
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().applyToRect(contentRect());
+}
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     return worldToNodeTransform().apply(worldPoint);
@@ -196,11 +202,17 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllFrom(this); }
+void Node::stopAllActions() {
+    Director::instance().actionManager().removeAllFrom(this);
+}
 
-void Node::stopAction(Action* action) { Director::instance().actionManager().remove(action); }
+void Node::stopAction(Action* action) {
+    Director::instance().actionManager().remove(action);
+}
 
-void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::instance().actionManager().removeByTag(tag, this);
+}
 
 Action* Node::actionByTag(int tag) const {
     return Director::instance().actionManager().byTag(tag, this);
@@ -216,7 +228,9 @@ void Node::scheduleUpdate() {
     schedule([this](float dt) { update(dt); }, kUpdateKey);
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateKey);
+}
 
 void Node::schedule(std::function<void(float)> fn, std::string key, float interval) {
     Director::instance().scheduler().schedule(this, std::move(key), std::move(fn), interval);
@@ -226,13 +240,17 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, std::string 
     Director::instance().scheduler().schedule(this, std::move(key), std::move(fn), 0, 0, delay);
 }
 
-void Node::unschedule(std::string_view key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(std::string_view key) {
+    Director::instance().scheduler().unschedule(this, key);
+}
 
 bool Node::isScheduled(std::string_view key) const {
     return Director::instance().scheduler().isScheduled(this, key);
 }
 
-void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::instance().scheduler().unscheduleAll(this);
+}
 
 // --- Drawing ---
 

@@ -12,14 +12,18 @@ void coverDesignSpace(Node& node) {
 }
 }  // namespace
 
-Scene* Scene::create() { return makeAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return makeAutoreleased<Scene>();
+}
 
 bool Scene::init() {
     coverDesignSpace(*this);
     return true;
 }
 
-Layer* Layer::create() { return makeAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return makeAutoreleased<Layer>();
+}
 
 bool Layer::init() {
     coverDesignSpace(*this);

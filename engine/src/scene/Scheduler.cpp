@@ -69,6 +69,8 @@ void Scheduler::update(float dt) {
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
 }
 
-void Scheduler::clear() { entries_.clear(); }
+void Scheduler::clear() {
+    entries_.clear();
+}
 
 }  // namespace engine

@@ -26,7 +26,8 @@ float latestKeyTime(const Json& section, int depth = 0) {
     if (depth > kMaxKeyDepth) return 0;
     float latest = 0;
     if (section.is_object()) {
-        for (const Json& value : section) latest = std::max(latest, latestKeyTime(value, depth + 1));
+        for (const Json& value : section)
+            latest = std::max(latest, latestKeyTime(value, depth + 1));
     } else if (section.is_array()) {
         for (const Json& key : section) {
             const Json* time = member(key, "time");
@@ -42,7 +43,9 @@ float latestKeyTime(const Json& section, int depth = 0) {
 }
 
 // [-180, 180): the shortest turn.
-float wrapDegrees(float degrees) { return degrees - 360 * std::floor((degrees + 180) / 360); }
+float wrapDegrees(float degrees) {
+    return degrees - 360 * std::floor((degrees + 180) / 360);
+}
 
 // The timeline kind of that name in a table, or null.
 template <class Kind, std::size_t N>
@@ -116,7 +119,8 @@ void SkeletonReader::readBoneTimelines(SkeletonAnimation& animation, const Json&
                 ValueReader read = [&](const Json& key, std::span<float> out) {
                     out[0] = number(key, member(key, "value") ? "value" : "angle", 0, at);
                 };
-                animation.bones.push_back({bone, BoneProperty::Rotation, readKeys(list, 1, read, at, true)});
+                animation.bones.push_back(
+                    {bone, BoneProperty::Rotation, readKeys(list, 1, read, at, true)});
                 continue;
             }
             const Kind* kind = findKind(kinds, timelineName);
@@ -127,7 +131,8 @@ void SkeletonReader::readBoneTimelines(SkeletonAnimation& animation, const Json&
                     out[j] = number(key, fields.names[j], fields.fallback, at) * fields.scale;
                 }
             };
-            animation.bones.push_back({bone, kind->first, readKeys(list, kind->channels, read, at, false)});
+            animation.bones.push_back(
+                {bone, kind->first, readKeys(list, kind->channels, read, at, false)});
         }
     }
 }
@@ -141,7 +146,7 @@ void SkeletonReader::readSlotTimelines(SkeletonAnimation& animation, const Json&
     };
     // The two-colour kinds tint with their light colour; the dark one is not drawn.
     const Kind kinds[] = {
-        {"color", "color", 0, 4}, {"rgba", "color", 0, 4},    {"rgb", "color", 0, 3},
+        {"color", "color", 0, 4}, {"rgba", "color", 0, 4},     {"rgb", "color", 0, 3},
         {"alpha", "value", 3, 1}, {"twoColor", "light", 0, 4}, {"rgba2", "light", 0, 4},
         {"rgb2", "light", 0, 3},
     };
@@ -162,7 +167,9 @@ void SkeletonReader::readSlotTimelines(SkeletonAnimation& animation, const Json&
             const char* field = kind->field;
             ValueReader read;
             if (kind->channels == 1) {
-                read = [&](const Json& key, std::span<float> out) { out[0] = number(key, field, 0, at); };
+                read = [&](const Json& key, std::span<float> out) {
+                    out[0] = number(key, field, 0, at);
+                };
             } else {
                 read = [&](const Json& key, std::span<float> out) {
                     const Color4F c = color(key, field, {}, at);
@@ -176,11 +183,13 @@ void SkeletonReader::readSlotTimelines(SkeletonAnimation& animation, const Json&
     }
 }
 
-AttachmentTimeline SkeletonReader::readAttachmentKeys(int slot, const Json& keys, std::string_view where) {
+AttachmentTimeline SkeletonReader::readAttachmentKeys(int slot, const Json& keys,
+                                                      std::string_view where) {
     std::vector<std::pair<float, int>> sorted;
     for (const Json& key : keys) {
         const std::string name = text(key, "name", "", where);
-        sorted.emplace_back(keyTime(key, where), name.empty() ? -1 : attachmentIndex(slot, name, where));
+        sorted.emplace_back(keyTime(key, where),
+                            name.empty() ? -1 : attachmentIndex(slot, name, where));
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -216,7 +225,8 @@ void SkeletonReader::readDrawOrder(SkeletonAnimation& animation, const Json& key
             const auto index = static_cast<std::size_t>(slot);
             if (index < original) throw SkeletonError(where + ": offsets are not in slot order");
             while (original < index) unchanged.push_back(static_cast<int>(original++));
-            const long long target = static_cast<long long>(original) + integer(entry, "offset", 0, where);
+            const long long target =
+                static_cast<long long>(original) + integer(entry, "offset", 0, where);
             if (target < 0 || target >= static_cast<long long>(slotCount) ||
                 order[static_cast<std::size_t>(target)] != -1) {
                 throw SkeletonError(where + ": offset of slot '" + name + "' is out of range");
@@ -269,7 +279,8 @@ KeyedValues SkeletonReader::readKeys(const Json& keys, int channels, const Value
     // does the same.
     if (angles && legacy_) {
         for (std::size_t k = 1; k < raw.size(); ++k) {
-            raw[k].values[0] = raw[k - 1].values[0] + wrapDegrees(raw[k].values[0] - raw[k - 1].values[0]);
+            raw[k].values[0] =
+                raw[k - 1].values[0] + wrapDegrees(raw[k].values[0] - raw[k - 1].values[0]);
         }
     }
 
@@ -277,7 +288,8 @@ KeyedValues SkeletonReader::readKeys(const Json& keys, int channels, const Value
     result.channels = channels;
     for (std::size_t k = 0; k < raw.size(); ++k) {
         result.times.push_back(raw[k].time);
-        result.values.insert(result.values.end(), raw[k].values.begin(), raw[k].values.begin() + channels);
+        result.values.insert(result.values.end(), raw[k].values.begin(),
+                             raw[k].values.begin() + channels);
         std::array<Curve, kMaxChannels> curves{};
         const Json* curve = k + 1 < raw.size() ? member(*raw[k].json, "curve") : nullptr;
         if (curve && curve->is_string()) {
@@ -289,8 +301,9 @@ KeyedValues SkeletonReader::readKeys(const Json& keys, int channels, const Value
             std::array<float, 4> normalised{};
             bool isNormalised = true;
             if (curve->is_number()) {
-                normalised = {number(*raw[k].json, "curve", 0, where), number(*raw[k].json, "c2", 0, where),
-                              number(*raw[k].json, "c3", 1, where), number(*raw[k].json, "c4", 1, where)};
+                normalised = {
+                    number(*raw[k].json, "curve", 0, where), number(*raw[k].json, "c2", 0, where),
+                    number(*raw[k].json, "c3", 1, where), number(*raw[k].json, "c4", 1, where)};
             } else if (curve->is_array() && legacy_) {
                 if (curve->size() != 4) failField(where, "curve", "expected 4 numbers");
                 for (std::size_t i = 0; i < 4; ++i) normalised[i] = numberAt(*curve, i, where);
@@ -300,8 +313,10 @@ KeyedValues SkeletonReader::readKeys(const Json& keys, int channels, const Value
                 }
                 isNormalised = false;
                 for (std::size_t j = 0; j < n; ++j) {
-                    curves[j] = {CurveKind::Bezier, numberAt(*curve, 4 * j, where), numberAt(*curve, 4 * j + 1, where),
-                                 numberAt(*curve, 4 * j + 2, where), numberAt(*curve, 4 * j + 3, where)};
+                    curves[j] = {CurveKind::Bezier, numberAt(*curve, 4 * j, where),
+                                 numberAt(*curve, 4 * j + 1, where),
+                                 numberAt(*curve, 4 * j + 2, where),
+                                 numberAt(*curve, 4 * j + 3, where)};
                 }
             } else {
                 failField(where, "curve", "expected \"stepped\", a number or an array");
@@ -312,8 +327,9 @@ KeyedValues SkeletonReader::readKeys(const Json& keys, int channels, const Value
                 for (std::size_t j = 0; j < n; ++j) {
                     const float v0 = raw[k].values[j];
                     const float dv = next.values[j] - v0;
-                    curves[j] = {CurveKind::Bezier, t0 + normalised[0] * dt, v0 + normalised[1] * dv,
-                                 t0 + normalised[2] * dt, v0 + normalised[3] * dv};
+                    curves[j] = {CurveKind::Bezier, t0 + normalised[0] * dt,
+                                 v0 + normalised[1] * dv, t0 + normalised[2] * dt,
+                                 v0 + normalised[3] * dv};
                 }
             }
         }

@@ -56,9 +56,15 @@ bool KeyedValues::sample(float time, std::span<float> out) const {
         const float v1 = v[n + j];
         const Curve& curve = curves[k * n + j];
         switch (curve.kind) {
-        case CurveKind::Linear: out[j] = v0 + (v1 - v0) * p; break;
-        case CurveKind::Stepped: out[j] = v0; break;
-        case CurveKind::Bezier: out[j] = bezierAt(curve, time, t0, v0, t1, v1); break;
+            case CurveKind::Linear:
+                out[j] = v0 + (v1 - v0) * p;
+                break;
+            case CurveKind::Stepped:
+                out[j] = v0;
+                break;
+            case CurveKind::Bezier:
+                out[j] = bezierAt(curve, time, t0, v0, t1, v1);
+                break;
         }
     }
     return true;

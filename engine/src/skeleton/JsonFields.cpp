@@ -20,8 +20,8 @@ int hexDigit(char c) {
 }  // namespace
 
 void failField(std::string_view where, std::string_view field, std::string_view problem) {
-    throw SkeletonError(std::string(where) + ", field '" + std::string(field) + "': " +
-                        std::string(problem));
+    throw SkeletonError(std::string(where) + ", field '" + std::string(field) +
+                        "': " + std::string(problem));
 }
 
 const Json* member(const Json& object, const char* field) {

@@ -18,7 +18,8 @@ struct SkeletonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void failField(std::string_view where, std::string_view field, std::string_view problem);
+[[noreturn]] void failField(std::string_view where, std::string_view field,
+                            std::string_view problem);
 
 // The member, or null when absent (or when `object` is not an object).
 const Json* member(const Json& object, const char* field);

@@ -13,10 +13,14 @@ namespace {
 // Page textures are premultiplied by the renderer, so these are the premultiplied forms.
 BlendFunc blendOf(SlotBlend blend) {
     switch (blend) {
-    case SlotBlend::Normal: break;
-    case SlotBlend::Additive: return kBlendAdditive;
-    case SlotBlend::Multiply: return {BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
-    case SlotBlend::Screen: return {BlendFactor::One, BlendFactor::OneMinusSrcColor};
+        case SlotBlend::Normal:
+            break;
+        case SlotBlend::Additive:
+            return kBlendAdditive;
+        case SlotBlend::Multiply:
+            return {BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
+        case SlotBlend::Screen:
+            return {BlendFactor::One, BlendFactor::OneMinusSrcColor};
     }
     return kBlendNormal;
 }
@@ -30,7 +34,8 @@ std::uint8_t toByte(float channel) {
 }  // namespace
 
 Skeleton* Skeleton::create(SkeletonOptions options) {
-    return createWithData(SkeletonCache::instance().get(options.json, options.atlas, options.scale));
+    return createWithData(
+        SkeletonCache::instance().get(options.json, options.atlas, options.scale));
 }
 
 Skeleton* Skeleton::createWithData(SkeletonData* data) {
@@ -102,7 +107,8 @@ void Skeleton::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity 
         const auto slotIndex = static_cast<std::size_t>(index);
         const SkeletonSlot& slot = pose_->slots()[slotIndex];
         if (slot.attachment < 0) continue;
-        const RegionAttachment& region = data_->attachments()[static_cast<std::size_t>(slot.attachment)];
+        const RegionAttachment& region =
+            data_->attachments()[static_cast<std::size_t>(slot.attachment)];
         Texture* texture = pages[static_cast<std::size_t>(region.page)].texture.get();
         const float alpha = nodeAlpha * slot.color.a * region.color.a;
         // Missing pages were warned about at load; alpha 0 is how the game hides a slot.
@@ -121,7 +127,8 @@ void Skeleton::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity 
         // Premultiplied, as the renderer blends.
         const Color4B shade{toByte(nodeRed * slot.color.r * region.color.r * alpha),
                             toByte(nodeGreen * slot.color.g * region.color.g * alpha),
-                            toByte(nodeBlue * slot.color.b * region.color.b * alpha), toByte(alpha)};
+                            toByte(nodeBlue * slot.color.b * region.color.b * alpha),
+                            toByte(alpha)};
         const auto corner = [&](std::size_t i) {
             return Vertex{boneToWorld.apply(region.corners[i]), region.uvs[i], shade};
         };

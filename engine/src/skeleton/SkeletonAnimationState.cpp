@@ -30,7 +30,8 @@ SkeletonAnimationState::Track* SkeletonAnimationState::trackFor(int track) {
                    std::to_string(kMaxTracks - 1) + "; ignored");
         return nullptr;
     }
-    if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
+    if (static_cast<std::size_t>(track) >= tracks_.size())
+        tracks_.resize(static_cast<std::size_t>(track) + 1);
     return &tracks_[static_cast<std::size_t>(track)];
 }
 
@@ -40,7 +41,8 @@ void SkeletonAnimationState::replaceCurrent(Track& track, const TrackEntry& entr
     track.hasCurrent = true;
 }
 
-bool SkeletonAnimationState::setAnimation(int track, const SkeletonAnimation& animation, bool loop) {
+bool SkeletonAnimationState::setAnimation(int track, const SkeletonAnimation& animation,
+                                          bool loop) {
     Track* t = trackFor(track);
     if (!t) return false;
     t->queue.clear();

@@ -6,8 +6,8 @@
 #include <engine/Log.h>
 #include <engine/TextureCache.h>
 
-#include "render/Pixels.h"
 #include "core/Strings.h"
+#include "render/Pixels.h"
 
 #include <algorithm>
 #include <charconv>
@@ -239,8 +239,8 @@ Texture* loadPremultipliedPage(const std::string& file) {
 void SkeletonAtlas::loadPages(std::string_view folder) {
     for (AtlasPage& page : pages_) {
         const std::string file = std::string(folder) + page.file;
-        page.texture = page.premultiplied ? loadPremultipliedPage(file)
-                                          : TextureCache::instance().get(file);
+        page.texture =
+            page.premultiplied ? loadPremultipliedPage(file) : TextureCache::instance().get(file);
         if (!page.texture) continue;
         if (page.width <= 0 || page.height <= 0) {
             page.width = page.texture->pixelWidth();

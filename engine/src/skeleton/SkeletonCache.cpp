@@ -29,7 +29,9 @@ SkeletonCache& SkeletonCache::instance() {
 SkeletonCache::SkeletonCache()
     : switchListener_(SceneSwitched::instance().subscribe([this] { purge(); })) {}
 
-SkeletonCache::~SkeletonCache() { SceneSwitched::instance().unsubscribe(switchListener_); }
+SkeletonCache::~SkeletonCache() {
+    SceneSwitched::instance().unsubscribe(switchListener_);
+}
 
 SkeletonData* SkeletonCache::get(std::string_view json, std::string_view atlas, float scale) {
     if (!(scale > 0 && std::isfinite(scale))) {

@@ -75,7 +75,8 @@ void SkeletonReader::read(const Json& root) {
             break;
         }
     }
-    for (const auto& [name, animation] : objectOf(member(root, "animations"), "animations").items()) {
+    for (const auto& [name, animation] :
+         objectOf(member(root, "animations"), "animations").items()) {
         readAnimation(name, animation);
     }
 }
@@ -98,7 +99,8 @@ void SkeletonReader::readBones(const Json& bones) {
             const std::string parentName = text(bone, "parent", "", where);
             b.parent = boneIndex(parentName);
             if (b.parent < 0) {
-                failField(where, "parent", "bone '" + parentName + "' not found among the bones before it");
+                failField(where, "parent",
+                          "bone '" + parentName + "' not found among the bones before it");
             }
         }
         b.length = number(bone, "length", 0, where) * scale_;
@@ -142,7 +144,8 @@ void SkeletonReader::readSlots(const Json& slots) {
 void SkeletonReader::readSkins(const Json& skins) {
     // 3.8 and later: an array of named skins; 3.7 and older: an object of skins by name.
     if (skins.is_object()) {
-        if (const Json* skin = member(skins, kDefaultSkin)) readSkin(objectOf(skin, "skin 'default'"));
+        if (const Json* skin = member(skins, kDefaultSkin))
+            readSkin(objectOf(skin, "skin 'default'"));
         return;
     }
     for (const Json& skin : arrayOf(&skins, "skins")) {
@@ -156,7 +159,8 @@ void SkeletonReader::readSkin(const Json& attachments) {
     for (const auto& [slotName, entries] : attachments.items()) {
         const int slot = slotIndex(slotName);
         if (slot < 0) throw SkeletonError("skin 'default': slot '" + slotName + "' not found");
-        for (const auto& [key, attachment] : objectOf(&entries, quoted("skin slot", slotName)).items()) {
+        for (const auto& [key, attachment] :
+             objectOf(&entries, quoted("skin slot", slotName)).items()) {
             readAttachment(slot, key, attachment);
         }
     }
@@ -214,7 +218,10 @@ void SkeletonReader::readAttachment(int slot, const std::string& key, const Json
     const float bottom = -height / 2 * scaleY + static_cast<float>(region->offsetY) * ky;
     const float right = left + static_cast<float>(region->width) * kx;
     const float top = bottom + static_cast<float>(region->height) * ky;
-    RegionAttachment a{.name = name, .page = region->page, .corners = {}, .uvs = atlas.cornerUvs(*region),
+    RegionAttachment a{.name = name,
+                       .page = region->page,
+                       .corners = {},
+                       .uvs = atlas.cornerUvs(*region),
                        .color = tint};
     const Vec2 local[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
     for (std::size_t i = 0; i < 4; ++i) a.corners[i] = rotated(local[i], rotation) + Vec2{x, y};
@@ -225,8 +232,9 @@ void SkeletonReader::readAttachment(int slot, const std::string& key, const Json
 void SkeletonReader::resolveSetupAttachments() {
     for (std::size_t slot = 0; slot < data_.slots_.size(); ++slot) {
         if (setupAttachments_[slot].empty()) continue;
-        data_.slots_[slot].attachment = attachmentIndex(static_cast<int>(slot), setupAttachments_[slot],
-                                                        quoted("slot", data_.slots_[slot].name));
+        data_.slots_[slot].attachment =
+            attachmentIndex(static_cast<int>(slot), setupAttachments_[slot],
+                            quoted("slot", data_.slots_[slot].name));
     }
 }
 

@@ -11,9 +11,15 @@ namespace {
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180;
 
-float cosDegrees(float degrees) { return std::cos(degrees * kRadians); }
-float sinDegrees(float degrees) { return std::sin(degrees * kRadians); }
-float atan2Degrees(float y, float x) { return std::atan2(y, x) / kRadians; }
+float cosDegrees(float degrees) {
+    return std::cos(degrees * kRadians);
+}
+float sinDegrees(float degrees) {
+    return std::sin(degrees * kRadians);
+}
+float atan2Degrees(float y, float x) {
+    return std::atan2(y, x) / kRadians;
+}
 
 void setToSetup(SkeletonBone& bone, const BoneData& data) {
     bone.x = data.x;
@@ -28,18 +34,36 @@ void setToSetup(SkeletonBone& bone, const BoneData& data) {
 // Keyed bone values are relative to the setup pose: added, or multiplied for scale.
 void setProperty(SkeletonBone& bone, const BoneData& setup, BoneProperty property, float value) {
     switch (property) {
-    case BoneProperty::Rotation: bone.rotation = setup.rotation + value; break;
-    case BoneProperty::X: bone.x = setup.x + value; break;
-    case BoneProperty::Y: bone.y = setup.y + value; break;
-    case BoneProperty::ScaleX: bone.scaleX = setup.scaleX * value; break;
-    case BoneProperty::ScaleY: bone.scaleY = setup.scaleY * value; break;
-    case BoneProperty::ShearX: bone.shearX = setup.shearX + value; break;
-    case BoneProperty::ShearY: bone.shearY = setup.shearY + value; break;
+        case BoneProperty::Rotation:
+            bone.rotation = setup.rotation + value;
+            break;
+        case BoneProperty::X:
+            bone.x = setup.x + value;
+            break;
+        case BoneProperty::Y:
+            bone.y = setup.y + value;
+            break;
+        case BoneProperty::ScaleX:
+            bone.scaleX = setup.scaleX * value;
+            break;
+        case BoneProperty::ScaleY:
+            bone.scaleY = setup.scaleY * value;
+            break;
+        case BoneProperty::ShearX:
+            bone.shearX = setup.shearX + value;
+            break;
+        case BoneProperty::ShearY:
+            bone.shearY = setup.shearY + value;
+            break;
     }
 }
 
-float* channels(Color4F& color) { return &color.r; }
-const float* channels(const Color4F& color) { return &color.r; }
+float* channels(Color4F& color) {
+    return &color.r;
+}
+const float* channels(const Color4F& color) {
+    return &color.r;
+}
 
 // Parent's matrix (pa pb; pc pd) with the parent's scale and reflection taken out.
 void inheritWithoutRotation(const SkeletonBone& parent, SkeletonBone& bone) {
@@ -120,7 +144,8 @@ void SkeletonPose::setSlotToSetup(int slot, int firstChannel, int count) {
 }
 
 void SkeletonPose::resetKeyedBy(const SkeletonAnimation& animation) {
-    for (const ColorTimeline& t : animation.colors) setSlotToSetup(t.slot, t.firstChannel, t.keys.channels);
+    for (const ColorTimeline& t : animation.colors)
+        setSlotToSetup(t.slot, t.firstChannel, t.keys.channels);
     for (const AttachmentTimeline& t : animation.attachments) {
         const auto i = static_cast<std::size_t>(t.slot);
         slots_[i].attachment = data_->slots()[i].attachment;
@@ -136,7 +161,8 @@ void SkeletonPose::apply(const SkeletonAnimation& animation, float time, bool fi
         const auto n = static_cast<std::size_t>(t.keys.channels);
         if (t.keys.sample(time, {values, n})) {
             for (std::size_t j = 0; j < n; ++j) {
-                setProperty(bones_[bone], setup, static_cast<BoneProperty>(static_cast<std::size_t>(t.first) + j),
+                setProperty(bones_[bone], setup,
+                            static_cast<BoneProperty>(static_cast<std::size_t>(t.first) + j),
                             values[j]);
             }
         } else if (first) {
@@ -190,16 +216,24 @@ void SkeletonPose::updateWorldTransform() {
         bone.worldX = parent.a * bone.x + parent.b * bone.y + parent.worldX;
         bone.worldY = parent.c * bone.x + parent.d * bone.y + parent.worldY;
         switch (data.inherit) {
-        case BoneInherit::Normal:
-            bone.a = parent.a * la + parent.b * lc;
-            bone.b = parent.a * lb + parent.b * ld;
-            bone.c = parent.c * la + parent.d * lc;
-            bone.d = parent.c * lb + parent.d * ld;
-            break;
-        case BoneInherit::OnlyTranslation: bone.a = la, bone.b = lb, bone.c = lc, bone.d = ld; break;
-        case BoneInherit::NoRotationOrReflection: inheritWithoutRotation(parent, bone); break;
-        case BoneInherit::NoScale: inheritWithoutScale(parent, bone, true); break;
-        case BoneInherit::NoScaleOrReflection: inheritWithoutScale(parent, bone, false); break;
+            case BoneInherit::Normal:
+                bone.a = parent.a * la + parent.b * lc;
+                bone.b = parent.a * lb + parent.b * ld;
+                bone.c = parent.c * la + parent.d * lc;
+                bone.d = parent.c * lb + parent.d * ld;
+                break;
+            case BoneInherit::OnlyTranslation:
+                bone.a = la, bone.b = lb, bone.c = lc, bone.d = ld;
+                break;
+            case BoneInherit::NoRotationOrReflection:
+                inheritWithoutRotation(parent, bone);
+                break;
+            case BoneInherit::NoScale:
+                inheritWithoutScale(parent, bone, true);
+                break;
+            case BoneInherit::NoScaleOrReflection:
+                inheritWithoutScale(parent, bone, false);
+                break;
         }
     }
 }

@@ -57,7 +57,7 @@ private:
     bool legacy_ = false;  // 3.x: normalised curves, rotation keys wrapped to the shortest turn
     std::unordered_map<std::string, int> bones_;
     std::unordered_map<std::string, int> slots_;
-    std::vector<std::string> setupAttachments_;  // by slot; empty for none
+    std::vector<std::string> setupAttachments_;               // by slot; empty for none
     std::vector<std::unordered_map<std::string, int>> skin_;  // by slot: key -> attachment
     std::unordered_set<std::string> events_;
 };

@@ -72,7 +72,9 @@ pid_t writerOfTemporary(std::string_view name) {
     return error == std::errc() && end == tail.data() + dash && pid > 0 ? pid : 0;
 }
 
-bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+bool isRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 // A write beyond the process's file-size limit raises SIGXFSZ, which by default ends the
 // process. Ignored, the write fails with EFBIG and is reported like a full disk. A handler that
@@ -199,7 +201,8 @@ int removeLeftoverTemporaries(const std::string& folder) {
         if (::unlink(entry.path().c_str()) == 0) ++removed;
     }
     if (removed > 0) {
-        logInfo("removed " + std::to_string(removed) + " unfinished temporary file(s) from " + folder);
+        logInfo("removed " + std::to_string(removed) + " unfinished temporary file(s) from " +
+                folder);
     }
     return removed;
 }

@@ -23,7 +23,9 @@ LabelOptions normalized(LabelOptions options) {
 
 }  // namespace
 
-void Label::purgeFonts() { FontCache::instance().purge(); }
+void Label::purgeFonts() {
+    FontCache::instance().purge();
+}
 
 Label* Label::create(LabelOptions options) {
     return autoreleased(new Label(std::move(options)));

@@ -3,7 +3,6 @@
 
 #include "ui/Widget.h"
 
-
 namespace engine {
 
 // --- MenuItemSprite ---

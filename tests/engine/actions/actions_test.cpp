@@ -20,20 +20,40 @@ struct Row {
     float atStart, atMiddle, atEnd;
 };
 
-float x(Node& n) { return n.position().x; }
-float y(Node& n) { return n.position().y; }
-float opacity(Node& n) { return n.opacity(); }
-float visible(Node& n) { return n.isVisible() ? 1.0f : 0.0f; }
+float x(Node& n) {
+    return n.position().x;
+}
+float y(Node& n) {
+    return n.position().y;
+}
+float opacity(Node& n) {
+    return n.opacity();
+}
+float visible(Node& n) {
+    return n.isVisible() ? 1.0f : 0.0f;
+}
 
 const Row kRows[] = {
     {"MoveTo", [](Node& n) { n.setPosition(0, 0); },
-     [] { return MoveTo::create(2, {100, 0}); }, x, 0, 50, 100},
+     [] {
+         return MoveTo::create(2, {100, 0});
+     },
+     x, 0, 50, 100},
     {"MoveBy", [](Node& n) { n.setPosition(10, 10); },
-     [] { return MoveBy::create(2, {100, 50}); }, y, 10, 35, 60},
+     [] {
+         return MoveBy::create(2, {100, 50});
+     },
+     y, 10, 35, 60},
     {"JumpBy height", [](Node& n) { n.setPosition(0, 0); },
-     [] { return JumpBy::create(2, {100, 0}, 40, 1); }, y, 0, 40, 0},
+     [] {
+         return JumpBy::create(2, {100, 0}, 40, 1);
+     },
+     y, 0, 40, 0},
     {"JumpTo x", [](Node& n) { n.setPosition(20, 0); },
-     [] { return JumpTo::create(2, {120, 0}, 40, 2); }, x, 20, 70, 120},
+     [] {
+         return JumpTo::create(2, {120, 0}, 40, 2);
+     },
+     x, 20, 70, 120},
     {"ScaleTo", [](Node& n) { n.setScale(1); }, [] { return ScaleTo::create(2, 3); },
      [](Node& n) { return n.scaleX(); }, 1, 2, 3},
     {"ScaleBy", [](Node& n) { n.setScale(2, 1); }, [] { return ScaleBy::create(2, 3); },
@@ -42,27 +62,36 @@ const Row kRows[] = {
      [] { return RotateTo::create(2, 350); }, [](Node& n) { return n.rotation(); }, 10, 0, -10},
     {"RotateBy", [](Node& n) { n.setRotation(30); }, [] { return RotateBy::create(2, 90); },
      [](Node& n) { return n.rotation(); }, 30, 75, 120},
-    {"FadeTo", [](Node& n) { n.setOpacity(200); }, [] { return FadeTo::create(2, 100); },
-     opacity, 200, 150, 100},
-    {"FadeIn", [](Node& n) { n.setOpacity(0); }, [] { return FadeIn::create(2); }, opacity, 0,
-     128, 255},
-    {"FadeOut", [](Node& n) { n.setOpacity(255); }, [] { return FadeOut::create(2); }, opacity,
-     255, 128, 0},
+    {"FadeTo", [](Node& n) { n.setOpacity(200); }, [] { return FadeTo::create(2, 100); }, opacity,
+     200, 150, 100},
+    {"FadeIn", [](Node& n) { n.setOpacity(0); }, [] { return FadeIn::create(2); }, opacity, 0, 128,
+     255},
+    {"FadeOut", [](Node& n) { n.setOpacity(255); }, [] { return FadeOut::create(2); }, opacity, 255,
+     128, 0},
     {"Blink restores visibility", [](Node& n) { n.setVisible(true); },
      [] { return Blink::create(2, 2); }, visible, 0, 0, 1},
     {"DelayTime changes nothing", [](Node& n) { n.setPosition(7, 7); },
      [] { return DelayTime::create(2); }, x, 7, 7, 7},
     {"Place is instant", [](Node& n) { n.setPosition(0, 0); },
-     [] { return Place::create({5, 6}); }, y, 6, 6, 6},
-    {"Hide is instant", [](Node& n) { n.setVisible(true); }, [] { return Hide::create(); },
-     visible, 0, 0, 0},
+     [] {
+         return Place::create({5, 6});
+     },
+     y, 6, 6, 6},
+    {"Hide is instant", [](Node& n) { n.setVisible(true); }, [] { return Hide::create(); }, visible,
+     0, 0, 0},
     {"Show is instant", [](Node& n) { n.setVisible(false); }, [] { return Show::create(); },
      visible, 1, 1, 1},
     {"EaseExponentialOut", [](Node& n) { n.setPosition(0, 0); },
-     [] { return EaseExponentialOut::create(MoveTo::create(2, {100, 0})); }, x, 0, 96.875f, 100},
+     [] {
+         return EaseExponentialOut::create(MoveTo::create(2, {100, 0}));
+     },
+     x, 0, 96.875f, 100},
     // 2^-5 * sin((0.5 - 0.075) * 2pi / 0.3) + 1 = 1.015625: past the target, on its way back.
     {"EaseElasticOut overshoots", [](Node& n) { n.setPosition(0, 0); },
-     [] { return EaseElasticOut::create(MoveTo::create(2, {100, 0})); }, x, 0, 101.5625f, 100},
+     [] {
+         return EaseElasticOut::create(MoveTo::create(2, {100, 0}));
+     },
+     x, 0, 101.5625f, 100},
 };
 
 class ActionsTest : public ::testing::Test {
@@ -149,7 +178,8 @@ TEST_F(ActionsTest, PausedDirectorFreezesActions) {
 
 TEST_F(ActionsTest, WholeDelayEndsAfterItsFramesDespiteRounding) {
     bool fired = false;
-    node->runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([&] { fired = true; })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.4f), CallFunc::create([&] { fired = true; })));
     h.step(24);  // 0.4 s is 24 frames of 1/60 s after the starting frame
     EXPECT_FALSE(fired);
     h.step(1);

@@ -60,9 +60,7 @@ protected:
         FileSystem::instance().reset();
         FileSystem::instance().setAssetRoot(folder_.string());
     }
-    void TearDown() override {
-        FileSystem::instance().reset();
-    }
+    void TearDown() override { FileSystem::instance().reset(); }
 
     static inline fs::path folder_;
     static inline bool mp3Written_ = false;
@@ -204,13 +202,8 @@ TEST_F(SdlAudioTest, VolumesAreClampedAndReachPlayingEffects) {
     };
     const Case cases[] = {
         // volume gain  effect music
-        {1,      1,     128,   128},
-        {0.5f,   1,     64,    64},
-        {0.5f,   0.5f,  32,    64},
-        {2,      0.5f,  64,    128},
-        {-1,     1,     0,     0},
-        {1,      3,     128,   128},
-        {NAN,    0.5f,  64,    128},  // NaN keeps the volume it had
+        {1, 1, 128, 128}, {0.5f, 1, 64, 64}, {0.5f, 0.5f, 32, 64}, {2, 0.5f, 64, 128},
+        {-1, 1, 0, 0},    {1, 3, 128, 128},  {NAN, 0.5f, 64, 128},  // NaN keeps the volume it had
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "volume " << c.volume << " gain " << c.gain);
@@ -229,7 +222,7 @@ TEST_F(SdlAudioTest, VoiceDucksTheMusicUntilItEnds) {
     const EffectId voice = audio.playVoice("medium.wav");
     ASSERT_NE(voice, 0u);
     EXPECT_EQ(Mix_VolumeMusic(-1), 20);  // 64 at -10 dB
-    audio.setBackgroundMusicVolume(1);  // the player's volume changes under the duck
+    audio.setBackgroundMusicVolume(1);   // the player's volume changes under the duck
     EXPECT_EQ(Mix_VolumeMusic(-1), 40);
     audio.updateDuck();
     EXPECT_TRUE(audio.isMusicDucked());
@@ -303,7 +296,8 @@ TEST_F(SdlAudioTest, Mp3PlaysAsEffectAndAsMusic) {
 
 TEST_F(SdlAudioTest, OptionsOutsideTheLimitsAreBroughtInside) {
     // A frequency of a few hertz makes the dummy device sleep for minutes per buffer.
-    SdlAudio audio({.frequency = 1, .bufferFrames = 0, .effectChannels = 0, .maxEffectChannels = 0});
+    SdlAudio audio(
+        {.frequency = 1, .bufferFrames = 0, .effectChannels = 0, .maxEffectChannels = 0});
     int frequency = 0;
     Mix_QuerySpec(&frequency, nullptr, nullptr);
     EXPECT_GE(frequency, 8000);

@@ -36,9 +36,9 @@ void writeWav(const std::filesystem::path& path, float seconds) {
     out.write("RIFF", 4);
     writeLittleEndian(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    writeLittleEndian(out, 16, 4);               // fmt chunk size
-    writeLittleEndian(out, 1, 2);                // PCM
-    writeLittleEndian(out, 1, 2);                // mono
+    writeLittleEndian(out, 16, 4);  // fmt chunk size
+    writeLittleEndian(out, 1, 2);   // PCM
+    writeLittleEndian(out, 1, 2);   // mono
     writeLittleEndian(out, kSampleRate, 4);
     writeLittleEndian(out, kSampleRate * 2, 4);  // bytes per second
     writeLittleEndian(out, 2, 2);                // bytes per frame
@@ -66,8 +66,8 @@ bool writeMp3(const std::filesystem::path& path, float seconds) {
                                            static_cast<int>(samples.size()), mp3.data(),
                                            static_cast<int>(mp3.size()));
     if (encoded < 0) return false;
-    const int flushed = lame_encode_flush(lame.get(), mp3.data() + encoded,
-                                          static_cast<int>(mp3.size()) - encoded);
+    const int flushed =
+        lame_encode_flush(lame.get(), mp3.data() + encoded, static_cast<int>(mp3.size()) - encoded);
     if (flushed < 0) return false;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(mp3.data()), encoded + flushed);

@@ -70,15 +70,15 @@ TEST(SdlImageCodec, MeasuresPngJpegAndTiffHeadersWithoutDecoding) {
     const auto png = codec.encodePng(gradient(16, 9));
     ASSERT_TRUE(png);
     // A JPEG: an application segment, then the frame header (height 300, width 4464).
-    const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00,
-                                            0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x01, 0x2C, 0x11, 0x70};
+    const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF,
+                                            0xC0, 0x00, 0x0B, 0x08, 0x01, 0x2C, 0x11, 0x70};
     // TIFFs of both byte orders: width 40000 as a long, length 30 as a short.
-    const std::vector<std::uint8_t> tiffLittle = {'I', 'I', 42, 0, 8, 0, 0, 0, 2, 0,
-                                                  0x00, 0x01, 4, 0, 1, 0, 0, 0, 0x40, 0x9C, 0, 0,
-                                                  0x01, 0x01, 3, 0, 1, 0, 0, 0, 30, 0, 0, 0};
-    const std::vector<std::uint8_t> tiffBig = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 2,
-                                               0x01, 0x00, 0, 4, 0, 0, 0, 1, 0, 0, 0x9C, 0x40,
-                                               0x01, 0x01, 0, 3, 0, 0, 0, 1, 0, 30, 0, 0};
+    const std::vector<std::uint8_t> tiffLittle = {
+        'I', 'I',  42,   0, 8, 0,    0,    0, 2, 0, 0x00, 0x01, 4, 0,  1, 0, 0,
+        0,   0x40, 0x9C, 0, 0, 0x01, 0x01, 3, 0, 1, 0,    0,    0, 30, 0, 0, 0};
+    const std::vector<std::uint8_t> tiffBig = {'M', 'M', 0, 42, 0, 0, 0, 8,  0,    2,    0x01, 0x00,
+                                               0,   4,   0, 0,  0, 1, 0, 0,  0x9C, 0x40, 0x01, 0x01,
+                                               0,   3,   0, 0,  0, 1, 0, 30, 0,    0};
     const struct {
         const char* what;
         std::vector<std::uint8_t> bytes;

@@ -7,13 +7,13 @@
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
 #include <engine/EventListener.h>
-#include <engine/Touch.h>
 #include <engine/Image.h>
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
 #include <engine/Services.h>
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
+#include <engine/Touch.h>
 
 #include <harness/Recorders.h>
 
@@ -100,8 +100,8 @@ TEST_F(PlatformTest, ClosingTheWindowStopsTheLoop) {
 
 TEST_F(PlatformTest, MinimiseAndRestoreAreBackgroundAndForeground) {
     std::vector<std::string> seen;
-    platform->setLifecycle({[&] { seen.push_back("background"); },
-                            [&] { seen.push_back("foreground"); }});
+    platform->setLifecycle(
+        {[&] { seen.push_back("background"); }, [&] { seen.push_back("foreground"); }});
     push(SDL_WINDOWEVENT_MINIMIZED);
     push(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(platform->pumpEvents());

@@ -61,8 +61,8 @@ TEST_F(TouchDispatchTest, SwallowingClaimerHidesTheTouchFromLowerListeners) {
     listen("swallower", 1, true, true);
     listen("decliner", 2, false, true);
     h.tap({10, 10});
-    EXPECT_EQ(log, (std::vector<std::string>{"decliner began", "swallower began",
-                                             "swallower ended"}))
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"decliner began", "swallower began", "swallower ended"}))
         << "a swallowing listener that declines lets the touch through";
 }
 

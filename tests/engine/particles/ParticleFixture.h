@@ -30,14 +30,34 @@ public:
     // particles living 1 s, at rest, with no variance, drawn with "spark.png".
     static Plist complete() {
         Plist p;
-        for (const char* zero :
-             {"particleLifespanVariance", "emitterType", "sourcePositionx", "sourcePositiony",
-              "sourcePositionVariancex", "sourcePositionVariancey", "angle", "angleVariance",
-              "speed", "speedVariance", "gravityx", "gravityy", "radialAcceleration",
-              "radialAccelVariance", "tangentialAcceleration", "tangentialAccelVariance",
-              "maxRadius", "maxRadiusVariance", "minRadius", "minRadiusVariance", "rotatePerSecond",
-              "rotatePerSecondVariance", "startParticleSizeVariance", "finishParticleSizeVariance",
-              "rotationStart", "rotationStartVariance", "rotationEnd", "rotationEndVariance"}) {
+        for (const char* zero : {"particleLifespanVariance",
+                                 "emitterType",
+                                 "sourcePositionx",
+                                 "sourcePositiony",
+                                 "sourcePositionVariancex",
+                                 "sourcePositionVariancey",
+                                 "angle",
+                                 "angleVariance",
+                                 "speed",
+                                 "speedVariance",
+                                 "gravityx",
+                                 "gravityy",
+                                 "radialAcceleration",
+                                 "radialAccelVariance",
+                                 "tangentialAcceleration",
+                                 "tangentialAccelVariance",
+                                 "maxRadius",
+                                 "maxRadiusVariance",
+                                 "minRadius",
+                                 "minRadiusVariance",
+                                 "rotatePerSecond",
+                                 "rotatePerSecondVariance",
+                                 "startParticleSizeVariance",
+                                 "finishParticleSizeVariance",
+                                 "rotationStart",
+                                 "rotationStartVariance",
+                                 "rotationEnd",
+                                 "rotationEndVariance"}) {
             p.real(zero, 0);
         }
         for (const char* channel : {"Red", "Green", "Blue", "Alpha"}) {

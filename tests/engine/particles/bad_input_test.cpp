@@ -21,7 +21,7 @@ constexpr const char* kBroken = "Broken.plist";
 struct Case {
     const char* what;
     std::optional<std::string> content;  // nullopt: no such file
-    bool simulates;  // the settings are fine, only the texture failed
+    bool simulates;                      // the settings are fine, only the texture failed
     std::size_t warnings = 1;
 };
 
@@ -33,7 +33,8 @@ std::string withTexture(const std::string& imageData) {
 }
 
 std::vector<Case> cases() {
-    const std::vector<std::uint8_t> notAnImage{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+    const std::vector<std::uint8_t> notAnImage{'h', 'e', 'l', 'l', 'o', ' ',
+                                               'w', 'o', 'r', 'l', 'd'};
     const std::vector<std::uint8_t> fakePng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0};
     std::vector<std::uint8_t> cutGzip = compressed(fakePng, Wrapping::Gzip);
     cutGzip.resize(cutGzip.size() / 2);
@@ -46,9 +47,10 @@ std::vector<Case> cases() {
         {"malformed number", Plist::complete().set("speed", "<real>1,5</real>").xml(), false},
         {"bad base64", withTexture("H4sI*not base64*"), true},
         {"bad gzip", withTexture(base64(cutGzip)), true},
-        {"gzip of something that is no image", withTexture(base64(compressed(notAnImage, Wrapping::Gzip))),
+        {"gzip of something that is no image",
+         withTexture(base64(compressed(notAnImage, Wrapping::Gzip))), true},
+        {"PNG signature, broken image", withTexture(base64(compressed(fakePng, Wrapping::Gzip))),
          true},
-        {"PNG signature, broken image", withTexture(base64(compressed(fakePng, Wrapping::Gzip))), true},
         // The file system names the missing image, the system names the plist.
         {"named image missing, nothing embedded",
          Plist::complete().string("textureFileName", "absent.png").xml(), true, 2},
@@ -97,7 +99,8 @@ TEST_F(BadInputTest, AutoRemovingSystemOfAnUnusableFileLeavesAtOnce) {
         FileSystem::instance().purgeCache();
         if (c.content) assets.writeBytes(kBroken, *c.content);
         LogCapture quiet;
-        RefPtr<ParticleSystem> system = ParticleSystem::create({.file = kBroken, .autoRemove = true});
+        RefPtr<ParticleSystem> system =
+            ParticleSystem::create({.file = kBroken, .autoRemove = true});
         layer->addChild(system.get());
         EXPECT_TRUE(system->isFinished());
         h.step();

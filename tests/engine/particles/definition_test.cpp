@@ -9,8 +9,8 @@
 #include "ParticleFixture.h"
 
 using namespace engine;
-using particletest::Plist;
 using particletest::LogCapture;
+using particletest::Plist;
 
 namespace {
 
@@ -22,7 +22,9 @@ std::optional<ParticleDefinition> parse(const std::string& text) {
     return parseParticleDefinition(text, kFile);
 }
 
-std::optional<ParticleDefinition> parse(const Plist& plist) { return parse(plist.xml()); }
+std::optional<ParticleDefinition> parse(const Plist& plist) {
+    return parse(plist.xml());
+}
 
 TEST(ParticleDefinitionTest, EveryKeyReachesItsOwnSetting) {
     struct Case {
@@ -106,8 +108,8 @@ TEST(ParticleDefinitionTest, MinusOneMeansNoChangeForDurationFinishSizeAndMinRad
 }
 
 TEST(ParticleDefinitionTest, SpellingsToolsUseParseToTheSameSettings) {
-    const Plist base = Plist::complete().integer("maxParticles", 60).real("speed", 25).real(
-        "particleLifespan", 2);
+    const Plist base =
+        Plist::complete().integer("maxParticles", 60).real("speed", 25).real("particleLifespan", 2);
     const std::string plain = base.xml();
     std::string commented = plain;
     const std::string keyLine = "\n    <key>";
@@ -121,16 +123,19 @@ TEST(ParticleDefinitionTest, SpellingsToolsUseParseToTheSameSettings) {
         std::string text;
     };
     const Case cases[] = {
-        {"integers written as reals",
-         Plist(base).real("maxParticles", 60).real("emitterType", 0).real("blendFuncSource", 770)
-             .xml()},
+        {"integers written as reals", Plist(base)
+                                          .real("maxParticles", 60)
+                                          .real("emitterType", 0)
+                                          .real("blendFuncSource", 770)
+                                          .xml()},
         {"reals written as integers",
          Plist(base).integer("speed", 25).integer("particleLifespan", 2).xml()},
         {"numbers in strings",
          Plist(base).string("speed", " 25 ").string("maxParticles", "60").xml()},
-        {"exponent and plus sign",
-         Plist(base).set("speed", "<real>2.5e1</real>").set("maxParticles", "<integer>+60</integer>")
-             .xml()},
+        {"exponent and plus sign", Plist(base)
+                                       .set("speed", "<real>2.5e1</real>")
+                                       .set("maxParticles", "<integer>+60</integer>")
+                                       .xml()},
         {"keys in another order", base.reversed().xml()},
         {"comments between elements", commented},
         {"a duplicate key: the last one wins",
@@ -158,7 +163,8 @@ TEST(ParticleDefinitionTest, SpellingsToolsUseParseToTheSameSettings) {
 }
 
 TEST(ParticleDefinitionTest, StringEntitiesAndCharacterReferencesAreDecoded) {
-    const auto d = parse(Plist::complete().string("textureFileName", "a &amp; b&#x2F;c &lt;1&gt;.png"));
+    const auto d =
+        parse(Plist::complete().string("textureFileName", "a &amp; b&#x2F;c &lt;1&gt;.png"));
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->textureFileName, "a & b/c <1>.png");
 }
@@ -178,7 +184,7 @@ TEST(ParticleDefinitionTest, BlendEnumsMapToFactorsForPremultipliedTextures) {
     using F = BlendFactor;
     const Case cases[] = {
         {770, 771, {F::One, F::OneMinusSrcAlpha}, false},  // straight alpha: normal
-        {770, 1, {F::One, F::One}, false},                  // additive glow
+        {770, 1, {F::One, F::One}, false},                 // additive glow
         {1, 771, {F::One, F::OneMinusSrcAlpha}, false},
         {1, 1, {F::One, F::One}, false},
         {774, 771, {F::DstColor, F::OneMinusSrcAlpha}, false},
@@ -226,9 +232,9 @@ TEST(ParticleDefinitionTest, MissingKeysTakeDefaultsWithOneWarningListingThem) {
 
 TEST(ParticleDefinitionTest, KeysOfTheOtherModeAreNotMissed) {
     Plist radialOnly = Plist::complete().integer("emitterType", 1);
-    for (const char* key : {"speed", "speedVariance", "gravityx", "gravityy", "radialAcceleration",
-                            "radialAccelVariance", "tangentialAcceleration",
-                            "tangentialAccelVariance"}) {
+    for (const char* key :
+         {"speed", "speedVariance", "gravityx", "gravityy", "radialAcceleration",
+          "radialAccelVariance", "tangentialAcceleration", "tangentialAccelVariance"}) {
         radialOnly.erase(key);
     }
     LogCapture warnings;
@@ -290,16 +296,16 @@ TEST(ParticleDefinitionTest, UnusableFileGivesNothingAndOneWarningSayingWhy) {
         {"no maxParticles", Plist::complete().erase("maxParticles").xml(), "maxParticles"},
         {"no particleLifespan", Plist::complete().erase("particleLifespan").xml(),
          "particleLifespan"},
-        {"key without a value", std::string(complete).replace(complete.find("</dict>"), 7,
-                                                              "<key>orphan</key></dict>"),
+        {"key without a value",
+         std::string(complete).replace(complete.find("</dict>"), 7, "<key>orphan</key></dict>"),
          "orphan"},
         {"key followed by a key", withInDict("<key>first</key>"), "first"},
         {"value without a key", withInDict("<real>1</real>"), "without a key"},
         {"decimal comma", Plist::complete().set("speed", "<real>1,5</real>").xml(), "1,5"},
         {"word for a number", Plist::complete().set("maxParticles", "<integer>ten</integer>").xml(),
          "ten"},
-        {"fraction in an integer", Plist::complete().set("maxParticles", "<integer>1.5</integer>")
-             .xml(), "1.5"},
+        {"fraction in an integer",
+         Plist::complete().set("maxParticles", "<integer>1.5</integer>").xml(), "1.5"},
         {"not a number", Plist::complete().set("angle", "<real>nan</real>").xml(), "nan"},
         {"infinity", Plist::complete().set("angle", "<real>inf</real>").xml(), "inf"},
         {"beyond float range", Plist::complete().set("angle", "<real>1e999</real>").xml(), "1e999"},

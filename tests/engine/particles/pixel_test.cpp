@@ -18,7 +18,9 @@ namespace {
 constexpr int kSide = 64;
 
 // Pixel at (x, y) with y counted up from the bottom, as the target's space is.
-Color4B pixel(const Image& image, int x, int y) { return image.at(x, image.height - 1 - y); }
+Color4B pixel(const Image& image, int x, int y) {
+    return image.at(x, image.height - 1 - y);
+}
 
 TEST(ParticlePixelTest, EmittedParticlesShowInARenderTargetWithTheFileBlend) {
     harness::AssetFolder assets;

@@ -19,14 +19,18 @@ namespace {
 constexpr float kTolerance = 1e-3f;
 
 // One particle born per frame (60 per second over a life of 1 s), at rest, until told otherwise.
-Plist perFrame() { return Plist::complete().integer("maxParticles", 60).real("particleLifespan", 1); }
+Plist perFrame() {
+    return Plist::complete().integer("maxParticles", 60).real("particleLifespan", 1);
+}
 
 // A system emitting for `duration` seconds: 20 particles per second, each living 1 s.
 Plist finite(double duration) {
     return Plist::complete().integer("maxParticles", 20).real("duration", duration);
 }
 
-float degrees(Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi_v<float>; }
+float degrees(Vec2 v) {
+    return std::atan2(v.y, v.x) * 180 / std::numbers::pi_v<float>;
+}
 
 using SystemTest = ParticleTest;
 
@@ -69,9 +73,8 @@ TEST_F(SystemTest, LiveCountNeverExceedsMaxParticles) {
 TEST_F(SystemTest, EmitterDoesNotSaveUpTimeWhileFull) {
     // One slot, two births a second, each living 0.5 s: after a death the slot stays empty for
     // a whole period instead of being refilled from time saved up while it was taken.
-    ParticleSystem* system = start(Plist::complete()
-                                       .integer("maxParticles", 1)
-                                       .real("particleLifespan", 0.5));
+    ParticleSystem* system =
+        start(Plist::complete().integer("maxParticles", 1).real("particleLifespan", 0.5));
     std::vector<std::size_t> counts;
     for (int frame = 0; frame < 150; ++frame) {
         h.step();
@@ -160,8 +163,8 @@ TEST_F(SystemTest, SystemStoppedAtCreationEmitsNothingUntilReset) {
 }
 
 TEST_F(SystemTest, SourcePositionPlacesTheSystemUntilTheGameMovesIt) {
-    ParticleSystem* system = make(Plist::complete().real("sourcePositionx", 30).real(
-        "sourcePositiony", 40));
+    ParticleSystem* system =
+        make(Plist::complete().real("sourcePositionx", 30).real("sourcePositiony", 40));
     EXPECT_EQ(system->position(), (Vec2{30, 40}));
 }
 
@@ -173,7 +176,8 @@ TEST_F(SystemTest, GravityParticleMovesByItsSpeedAndGravity) {
     ASSERT_EQ(quads.size(), static_cast<std::size_t>(kSteps));
     // Velocity first, then position, every step: p(n) = v n dt + g dt² n (n + 1) / 2.
     const float n = kSteps;
-    const Vec2 expected = kEmitterAt + Vec2{100 * n * kFrame, -50 * kFrame * kFrame * n * (n + 1) / 2};
+    const Vec2 expected =
+        kEmitterAt + Vec2{100 * n * kFrame, -50 * kFrame * kFrame * n * (n + 1) / 2};
     EXPECT_NEAR(centre(quads.front()).x, expected.x, kTolerance);
     EXPECT_NEAR(centre(quads.front()).y, expected.y, kTolerance);
     // The one born this frame has moved one step.
@@ -316,12 +320,13 @@ TEST_F(SystemTest, FileExportedForYDownIsMirroredVertically) {
 TEST_F(SystemTest, PositionTypeDecidesWhatParticlesFollow) {
     struct Case {
         int positionType;
-        Vec2 expected;  // the first particle after the emitter moved by (100, 0), its parent by (0, 50)
+        Vec2 expected;  // the first particle after the emitter moved by (100, 0), its parent by (0,
+                        // 50)
     };
     const Case cases[] = {
-        {0, kEmitterAt},                      // free: stays where it was born
-        {1, kEmitterAt + Vec2{0, 50}},        // relative: follows the parent only
-        {2, kEmitterAt + Vec2{100, 50}},      // grouped: moves with the emitter
+        {0, kEmitterAt},                  // free: stays where it was born
+        {1, kEmitterAt + Vec2{0, 50}},    // relative: follows the parent only
+        {2, kEmitterAt + Vec2{100, 50}},  // grouped: moves with the emitter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.positionType);
@@ -366,9 +371,8 @@ TEST_F(SystemTest, FreeParticlesStayPutUnderARotatedScaledParent) {
 }
 
 TEST_F(SystemTest, AllParticlesGoToTheRendererAsOneBatch) {
-    ParticleSystem* system = start(perFrame()
-                                       .integer("blendFuncSource", 770)
-                                       .integer("blendFuncDestination", 1));
+    ParticleSystem* system =
+        start(perFrame().integer("blendFuncSource", 770).integer("blendFuncDestination", 1));
     system->setGlobalZOrder(5);
     h.step(20);
     ASSERT_EQ(recorder.calls.size(), 1u);

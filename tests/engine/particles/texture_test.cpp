@@ -17,7 +17,9 @@ namespace {
 constexpr Color4B kTeal{10, 200, 180, 255};
 
 // A 3 x 5 teal image, unlike the 4 x 4 white "spark.png".
-Image embeddedImage() { return Image::filled(3, 5, kTeal); }
+Image embeddedImage() {
+    return Image::filled(3, 5, kTeal);
+}
 
 bool isEmbedded(const Texture* texture) {
     return texture != nullptr && texture->pixelWidth() == 3 && texture->pixelHeight() == 5;
@@ -46,9 +48,10 @@ TEST_F(TextureTest, EmbeddedImageDecodesFromEveryWrapping) {
         ParticleSystem::purgeDefinitions();
         TextureCache::instance().reset();
         LogCapture warnings;
-        const ParticleSystem* system =
-            make(Plist::complete().erase("textureFileName").string(
-                "textureImageData", embedded(embeddedImage(), c.wrapping, c.lineLength)));
+        const ParticleSystem* system = make(
+            Plist::complete()
+                .erase("textureFileName")
+                .string("textureImageData", embedded(embeddedImage(), c.wrapping, c.lineLength)));
         ASSERT_TRUE(isEmbedded(system->texture()));
         EXPECT_EQ(system->texture()->pendingPixels().at(1, 2), kTeal);
         EXPECT_TRUE(warnings.lines.empty()) << warnings.joined();
@@ -75,8 +78,10 @@ TEST_F(TextureTest, NamedImageComesFirstAndEmbeddedOneStandsIn) {
         SCOPED_TRACE(c.what);
         ParticleSystem::purgeDefinitions();
         TextureCache::instance().reset();
-        Plist plist = Plist::complete().erase("textureFileName").string(
-            "textureImageData", c.embeddedGood ? embedded(embeddedImage()) : "%%%");
+        Plist plist =
+            Plist::complete()
+                .erase("textureFileName")
+                .string("textureImageData", c.embeddedGood ? embedded(embeddedImage()) : "%%%");
         if (c.fileName) plist.string("textureFileName", c.fileName);
         LogCapture warnings;
         const ParticleSystem* system = make(plist);
@@ -95,8 +100,9 @@ TEST_F(TextureTest, TextureNameIsTakenFromThePlistsFolder) {
 }
 
 TEST_F(TextureTest, SystemsOfOneFileShareItsDefinitionAndTexture) {
-    const Plist plist = Plist::complete().erase("textureFileName").string(
-        "textureImageData", embedded(embeddedImage()));
+    const Plist plist = Plist::complete()
+                            .erase("textureFileName")
+                            .string("textureImageData", embedded(embeddedImage()));
     const ParticleSystem* first = make(plist);
     // Parsed once: a later change to the file is not seen until the definitions are purged.
     assets.writeBytes("Test.plist", Plist(plist).integer("maxParticles", 3).xml());

@@ -1,9 +1,9 @@
 // Shared pieces of the render tests: captured warnings and image fixtures.
 #pragma once
 
-#include <harness/Recorders.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
+#include <harness/Recorders.h>
 
 #include <zlib.h>
 
@@ -38,12 +38,14 @@ inline engine::Image quadrants(int width, int height) {
 
 // A PNG of `image` whose header, with a valid checksum, claims `width` x `height` instead: a
 // decoder believing it allocates for that many pixels.
-inline std::string pngClaiming(const engine::Image& image, std::uint32_t width, std::uint32_t height) {
+inline std::string pngClaiming(const engine::Image& image, std::uint32_t width,
+                               std::uint32_t height) {
     const auto png = engine::ImageCodec::instance()->encodePng(image);
     if (!png) return {};
     std::string bytes(png->begin(), png->end());
     const auto put = [&bytes](std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
     };
     put(16, width);
     put(20, height);

@@ -24,7 +24,8 @@ constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255,
 
 // Frame pixel at design-space (x, y) on a design-sized surface (y up).
 Color4B at(const Image& frame, float x, float y) {
-    const float sx = static_cast<float>(frame.width) / 1024, sy = static_cast<float>(frame.height) / 768;
+    const float sx = static_cast<float>(frame.width) / 1024,
+                sy = static_cast<float>(frame.height) / 768;
     return frame.at(static_cast<int>(x * sx), frame.height - 1 - static_cast<int>(y * sy));
 }
 
@@ -57,7 +58,8 @@ protected:
 };
 
 TEST_F(FrameTest, SpritesOfOneTextureAreOneDrawCall) {
-    for (int i = 0; i < 200; ++i) add("Red.png", {float(i % 20) * 40 + 20, float(i / 20) * 40 + 20});
+    for (int i = 0; i < 200; ++i)
+        add("Red.png", {float(i % 20) * 40 + 20, float(i / 20) * 40 + 20});
     EXPECT_EQ(drawCalls(), 1);
     const Image frame = h.frame();
     EXPECT_EQ(at(frame, 20, 20), kRed);

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <fstream>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "RenderTestSupport.h"
 
@@ -25,7 +25,9 @@ constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255,
     kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
 
 // Pixel at (x, y) with y counted up from the bottom, as the target's space is.
-Color4B pixel(const Image& image, int x, int y) { return image.at(x, image.height - 1 - y); }
+Color4B pixel(const Image& image, int x, int y) {
+    return image.at(x, image.height - 1 - y);
+}
 
 class TargetTest : public ::testing::Test {
 protected:
@@ -62,6 +64,7 @@ TEST_F(TargetTest, SpriteLandsWithItsAnchorRotationScaleFlipAndTint) {
         Rect box;  // where it covers, target pixels, y up
         Color4B topLeft, topRight, bottomLeft, bottomRight;
     };
+    // clang-format off
     const Case cases[] = {
         {"centred on its position", {0.5f, 0.5f}, 0, 1, false, false, {}, {{24, 24}, {16, 16}},
          kRed, kGreen, kBlue, kWhite},
@@ -77,7 +80,8 @@ TEST_F(TargetTest, SpriteLandsWithItsAnchorRotationScaleFlipAndTint) {
          kGreen},
         {"red tint", {0.5f, 0.5f}, 0, 1, false, false, {255, 0, 0}, {{24, 24}, {16, 16}}, kRed,
          {0, 0, 0, 255}, {0, 0, 0, 255}, kRed},
-    };
+    };  // clang-format on
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         target->clear({0, 0, 0, 0});

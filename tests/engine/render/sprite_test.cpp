@@ -50,7 +50,8 @@ TEST_F(SpriteLogic, MissingOrCorruptImageGivesEmptySpriteAndOneWarningPerName) {
 
 // Refused from the header alone: decoding it would take 14 GB.
 TEST_F(SpriteLogic, ImageClaimingHugeDimensionsIsMissingWithOneWarningNamingIt) {
-    assets.writeBytes("DressPanel.png", rendertest::pngClaiming(Image::filled(2, 2, {}), 60000, 60000));
+    assets.writeBytes("DressPanel.png",
+                      rendertest::pngClaiming(Image::filled(2, 2, {}), 60000, 60000));
     rendertest::LogCapture warnings;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Sprite::create("DressPanel.png")->texture(), nullptr);
     ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
@@ -154,10 +155,10 @@ TEST(ProgressBar, RevealedPartFollowsMidpointAndRate) {
         Rect revealed;
     };
     const Case cases[] = {
-        {{0, 1}, {0, 1}, 0, {{0, 1}, {1, 0}}},       // from the top edge: nothing yet
+        {{0, 1}, {0, 1}, 0, {{0, 1}, {1, 0}}},           // from the top edge: nothing yet
         {{0, 1}, {0, 1}, 25, {{0, 0.75f}, {1, 0.25f}}},  // the top quarter
         {{0, 1}, {0, 1}, 100, {{0, 0}, {1, 1}}},
-        {{0, 0}, {1, 0}, 50, {{0, 0}, {0.5f, 1}}},   // from the left edge
+        {{0, 0}, {1, 0}, 50, {{0, 0}, {0.5f, 1}}},            // from the left edge
         {{0.5f, 0.5f}, {1, 0}, 50, {{0.25f, 0}, {0.5f, 1}}},  // from the middle outward
     };
     Sprite* sprite = Sprite::create();

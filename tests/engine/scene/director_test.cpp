@@ -82,7 +82,10 @@ TEST(Director, FadeSwitchesHalfWayAndIgnoresInputMeanwhile) {
     Scene* first = Scene::create();
     int touches = 0;
     auto* listener = TouchListener::create();
-    listener->onTouchBegan = [&](Touch*, Event*) { ++touches; return true; };
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
     Director::instance().eventDispatcher().addListener(listener, first);
     h.run(first);
     Scene* second = Scene::create();

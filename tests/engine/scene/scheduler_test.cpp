@@ -45,10 +45,12 @@ TEST_F(SchedulerTest, CancelByKeyLeavesOthers) {
 
 TEST_F(SchedulerTest, PerFrameCallbackRunsEveryFrameUntilItStopsItself) {
     int frames = 0;
-    node->schedule([&](float dt) {
-        EXPECT_FLOAT_EQ(dt, harness::Harness::kFrame);
-        if (++frames == 3) node->unschedule("tick");
-    }, "tick");
+    node->schedule(
+        [&](float dt) {
+            EXPECT_FLOAT_EQ(dt, harness::Harness::kFrame);
+            if (++frames == 3) node->unschedule("tick");
+        },
+        "tick");
     h.step(10);
     EXPECT_EQ(frames, 3);
 }

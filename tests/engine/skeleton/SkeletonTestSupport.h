@@ -2,12 +2,12 @@
 // fixture files, and a renderer that records what it is handed.
 #pragma once
 
-#include <harness/Recorders.h>
 #include <engine/Log.h>
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/SkeletonAtlas.h>
 #include <engine/SkeletonData.h>
+#include <harness/Recorders.h>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,13 @@ using harness::LogCapture;
 struct DrainPoolAtExit final : testing::Environment {
     void TearDown() override { engine::AutoreleasePool::instance().drain(); }
 };
-inline testing::Environment* const kDrainPoolAtExit = testing::AddGlobalTestEnvironment(new DrainPoolAtExit);
+inline testing::Environment* const kDrainPoolAtExit =
+    testing::AddGlobalTestEnvironment(new DrainPoolAtExit);
 
 // The committed fixture folder (tests/data/skeleton).
-inline std::filesystem::path fixtureFolder() { return SKELETON_FIXTURES; }
+inline std::filesystem::path fixtureFolder() {
+    return SKELETON_FIXTURES;
+}
 
 inline std::string readFixture(std::string_view name) {
     std::ifstream in(fixtureFolder() / name, std::ios::binary);
@@ -49,7 +52,8 @@ struct Parsed {
 inline Parsed parse(std::string_view json, std::string_view atlasText = {}, float scale = 1) {
     Parsed parsed;
     parsed.atlas = engine::SkeletonAtlas::parse(atlasText, "inline.atlas");
-    if (parsed.atlas) parsed.data = engine::SkeletonData::parse(json, *parsed.atlas, scale, "inline.json");
+    if (parsed.atlas)
+        parsed.data = engine::SkeletonData::parse(json, *parsed.atlas, scale, "inline.json");
     return parsed;
 }
 

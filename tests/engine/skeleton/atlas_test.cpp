@@ -47,9 +47,11 @@ TEST(SkeletonAtlasTest, LegacyCurrentAndMixedFormsGiveTheSameRecords) {
         const AtlasRegion* head = atlas->findRegion("head");
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->page, 0);
-        EXPECT_EQ((std::array{head->x, head->y, head->width, head->height}), (std::array{2, 2, 120, 132}));
-        EXPECT_EQ((std::array{head->offsetX, head->offsetY, head->originalWidth, head->originalHeight}),
-                  (std::array{2, 1, 124, 136}));
+        EXPECT_EQ((std::array{head->x, head->y, head->width, head->height}),
+                  (std::array{2, 2, 120, 132}));
+        EXPECT_EQ(
+            (std::array{head->offsetX, head->offsetY, head->originalWidth, head->originalHeight}),
+            (std::array{2, 1, 124, 136}));
         EXPECT_FALSE(head->rotated);
 
         const AtlasRegion* arm = atlas->findRegion("arm");
@@ -74,8 +76,11 @@ TEST(SkeletonAtlasTest, CornerUvsFollowThePackingRotation) {
     };
     const float u = 126.0f / 512, v = 2.0f / 256, u2 = 216.0f / 512, v2 = 42.0f / 256;
     const Case cases[] = {
-        {"head", {{{2.0f / 512, 134.0f / 256}, {2.0f / 512, 2.0f / 256}, {122.0f / 512, 2.0f / 256},
-                   {122.0f / 512, 134.0f / 256}}}},
+        {"head",
+         {{{2.0f / 512, 134.0f / 256},
+           {2.0f / 512, 2.0f / 256},
+           {122.0f / 512, 2.0f / 256},
+           {122.0f / 512, 134.0f / 256}}}},
         // Stored 90 x 40 from (126, 2): the image's top-left sits at the packed bottom-left.
         {"arm", {{{u2, v2}, {u, v2}, {u, v}, {u2, v}}}},
     };
@@ -88,7 +93,8 @@ TEST(SkeletonAtlasTest, CornerUvsFollowThePackingRotation) {
 
 TEST(SkeletonAtlasTest, RegionOutsideItsPageWarnsAndClampsUvs) {
     LogCapture warnings;
-    RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse("p.png\nsize: 16, 16\nr\nbounds: 8, 8, 16, 4\n", "p.atlas");
+    RefPtr<SkeletonAtlas> atlas =
+        SkeletonAtlas::parse("p.png\nsize: 16, 16\nr\nbounds: 8, 8, 16, 4\n", "p.atlas");
     ASSERT_TRUE(atlas);
     ASSERT_EQ(warnings.lines.size(), 1u);
     EXPECT_NE(warnings.lines[0].find("'r'"), std::string::npos);
@@ -98,8 +104,8 @@ TEST(SkeletonAtlasTest, RegionOutsideItsPageWarnsAndClampsUvs) {
 
 TEST(SkeletonAtlasTest, DuplicateRegionKeepsTheFirstWithOneWarning) {
     LogCapture warnings;
-    RefPtr<SkeletonAtlas> atlas =
-        SkeletonAtlas::parse("p.png\nsize: 16, 16\nr\nbounds: 0, 0, 2, 2\nr\nbounds: 4, 4, 2, 2\n", "p.atlas");
+    RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse(
+        "p.png\nsize: 16, 16\nr\nbounds: 0, 0, 2, 2\nr\nbounds: 4, 4, 2, 2\n", "p.atlas");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(warnings.lines.size(), 1u) << warnings.joined();
     EXPECT_EQ(atlas->findRegion("r")->x, 0);
@@ -107,12 +113,14 @@ TEST(SkeletonAtlasTest, DuplicateRegionKeepsTheFirstWithOneWarning) {
 
 TEST(SkeletonAtlasTest, PageWithoutSizeTakesTheImageSize) {
     engine::TextureCache::instance().reset();
-    engine::TextureCache::instance().add("sub/sized.png",
-                                         engine::Texture::create(engine::Image::filled(32, 16, {}), "sized"));
-    RefPtr<SkeletonAtlas> atlas = SkeletonAtlas::parse("sized.png\nr\nbounds: 0, 0, 16, 16\n", "sub/sized.atlas");
+    engine::TextureCache::instance().add(
+        "sub/sized.png", engine::Texture::create(engine::Image::filled(32, 16, {}), "sized"));
+    RefPtr<SkeletonAtlas> atlas =
+        SkeletonAtlas::parse("sized.png\nr\nbounds: 0, 0, 16, 16\n", "sub/sized.atlas");
     ASSERT_TRUE(atlas);
     atlas->loadPages("sub/");
-    EXPECT_EQ(atlas->pages()[0].texture.get(), engine::TextureCache::instance().find("sub/sized.png"));
+    EXPECT_EQ(atlas->pages()[0].texture.get(),
+              engine::TextureCache::instance().find("sub/sized.png"));
     EXPECT_EQ(atlas->pages()[0].width, 32);
     expectNear(atlas->cornerUvs(atlas->regions()[0])[3], {0.5f, 1});
     engine::TextureCache::instance().reset();

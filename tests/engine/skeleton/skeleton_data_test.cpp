@@ -57,7 +57,8 @@ TEST(SkeletonDataTest, EveryFormatVersionGivesTheSamePose) {
         ASSERT_TRUE(other.data);
         ASSERT_EQ(other.data->attachments().size(), 1u);
         for (std::size_t i = 0; i < 4; ++i) {
-            expectNear(other.data->attachments()[0].corners[i], reference.data->attachments()[0].corners[i]);
+            expectNear(other.data->attachments()[0].corners[i],
+                       reference.data->attachments()[0].corners[i]);
         }
         SkeletonPose expected(*reference.data);
         SkeletonPose actual(*other.data);
@@ -97,22 +98,31 @@ TEST(SkeletonDataTest, CurvesShapeTheSegmentFromTheirKey) {
     };
     const Case cases[] = {
         {"linear", "4.1", R"([{"value": 0}, {"time": 1, "value": 100}])", 0.25f, 30},
-        {"stepped holds", "4.1", R"([{"value": 0, "curve": "stepped"}, {"time": 1, "value": 100}])", 0.99f, 5},
-        {"stepped reaches", "4.1", R"([{"value": 0, "curve": "stepped"}, {"time": 1, "value": 100}])", 1, 105},
-        {"before the first key is setup", "4.1", R"([{"time": 0.5, "value": 40}, {"time": 1, "value": 100}])", 0.25f, 5},
+        {"stepped holds", "4.1", R"([{"value": 0, "curve": "stepped"}, {"time": 1, "value": 100}])",
+         0.99f, 5},
+        {"stepped reaches", "4.1",
+         R"([{"value": 0, "curve": "stepped"}, {"time": 1, "value": 100}])", 1, 105},
+        {"before the first key is setup", "4.1",
+         R"([{"time": 0.5, "value": 40}, {"time": 1, "value": 100}])", 0.25f, 5},
         {"after the last key holds", "4.1", R"([{"value": 0}, {"time": 1, "value": 100}])", 7, 105},
         {"absolute bezier on the diagonal is linear", "4.1",
-         R"([{"value": 0, "curve": [0.33333333, 33.333333, 0.66666667, 66.666667]}, {"time": 1, "value": 100}])", 0.25f, 30},
+         R"([{"value": 0, "curve": [0.33333333, 33.333333, 0.66666667, 66.666667]}, {"time": 1, "value": 100}])",
+         0.25f, 30},
         {"absolute bezier ease-in", "4.1",
-         R"([{"value": 0, "curve": [0.33333333, 0, 0.66666667, 0]}, {"time": 1, "value": 100}])", 0.5f, 17.5f},
+         R"([{"value": 0, "curve": [0.33333333, 0, 0.66666667, 0]}, {"time": 1, "value": 100}])",
+         0.5f, 17.5f},
         {"normalised bezier ease-in", "3.8.99",
-         R"([{"angle": 0, "curve": 0.33333333, "c3": 0.66666667, "c4": 0}, {"time": 1, "angle": 100}])", 0.5f, 17.5f},
+         R"([{"angle": 0, "curve": 0.33333333, "c3": 0.66666667, "c4": 0}, {"time": 1, "angle": 100}])",
+         0.5f, 17.5f},
         {"absolute bezier on a later segment", "4.1",
          R"([{"value": 0}, {"time": 2, "value": 0, "curve": [2.3333333, 0, 2.6666667, 0]}, {"time": 3, "value": 100}])",
          2.5f, 17.5f},
-        {"3.8 turns the short way", "3.8.99", R"([{"angle": 170}, {"time": 1, "angle": -170}])", 0.5f, 185},
-        {"4.x turns as written", "4.0.64", R"([{"value": 170}, {"time": 1, "value": -170}])", 0.5f, 5},
-        {"keys out of order are sorted", "4.1", R"([{"time": 1, "value": 10}, {"value": 0}])", 0.5f, 10},
+        {"3.8 turns the short way", "3.8.99", R"([{"angle": 170}, {"time": 1, "angle": -170}])",
+         0.5f, 185},
+        {"4.x turns as written", "4.0.64", R"([{"value": 170}, {"time": 1, "value": -170}])", 0.5f,
+         5},
+        {"keys out of order are sorted", "4.1", R"([{"time": 1, "value": 10}, {"value": 0}])", 0.5f,
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,14 +152,16 @@ TEST(SkeletonDataTest, DurationIsTheLastKeyOverEveryTimeline) {
         {"deform only (4.0)", R"({"deform": {"default": {"s": {"m": [{"time": 1.5}]}}}})", 1.5f},
         {"deform under attachments (4.1)",
          R"({"attachments": {"default": {"s": {"m": {"deform": [{"time": 4}]}}}}})", 4},
-        {"unknown timeline still counts", R"({"bones": {"b": {"inherit": [{"time": 6, "inherit": "noScale"}]}}})", 6},
+        {"unknown timeline still counts",
+         R"({"bones": {"b": {"inherit": [{"time": 6, "inherit": "noScale"}]}}})", 6},
         {"keys out of order", R"({"bones": {"b": {"rotate": [{"time": 2}, {"time": 1}]}}})", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string json =
             R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b"}], "events": {"hit": {}},
-                "animations": {"a": )" + std::string(c.animation) + "}}";
+                "animations": {"a": )" +
+            std::string(c.animation) + "}}";
         Parsed parsed = parse(json);
         ASSERT_TRUE(parsed.data);
         EXPECT_FLOAT_EQ(parsed.data->findAnimation("a")->duration, c.duration);
@@ -185,19 +197,25 @@ TEST(SkeletonDataTest, UndrawableAttachmentsAreSkippedWithAWarningEach) {
     ASSERT_TRUE(parsed.data);
     ASSERT_EQ(warnings.lines.size(), 3u) << warnings.joined();
     // Slots come in name order.
-    EXPECT_NE(warnings.lines[0].find("region 'x' not found in atlas inline.atlas"), std::string::npos) << warnings.joined();
-    EXPECT_NE(warnings.lines[1].find("'m' of slot 'mesh' is a mesh"), std::string::npos) << warnings.joined();
-    EXPECT_NE(warnings.lines[2].find("unknown type 'sparkle'"), std::string::npos) << warnings.joined();
+    EXPECT_NE(warnings.lines[0].find("region 'x' not found in atlas inline.atlas"),
+              std::string::npos)
+        << warnings.joined();
+    EXPECT_NE(warnings.lines[1].find("'m' of slot 'mesh' is a mesh"), std::string::npos)
+        << warnings.joined();
+    EXPECT_NE(warnings.lines[2].find("unknown type 'sparkle'"), std::string::npos)
+        << warnings.joined();
     const auto& slots = parsed.data->slots();
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(slots[i].attachment, -1) << slots[i].name;
     EXPECT_EQ(slots[4].attachment, 0);
 }
 
 TEST(SkeletonDataTest, SequenceDrawsItsSetupFrame) {
-    const std::string json = R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachment": "eye"}],
+    const std::string json =
+        R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachment": "eye"}],
       "skins": [{"name": "default", "attachments": {"s": {"eye": {"width": 2, "height": 2,
         "sequence": {"count": 3, "start": 1, "digits": 2, "setup": 1}}}}}]})";
-    Parsed parsed = parse(json, "p.png\nsize: 8, 8\neye01\nbounds: 0, 0, 2, 2\neye02\nbounds: 4, 0, 2, 2\n");
+    Parsed parsed =
+        parse(json, "p.png\nsize: 8, 8\neye01\nbounds: 0, 0, 2, 2\neye02\nbounds: 4, 0, 2, 2\n");
     ASSERT_TRUE(parsed.data);
     ASSERT_EQ(parsed.data->attachments().size(), 1u);
     expectNear(parsed.data->attachments()[0].uvs[0], {0.5f, 0.25f});
@@ -205,7 +223,8 @@ TEST(SkeletonDataTest, SequenceDrawsItsSetupFrame) {
 
 TEST(SkeletonDataTest, ConstraintsAreIgnoredWithOneWarning) {
     LogCapture warnings;
-    Parsed parsed = parse(R"({"bones": [{"name": "b"}], "ik": [{"name": "k", "bones": ["b"], "target": "b"}],
+    Parsed parsed =
+        parse(R"({"bones": [{"name": "b"}], "ik": [{"name": "k", "bones": ["b"], "target": "b"}],
                              "transform": [{"name": "t"}]})");
     EXPECT_TRUE(parsed.data);
     EXPECT_EQ(warnings.lines.size(), 1u) << warnings.joined();
@@ -223,7 +242,8 @@ TEST(SkeletonDataTest, LegacyExportPlaysDrawOrderAndColourKeys) {
         std::vector<int> slots;
     };
     // "front" moves two places back at 0.5 s; the key at 1 s restores the setup order.
-    const Order orders[] = {{0.25f, {0, 1, 2}}, {0.5f, {2, 0, 1}}, {0.75f, {2, 0, 1}}, {1, {0, 1, 2}}};
+    const Order orders[] = {
+        {0.25f, {0, 1, 2}}, {0.5f, {2, 0, 1}}, {0.75f, {2, 0, 1}}, {1, {0, 1, 2}}};
     for (const Order& o : orders) {
         SCOPED_TRACE(o.time);
         pose.apply(shuffle, o.time, true);
@@ -251,25 +271,32 @@ TEST(SkeletonDataTest, MalformedSkeletonIsOneWarningAndNoDefinition) {
         {"[]", "not a JSON object"},
         {R"({"bones": {}})", "bones: expected an array"},
         {R"({"bones": [{"x": 1}]})", "bone #0, field 'name': missing"},
-        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "bone 'a', field 'parent': bone 'b' not found"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})",
+         "bone 'a', field 'parent': bone 'b' not found"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bone 'a' is listed twice"},
         {R"({"bones": [{"name": "a", "x": "1o"}]})", "bone 'a', field 'x': expected a number"},
-        {R"({"bones": [{"name": "a", "y": 1e39}]})", "bone 'a', field 'y': the number is out of range"},
+        {R"({"bones": [{"name": "a", "y": 1e39}]})",
+         "bone 'a', field 'y': the number is out of range"},
         {R"({"bones": [{"name": "a", "x": 1e999}]})", "number overflow"},
         {R"({"bones": [{"name": "a", "transform": "wobbly"}]})", "unknown mode 'wobbly'"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "z"}]})", "slot 's', field 'bone': bone 'z' not found"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s"}]})", "slot 's', field 'bone': missing"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "z"}]})",
+         "slot 's', field 'bone': bone 'z' not found"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s"}]})",
+         "slot 's', field 'bone': missing"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "ff00zz00"}]})",
          "slot 's', field 'color': 'ff00zz00' is not a hex colour"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "fff"}]})", "field 'color'"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "blend": "glow"}]})", "unknown blend"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "fff"}]})",
+         "field 'color'"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "blend": "glow"}]})",
+         "unknown blend"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
             "skins": [{"name": "default", "attachments": {"s": {"r": {"width": 4}}}}]})",
          "'r' of slot 's': width and height are required"},
         {R"({"bones": [{"name": "a"}], "skins": [{"name": "default", "attachments": {"zz": {}}}]})",
          "slot 'zz' not found"},
         {R"({"skins": 5})", "skins: expected an array"},
-        {R"({"animations": {"a": {"bones": {"nope": {"rotate": [{"time": 0}]}}}}})", "bone 'nope': no such bone"},
+        {R"({"animations": {"a": {"bones": {"nope": {"rotate": [{"time": 0}]}}}}})",
+         "bone 'nope': no such bone"},
         {R"({"animations": {"a": {"slots": {"nope": {}}}}})", "slot 'nope': no such slot"},
         {R"({"bones": [{"name": "b"}], "animations": {"a": {"bones": {"b": {"rotate": [{"time": -1}]}}}}})",
          "a key time cannot be negative"},
@@ -284,7 +311,8 @@ TEST(SkeletonDataTest, MalformedSkeletonIsOneWarningAndNoDefinition) {
         {R"({"bones": [{"name": "b"}], "animations": {"a": {"bones": {"b": {"rotate": [
             {"curve": [0, "x", 1, 1]}, {"time": 1}]}}}}})",
          "field '[1]': expected a number"},
-        {R"({"animations": {"a": {"events": [{"time": 1, "name": "boom"}]}}})", "event 'boom' is not declared"},
+        {R"({"animations": {"a": {"events": [{"time": 1, "name": "boom"}]}}})",
+         "event 'boom' is not declared"},
         {R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b"}],
             "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 3}]}]}}})",
          "offset of slot 's' is out of range"},
@@ -296,7 +324,8 @@ TEST(SkeletonDataTest, MalformedSkeletonIsOneWarningAndNoDefinition) {
         Parsed parsed = parse(c.json);
         EXPECT_FALSE(parsed.data);
         ASSERT_EQ(warnings.lines.size(), 1u) << warnings.joined();
-        EXPECT_NE(warnings.lines[0].find("skeleton inline.json: "), std::string::npos) << warnings.lines[0];
+        EXPECT_NE(warnings.lines[0].find("skeleton inline.json: "), std::string::npos)
+            << warnings.lines[0];
         EXPECT_NE(warnings.lines[0].find(c.mentions), std::string::npos) << warnings.lines[0];
     }
 }

@@ -23,7 +23,8 @@ using engine::Vec2;
 class SkeletonNodeTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"chain.json", "chain.atlas"}) assets_.writeBytes(file, readFixture(file));
+        for (const char* file : {"chain.json", "chain.atlas"})
+            assets_.writeBytes(file, readFixture(file));
         assets_.writePng("chain.png", engine::Image::filled(64, 64, {255, 255, 255, 255}));
         assets_.writePng("chain2.png", engine::Image::filled(32, 32, {255, 255, 255, 255}));
     }
@@ -37,7 +38,9 @@ protected:
         EXPECT_TRUE(skeleton->isLoaded());
         return skeleton;
     }
-    static engine::Texture* page(const char* file) { return engine::TextureCache::instance().find(file); }
+    static engine::Texture* page(const char* file) {
+        return engine::TextureCache::instance().find(file);
+    }
 
     harness::AssetFolder assets_;
 };
@@ -191,10 +194,12 @@ TEST_F(SkeletonNodeTest, MissingOrBrokenFilesGiveAnEmptySkeletonAfterOneWarning)
     const Case cases[] = {
         {"absent.json", "chain.atlas", "absent.json"},
         {"chain.json", "absent.atlas", "absent.atlas"},
-        {"broken.json", "chain.atlas", "skeleton broken.json: [json.exception.parse_error.101] parse error at line 1"},
+        {"broken.json", "chain.atlas",
+         "skeleton broken.json: [json.exception.parse_error.101] parse error at line 1"},
         {"chain.json", "broken.atlas", "atlas broken.atlas: line 4, field 'bounds'"},
         {"chain.json", "chain.atlas", "is not a positive number", 0},
-        {"chain.json", "chain.atlas", "is not a positive number", std::numeric_limits<float>::quiet_NaN()},
+        {"chain.json", "chain.atlas", "is not a positive number",
+         std::numeric_limits<float>::quiet_NaN()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json + std::string(" + ") + c.atlas);

@@ -40,7 +40,8 @@ TEST(SkeletonPoseTest, WorldTransformsComposeRotationScaleAndTranslationDownTheC
     const WorldCase cases[] = {
         {"root", 1, 0, 0, 1, 0, 0},
         {"body", 1, 0, 0, 1, 100, 50},
-        // Turned 90 degrees counter-clockwise with its x axis doubled: x now points up, twice as long.
+        // Turned 90 degrees counter-clockwise with its x axis doubled: x now points up, twice as
+        // long.
         {"arm", 0, -1, 2, 0, 120, 50},
         // 10 along the arm's doubled, upward x axis.
         {"hand", 0, -1, 2, 0, 120, 70},
@@ -50,7 +51,8 @@ TEST(SkeletonPoseTest, WorldTransformsComposeRotationScaleAndTranslationDownTheC
 }
 
 TEST(SkeletonPoseTest, RotatedRootCarriesItsChild) {
-    Parsed parsed = parse(R"({"bones": [{"name": "root", "rotation": 90}, {"name": "child", "parent": "root", "x": 10}]})");
+    Parsed parsed = parse(
+        R"({"bones": [{"name": "root", "rotation": 90}, {"name": "child", "parent": "root", "x": 10}]})");
     ASSERT_TRUE(parsed.data);
     expectWorld(SkeletonPose(*parsed.data), {"child", 0, -1, 1, 0, 0, 10});
 }
@@ -91,14 +93,17 @@ TEST(SkeletonPoseTest, RegionCornersAreTrimmedRotatedAndMappedThroughTheBone) {
     };
     const Case cases[] = {
         // Bone at (100, 50); x 10, rotation 90, 20 x 10, untrimmed.
-        {"body", {{{115, 40}, {105, 40}, {105, 60}, {115, 60}}},
+        {"body",
+         {{{115, 40}, {105, 40}, {105, 60}, {115, 60}}},
          {{{0, 10.0f / 64}, {0, 0}, {20.0f / 64, 0}, {20.0f / 64, 10.0f / 64}}}},
         // 8 x 16 stored of a 12 x 24 original, 2 trimmed on the left and 4 at the bottom,
         // packed turned; the arm bone turns it up and doubles its x.
-        {"arm", {{{128, 42}, {112, 42}, {112, 58}, {128, 58}}},
+        {"arm",
+         {{{128, 42}, {112, 42}, {112, 58}, {128, 58}}},
          {{{36.0f / 64, 8.0f / 64}, {20.0f / 64, 8.0f / 64}, {20.0f / 64, 0}, {36.0f / 64, 0}}}},
         // A bone with negative x scale mirrors the image.
-        {"badge", {{{74, 46}, {74, 54}, {66, 54}, {66, 46}}},
+        {"badge",
+         {{{74, 46}, {74, 54}, {66, 54}, {66, 46}}},
          {{{0.5f, 40.0f / 64}, {0.5f, 0.5f}, {40.0f / 64, 0.5f}, {40.0f / 64, 40.0f / 64}}}},
     };
     for (const Case& c : cases) {
@@ -106,7 +111,8 @@ TEST(SkeletonPoseTest, RegionCornersAreTrimmedRotatedAndMappedThroughTheBone) {
         const auto slot = static_cast<std::size_t>(parsed.data->findSlot(c.slot));
         const engine::RegionAttachment& region =
             parsed.data->attachments()[static_cast<std::size_t>(pose.slots()[slot].attachment)];
-        const SkeletonBone& bone = pose.bones()[static_cast<std::size_t>(parsed.data->slots()[slot].bone)];
+        const SkeletonBone& bone =
+            pose.bones()[static_cast<std::size_t>(parsed.data->slots()[slot].bone)];
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             expectNear(bone.toSkeleton(region.corners[i]), c.corners[i]);

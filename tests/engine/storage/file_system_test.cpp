@@ -244,8 +244,8 @@ TEST(RemoveLeftoverTemporaries, RemovesOnlyThoseOfProcessesThatEnded) {
 
     TempFolder temp;
     const std::vector<std::string> kept = {
-        "Kalvenor.png", "Kalvenor.png.tmp-" + mine + "-2", "notes.tmp-", "notes.tmp-x-1",
-        "notes.tmp-" + gone + "-", "a.tmp-" + gone + "-1b"};
+        "Kalvenor.png",  "Kalvenor.png.tmp-" + mine + "-2", "notes.tmp-",
+        "notes.tmp-x-1", "notes.tmp-" + gone + "-",         "a.tmp-" + gone + "-1b"};
     for (const std::string& name : kept) temp.write(name, "x");
     temp.write("Kalvenor.png.tmp-" + gone + "-1", "half a picture");
     temp.write("settings.xml.tmp-" + gone + "-12", "half the settings");

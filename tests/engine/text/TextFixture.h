@@ -1,7 +1,6 @@
 // A temporary asset folder holding the test font, warning capture, and pixel probes for labels.
 #pragma once
 
-#include <harness/Recorders.h>
 #include <engine/FileSystem.h>
 #include <engine/FontRasterizer.h>
 #include <engine/Image.h>
@@ -10,6 +9,7 @@
 #include <engine/Ref.h>
 #include <engine/Renderer.h>
 #include <engine/Texture.h>
+#include <harness/Recorders.h>
 
 #include <sdl/SdlFont.h>
 

@@ -48,10 +48,12 @@ TEST_F(GeneratedFiles, TreeAndCatalogueListTheSameFiles) {
         if (relative != "catalogue.txt" && !relative.starts_with(".")) onDisk.insert(relative);
     }
     for (const auto& name : inCatalogue) EXPECT_TRUE(onDisk.contains(name)) << "missing " << name;
-    for (const auto& name : onDisk) EXPECT_TRUE(inCatalogue.contains(name)) << "not catalogued " << name;
+    for (const auto& name : onDisk)
+        EXPECT_TRUE(inCatalogue.contains(name)) << "not catalogued " << name;
     std::set<std::string> bare;
     for (const auto& name : listed) {
-        EXPECT_TRUE(bare.insert(fs::path(name).filename().string()).second) << "in two folders: " << name;
+        EXPECT_TRUE(bare.insert(fs::path(name).filename().string()).second)
+            << "in two folders: " << name;
     }
 }
 
@@ -82,7 +84,8 @@ TEST_F(GeneratedFiles, EveryFileLoadsThroughTheEngine) {
             auto* skeleton = engine::Skeleton::create({.json = name, .atlas = atlas});
             EXPECT_TRUE(skeleton->isLoaded());
         } else if (ext == ".ttf") {
-            auto* label = engine::Label::create({.text = "Loading Ad...", .font = name, .fontSize = 50});
+            auto* label =
+                engine::Label::create({.text = "Loading Ad...", .font = name, .fontSize = 50});
             EXPECT_TRUE(label->hasFont());
             EXPECT_GT(label->contentSize().width, 100);
         }
@@ -112,12 +115,13 @@ TEST_F(GeneratedFiles, SkeletonsHaveTheAnimationsAndSlotsTheScenesName) {
                                 {"animation", "eb2"},        {"animation", "eb"},
                                 {"animation", "eb"},         {"animation", "eb"}};
     for (int p = 1; p <= 10; ++p) {
-        needs.push_back({"photoCouple" + std::to_string(p), {poses[p - 1][0], poses[p - 1][1]}, {}});
+        needs.push_back(
+            {"photoCouple" + std::to_string(p), {poses[p - 1][0], poses[p - 1][1]}, {}});
     }
     for (const Need& need : needs) {
         SCOPED_TRACE(need.skeleton);
-        auto* skeleton =
-            engine::Skeleton::create({.json = need.skeleton + ".json", .atlas = need.skeleton + ".atlas"});
+        auto* skeleton = engine::Skeleton::create(
+            {.json = need.skeleton + ".json", .atlas = need.skeleton + ".atlas"});
         ASSERT_TRUE(skeleton->isLoaded());
         for (const auto& a : need.animations) {
             EXPECT_NE(skeleton->findAnimation(a), nullptr) << "animation " << a;

@@ -47,7 +47,8 @@ const SceneCase kScenes[] = {
     {"MainScreen", &MainScreen::createScene, [] { isSound = true; }},
     {"MainScreen silent", &MainScreen::createScene, [] { isSound = false; }},
     {"SubLevel", &SubLevel::createScene, [] { ViewNo = 1; }},
-    {"LevelScreen", &LevelScreen::createScene, [] {
+    {"LevelScreen", &LevelScreen::createScene,
+     [] {
          ViewNo = 1;
          isMainScreen = false;
      }},
@@ -56,19 +57,23 @@ const SceneCase kScenes[] = {
     {"GirlDressup", &GirlDressup::createScene, [] { seedSetItem(); }},
     {"MehndiSelection hand", &MehndiSelection::createScene, [] { isHandMehndi = true; }},
     {"MehndiSelection foot", &MehndiSelection::createScene, [] { isHandMehndi = false; }},
-    {"MehndiView hand", &MehndiView::createScene, [] {
+    {"MehndiView hand", &MehndiView::createScene,
+     [] {
          isHandMehndi = true;
          SelectedMehndi = 10;
      }},
-    {"MehndiView foot", &MehndiView::createScene, [] {
+    {"MehndiView foot", &MehndiView::createScene,
+     [] {
          isHandMehndi = false;
          SelectedMehndi = 1;
      }},
-    {"Ornament hand", &Ornament::createScene, [] {
+    {"Ornament hand", &Ornament::createScene,
+     [] {
          isHandMehndi = true;
          SelectedMehndi = 5;
      }},
-    {"Ornament foot", &Ornament::createScene, [] {
+    {"Ornament foot", &Ornament::createScene,
+     [] {
          isHandMehndi = false;
          SelectedMehndi = 9;
      }},
@@ -93,7 +98,8 @@ TEST(SceneAssets, EveryNameASceneAsksForIsGenerated) {
             game_test::MissingAssets missing;
             game.run(c.create());
             game.wait(6);
-            for (const auto& name : missing.names()) ADD_FAILURE() << "no folder holds \"" << name << "\"";
+            for (const auto& name : missing.names())
+                ADD_FAILURE() << "no folder holds \"" << name << "\"";
         }
     }
 }

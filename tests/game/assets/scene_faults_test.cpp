@@ -47,11 +47,12 @@ struct SceneUnderTest {
 std::vector<SceneUnderTest> scenesUnderTest() {
     std::vector<SceneUnderTest> scenes;
     for (const Route& r : gameRoutes()) {
-        scenes.push_back({"code " + std::to_string(r.code), r.code, r.createScene, r.beforeBuilding});
+        scenes.push_back(
+            {"code " + std::to_string(r.code), r.code, r.createScene, r.beforeBuilding});
     }
     for (std::size_t i = 0; const HandOver& h : gameHandOvers()) {
-        scenes.push_back({"hand-over " + std::to_string(++i) + ", level " + std::to_string(h.level), h.level,
-                          h.createScene, h.beforeBuilding});
+        scenes.push_back({"hand-over " + std::to_string(++i) + ", level " + std::to_string(h.level),
+                          h.level, h.createScene, h.beforeBuilding});
     }
     return scenes;
 }
@@ -102,10 +103,12 @@ public:
     // Where the game finds `name`, relative to the tree; empty when no folder holds it.
     fs::path locate(const std::string& name) const {
         for (const char* folder : {"", "Resources"}) {
-            if (fs::exists(fs::path(GAME_TEST_ASSET_ROOT) / folder / name)) return fs::path(folder) / name;
+            if (fs::exists(fs::path(GAME_TEST_ASSET_ROOT) / folder / name))
+                return fs::path(folder) / name;
         }
         for (const char* folder : kAssetFolders) {
-            if (fs::exists(fs::path(GAME_TEST_ASSET_ROOT) / folder / name)) return fs::path(folder) / name;
+            if (fs::exists(fs::path(GAME_TEST_ASSET_ROOT) / folder / name))
+                return fs::path(folder) / name;
         }
         return {};
     }
@@ -135,9 +138,12 @@ std::string corrupted(const fs::path& real) {
     // scramble those instead.
     if (kind == ".jpg" || kind == ".ttf") return std::string(bytes.size() / 3, '\x5a');
     if (kind == ".mp3") return {};
-    if (kind == ".json") return "{\"skeleton\": {\"spine\": 3, \"bones\": [{\"name\": 7, \"parent\": ";
-    if (kind == ".plist") return "<?xml version=\"1.0\"?><plist><dict><key>maxParticles</key><real>1e40";
-    return "page.png\nsize: -4,x\nformat: \x01\x02\xff\nregion\n  rotate: maybe\n  xy: 9999999999, -\n";
+    if (kind == ".json")
+        return "{\"skeleton\": {\"spine\": 3, \"bones\": [{\"name\": 7, \"parent\": ";
+    if (kind == ".plist")
+        return "<?xml version=\"1.0\"?><plist><dict><key>maxParticles</key><real>1e40";
+    return "page.png\nsize: -4,x\nformat: \x01\x02\xff\nregion\n  rotate: maybe\n  xy: 9999999999, "
+           "-\n";
 }
 
 // The engine's stores of parsed files: each case reads its files afresh.
@@ -179,7 +185,8 @@ std::set<std::string> namesAskedFor(const SceneUnderTest& scene, int sub) {
     for (const std::string& name : std::set<std::string>(names)) {
         const fs::path path(name);
         if (path.extension() != ".atlas") continue;
-        for (const char* kind : {".json", ".png"}) names.insert(fs::path(path).replace_extension(kind).string());
+        for (const char* kind : {".json", ".png"})
+            names.insert(fs::path(path).replace_extension(kind).string());
     }
     return names;
 }
@@ -189,7 +196,8 @@ std::vector<std::string> sample(const std::vector<std::string>& names, engine::R
     std::map<std::string, std::vector<std::string>> byKind;
     for (const auto& name : names) byKind[fs::path(name).extension().string()].push_back(name);
     std::vector<std::string> picked;
-    for (auto& [kind, list] : byKind) picked.push_back(list[random.below(static_cast<std::uint32_t>(list.size()))]);
+    for (auto& [kind, list] : byKind)
+        picked.push_back(list[random.below(static_cast<std::uint32_t>(list.size()))]);
     for (int i = 0; i < kExtraNamesPerScene && !names.empty(); ++i) {
         const std::string& name = names[random.below(static_cast<std::uint32_t>(names.size()))];
         if (std::find(picked.begin(), picked.end(), name) == picked.end()) picked.push_back(name);
@@ -213,8 +221,8 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
     for (const std::string& name : sample(present, random)) {
         const fs::path relative = assets.locate(name);
         for (const bool corrupt : {false, true}) {
-            SCOPED_TRACE(testing::Message() << scene.label << ", sub-level " << sub << ": \"" << name
-                                            << "\" " << (corrupt ? "corrupt" : "missing"));
+            SCOPED_TRACE(testing::Message() << scene.label << ", sub-level " << sub << ": \""
+                                            << name << "\" " << (corrupt ? "corrupt" : "missing"));
             const std::string bytes = corrupted(fs::path(GAME_TEST_ASSET_ROOT) / relative);
             assets.breakFile(relative, corrupt ? &bytes : nullptr);
             std::vector<std::string> warnings;
@@ -226,11 +234,13 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
                     std::make_unique<engine::RecordingAudio>(&sdlAudio));
                 prepare(scene, sub);
                 engine::FileSystem::instance().setAssetRoot(assets.root().string());
-                const auto previous = engine::setLogSink([&](engine::LogLevel level, std::string_view text) {
-                    if (level >= engine::LogLevel::Warning && text.find(name) != std::string_view::npos) {
-                        warnings.emplace_back(text);
-                    }
-                });
+                const auto previous =
+                    engine::setLogSink([&](engine::LogLevel level, std::string_view text) {
+                        if (level >= engine::LogLevel::Warning &&
+                            text.find(name) != std::string_view::npos) {
+                            warnings.emplace_back(text);
+                        }
+                    });
                 game.run(scene.create());
                 playAWhile(game);
                 EXPECT_NE(game.layer(), game.scene()) << "the scene built its layer";
@@ -249,12 +259,14 @@ TEST_P(SceneFaults, EachFileMissingOrCorruptGivesOneWarningAndTheSceneStillPlays
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, SceneFaults, testing::Range<std::size_t>(0, scenesUnderTest().size()),
-                         [](const testing::TestParamInfo<std::size_t>& param) {
-                             std::string label = scenesUnderTest()[param.param].label;
-                             std::replace_if(label.begin(), label.end(),
-                                             [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return label;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryScene, SceneFaults, testing::Range<std::size_t>(0, scenesUnderTest().size()),
+    [](const testing::TestParamInfo<std::size_t>& param) {
+        std::string label = scenesUnderTest()[param.param].label;
+        std::replace_if(
+            label.begin(), label.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return label;
+    });
 
 }  // namespace

@@ -22,8 +22,8 @@ constexpr double kFirstHop = game_test::kHop;  // from the level book, which arm
 
 // --- The baraat ---
 // The panel tools on a 4:3 screen, and where the ribbon is cut.
-constexpr engine::Vec2 kPopper{60, 91}, kUmbrella{956, 445}, kBasket{962, 93},
-    kScissors{964, 256}, kAarti{57, 267}, kBouquet{65, 423};
+constexpr engine::Vec2 kPopper{60, 91}, kUmbrella{956, 445}, kBasket{962, 93}, kScissors{964, 256},
+    kAarti{57, 267}, kBouquet{65, 423};
 constexpr engine::Vec2 kCutPoint{625, 317};
 constexpr double kLongestShow = 10.2;
 // From the scene's first frame: every tool's show and the ribbon cut, until the level is

@@ -19,7 +19,9 @@ using engine::Skeleton;
 using engine::Sprite;
 using game_test::GameHarness;
 
-int timesPlayed(const GameHarness& game, const std::string& effect) { return game.audio.timesPlayed(effect); }
+int timesPlayed(const GameHarness& game, const std::string& effect) {
+    return game.audio.timesPlayed(effect);
+}
 
 void tapNode(GameHarness& game, const Node* node) {
     const Vec2 world = node->parent()->convertToWorldSpace(node->boundingBox().center());
@@ -75,7 +77,9 @@ bool showsSlot(const GameHarness& game, const char* slot) {
     return couple(game)->findSlot(slot)->color.a > 0;
 }
 
-Vec2 pinned(Vec2 at) { return game_test::leftPinned(at); }
+Vec2 pinned(Vec2 at) {
+    return game_test::leftPinned(at);
+}
 
 void dropOn(GameHarness& game, Vec2 from, Vec2 target) {
     game.press(pinned(from));

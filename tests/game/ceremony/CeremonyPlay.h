@@ -21,11 +21,11 @@ using engine::Vec2;
 
 constexpr Size k4by3{1024, 768};
 constexpr Size k16by9{1920, 1080};
-constexpr Size kWide{2340, 1080};  // 19.5:9
+constexpr Size kWide{2340, 1080};           // 19.5:9
 constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
 using game_test::kSplash;
-constexpr double kDrawer = 0.75;    // a drawer half leaves or arrives
-constexpr double kListUp = 1.4;     // the list has scrolled to its top
+constexpr double kDrawer = 0.75;  // a drawer half leaves or arrives
+constexpr double kListUp = 1.4;   // the list has scrolled to its top
 constexpr double kPulse = 0.45;
 constexpr const char* kCompletion = "Level_Complete_Done.mp3";
 

@@ -194,8 +194,7 @@ TEST(MandapDecoration, LockedItemsAskForAVideoAndARewardOpensTheCategoryOnShow) 
     auto game = GameHarness::openLevel(7);
     openCategory(*game, 22);
     for (int item = 1; item <= 10; ++item) {
-        EXPECT_EQ(game_test::badgeScale(*thumbnail(*game, item)), item % 2 ? 1.0f : 0.0f)
-            << item;
+        EXPECT_EQ(game_test::badgeScale(*thumbnail(*game, item)), item % 2 ? 1.0f : 0.0f) << item;
     }
     checkReward(3);  // a video is ready
     tapNode(*game, thumbnail(*game, 9));

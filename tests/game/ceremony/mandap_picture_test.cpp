@@ -70,8 +70,8 @@ class MandapPictureTest : public ::testing::TestWithParam<Size> {};
 TEST_P(MandapPictureTest, HoldsOnlyTheMandapTheHavanAndTheBackground) {
     if (!harness::graphicsRenderer()) GTEST_SKIP() << "no GL context here";
     const Size surface = GetParam();
-    GameHarness game(game_test::GameOptions{.surface = surface,
-                                            .renderer = harness::graphicsRenderer()});
+    GameHarness game(
+        game_test::GameOptions{.surface = surface, .renderer = harness::graphicsRenderer()});
     computeScreenMetrics(surface.width, surface.height);
     seedSetItem();
     isSplashScreen = false;

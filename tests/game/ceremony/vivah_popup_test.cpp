@@ -3,8 +3,8 @@
 // and the hand-over back to the rites.
 #include "CeremonyPlay.h"
 
-#include "core/Globals.h"
 #include "core/GameLayer.h"
+#include "core/Globals.h"
 
 #include <engine/Sprite.h>
 

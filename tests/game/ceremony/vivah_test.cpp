@@ -107,10 +107,10 @@ TEST(Vivah, DrummersHideOnNarrowScreensAndStepOutOnTheWidest) {
         float scale;
         Vec2 left, right;
     };
-    for (const Case c : {Case{k4by3, 0, {40, 150}, {1024, 150}},
-                         Case{{1440, 900}, 0, {40, 150}, {1024, 150}},  // the panel's room
-                         Case{k16by9, 1, {40, 150}, {1024, 150}},
-                         Case{kWide, 1, {-20, 150}, {1084, 150}}}) {
+    for (const Case c :
+         {Case{k4by3, 0, {40, 150}, {1024, 150}},
+          Case{{1440, 900}, 0, {40, 150}, {1024, 150}},  // the panel's room
+          Case{k16by9, 1, {40, 150}, {1024, 150}}, Case{kWide, 1, {-20, 150}, {1084, 150}}}) {
         SCOPED_TRACE(c.surface.width);
         auto game = GameHarness::openLevel(9, 1, c.surface);
         const auto drummers = game->findAll([](Node& n) {

@@ -84,7 +84,8 @@ TEST_F(AlertPopupTest, SecondDialogShowsItsTextOverADoubleBackdrop) {
     popup->createAlert("Watch a short video ad to unlock level");
     const auto labels = game.findAll([](Node& n) { return dynamic_cast<Label*>(&n) != nullptr; });
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(static_cast<Label*>(labels.back())->string(), "Watch a short video ad to unlock level");
+    EXPECT_EQ(static_cast<Label*>(labels.back())->string(),
+              "Watch a short video ad to unlock level");
     const auto backdrops = game.findAll([](Node& n) {
         auto* s = dynamic_cast<Sprite*>(&n);
         return s && s->fileName() == "DarkBlack.png";

@@ -18,9 +18,9 @@ using game_test::GameHarness;
 namespace {
 
 constexpr double kHop = game_test::kAdHop;  // the loading wait and an interstitial's
-constexpr double kLeave = 0.5;    // what a scene does before it routes
-constexpr double kArming = 2.1;   // the longest Back-key arming delay (the level book's)
-constexpr int kLastCode = 100;    // level codes run from 0 (the level book) to 100 (home)
+constexpr double kLeave = 0.5;              // what a scene does before it routes
+constexpr double kArming = 2.1;             // the longest Back-key arming delay (the level book's)
+constexpr int kLastCode = 100;              // level codes run from 0 (the level book) to 100 (home)
 
 // Opens a scene with `open`, presses Back once it is armed and says where that led.
 std::string afterBack(const std::function<void(GameHarness&)>& open, std::string& opened) {

@@ -1,11 +1,11 @@
 // The shared helpers: sounds, praise voices, pulses and the scene skeleton's input blocking.
-#include "core/GameLayer.h"
 #include "core/Helpers.h"
+#include "core/GameLayer.h"
 
 #include <engine/Actions.h>
 #include <engine/AudioEngine.h>
-#include <engine/RecordingAudio.h>
 #include <engine/Random.h>
+#include <engine/RecordingAudio.h>
 #include <engine/Sprite.h>
 #include <game/GameHarness.h>
 

@@ -91,7 +91,8 @@ TEST_F(HudTest, NextButtonAdvancesTheLevel) {
     struct Case {
         int level, next, code;
     };
-    for (const Case c : {Case{5, 6, kLevelBook}, Case{12, 1, kSubLevelScreen}, Case{1, 2, kLevelBook}}) {
+    for (const Case c :
+         {Case{5, 6, kLevelBook}, Case{12, 1, kSubLevelScreen}, Case{1, 2, kLevelBook}}) {
         SCOPED_TRACE(c.level);
         open();
         ViewNo = c.level;

@@ -47,7 +47,8 @@ protected:
 
 TEST_F(LoadingTest, LaunchSeedsStateAndRegistersTheAssetFolders) {
     EXPECT_EQ(game.sceneName(), "Loading");
-    const int seeded[25] = {0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    const int seeded[25] = {0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1,
+                            1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     for (int i = 1; i < 25; ++i) EXPECT_EQ(SetItem[i], seeded[i]) << "slot " << i;
     EXPECT_FALSE(isHandMehndi);
     const auto& paths = FileSystem::instance().searchPaths();
@@ -141,7 +142,8 @@ TEST_F(LoadingTest, CodeWithoutASceneWarnsOnceAndOpensTheLevelBook) {
     NextScene(77);
     game.wait(4.1);
     EXPECT_EQ(gBuilt, std::vector<int>{kLevelBook}) << "not stranded on the loading scene";
-    EXPECT_EQ(warnings.lines, std::vector<std::string>{"no scene for level code 77: opening the level book"});
+    EXPECT_EQ(warnings.lines,
+              std::vector<std::string>{"no scene for level code 77: opening the level book"});
     EXPECT_EQ(tempNext, kLevelBook);
 }
 

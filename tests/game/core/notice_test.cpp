@@ -1,7 +1,7 @@
 // The notice over the scene: a host's notice, posted from its own thread, shows on the next frame
 // above the scene layer, undistorted, for about 2 s; a newer one replaces it; it takes no touches.
-#include "core/Globals.h"
 #include "core/Notice.h"
+#include "core/Globals.h"
 #include "platform/HostNotice.h"
 
 #include <engine/Label.h>

@@ -2,9 +2,9 @@
 // tests read: the list's thumbnails and badges, sounds, bridge calls and particles.
 #pragma once
 
+#include "DressupPlay.h"
 #include "core/Globals.h"
 #include "core/Router.h"
-#include "DressupPlay.h"
 
 #include <engine/Button.h>
 #include <engine/ParticleSystem.h>
@@ -23,7 +23,7 @@ namespace dressup_test {
 
 constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
 using game_test::kSplash;
-constexpr double kSettled = 1.4;   // the list has scrolled up (0.3 s wait, 1 s scroll)
+constexpr double kSettled = 1.4;  // the list has scrolled up (0.3 s wait, 1 s scroll)
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
 class ActivityTest : public ::testing::Test {

@@ -3,11 +3,11 @@
 // played, asked of the Java side and saved.
 #pragma once
 
+#include "DressupPlay.h"
+#include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Router.h"
-#include "core/AppDelegate.h"
 #include "core/ScreenMetrics.h"
-#include "DressupPlay.h"
 
 #include <engine/Button.h>
 #include <engine/FileSystem.h>
@@ -34,7 +34,7 @@ namespace dressup_test {
 using engine::Vec2;
 
 constexpr engine::Size k4by3{1024, 768};
-constexpr engine::Size kWide{2340, 1080};  // 19.5:9
+constexpr engine::Size kWide{2340, 1080};   // 19.5:9
 constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
 using game_test::kSplash;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
@@ -62,8 +62,8 @@ protected:
     // real renderer. False when there is no GL context here.
     bool openDrawn(engine::Scene* (*create)(), engine::Size surface) {
         if (!harness::graphicsRenderer()) return false;
-        game = std::make_unique<game_test::GameHarness>(game_test::GameOptions{
-            .surface = surface, .renderer = harness::graphicsRenderer()});
+        game = std::make_unique<game_test::GameHarness>(
+            game_test::GameOptions{.surface = surface, .renderer = harness::graphicsRenderer()});
         computeScreenMetrics(surface.width, surface.height);
         seedSetItem();
         isSplashScreen = false;

@@ -15,7 +15,9 @@ using game_test::GameHarness;
 
 namespace {
 // The scene's only item list (the reception's and the photo shoot's).
-ScrollView* onlyList(const GameHarness& game) { return game.findType<ScrollView>(); }
+ScrollView* onlyList(const GameHarness& game) {
+    return game.findType<ScrollView>();
+}
 
 // Brings the item into the list's window and taps it; then its pulse.
 void choose(GameHarness& game, ScrollView* list, int item) {
@@ -52,8 +54,8 @@ bool inView(const ScrollView* list, const Node* node) {
 }
 
 bool dragIntoView(GameHarness& game, ScrollView* list, Node* node) {
-    const Vec2 mid = game.layer()->convertToNodeSpace(list->convertToWorldSpace(
-        {list->contentSize().width / 2, list->contentSize().height / 2}));
+    const Vec2 mid = game.layer()->convertToNodeSpace(
+        list->convertToWorldSpace({list->contentSize().width / 2, list->contentSize().height / 2}));
     for (int tries = 0; tries < 8 && !inView(list, node); ++tries) {
         const bool below = node->convertToWorldSpace({}).y < list->convertToWorldSpace({}).y;
         const Vec2 step{0, below ? 150.0f : -150.0f};
@@ -82,18 +84,25 @@ void chooseMakeUpTool(GameHarness& game, int tool) {
 
 const char* groomCategoryButton(int category) {
     switch (category) {
-        case 13: return "BDtool2.png";
-        case 14: return "BDtool3.png";
-        default: return "BDtool1.png";
+        case 13:
+            return "BDtool2.png";
+        case 14:
+            return "BDtool3.png";
+        default:
+            return "BDtool1.png";
     }
 }
 
 const char* brideCategoryButton(int category) {
     switch (category) {
-        case 8: return "MVtool8.png";
-        case 9: return "MVtool9.png";
-        case 10: return "MVtool10.png";
-        default: return "DressTool1.png";
+        case 8:
+            return "MVtool8.png";
+        case 9:
+            return "MVtool9.png";
+        case 10:
+            return "MVtool10.png";
+        default:
+            return "DressTool1.png";
     }
 }
 

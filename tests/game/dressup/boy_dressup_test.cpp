@@ -11,7 +11,7 @@ using namespace dressup_test;
 
 namespace {
 
-constexpr double kSettled = 1.4;   // the list has scrolled up
+constexpr double kSettled = 1.4;  // the list has scrolled up
 
 std::string groomImage(const char* kind, int category, int item) {
     return kind + std::to_string(category - 11) + std::to_string(item) + ".png";
@@ -146,7 +146,8 @@ TEST_P(BoyDressupPictureTest, HoldsOnlyTheRoomAndTheGroomUndistorted) {
     ASSERT_EQ(picture.width, 1024);
     ASSERT_EQ(picture.height, 768);
     // Where the panels, the category buttons and the HUD sit on a 4:3 screen.
-    expectBackgroundAt(picture, "BDBg1.jpg", {{60, 300}, {128, 420}, {40, 150}, {990, 480}, {1000, 100}});
+    expectBackgroundAt(picture, "BDBg1.jpg",
+                       {{60, 300}, {128, 420}, {40, 150}, {990, 480}, {1000, 100}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, BoyDressupPictureTest, ::testing::Values(k4by3, kWide),

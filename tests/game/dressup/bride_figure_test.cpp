@@ -46,8 +46,8 @@ TEST_F(BrideFigureTest, JewelleryIsBigOnTheBrideAndEveryItemLooksDifferent) {
         int number;
         const char* what;
     };
-    for (const Tool tool : {Tool{3, "earrings"}, Tool{8, "necklace"}, Tool{9, "bindi"},
-                            Tool{10, "nose ring"}}) {
+    for (const Tool tool :
+         {Tool{3, "earrings"}, Tool{8, "necklace"}, Tool{9, "bindi"}, Tool{10, "nose ring"}}) {
         SCOPED_TRACE(tool.what);
         Image previous;
         for (int item = 1; item <= 10; ++item) {
@@ -89,8 +89,8 @@ TEST_F(BrideFigureTest, SheStandsInsideTheArchOnEveryShape) {
             for (int x = 0; x < image.width && apex < 0; ++x) {
                 if (image.at(x, box.bottom).a >= 128) apex = x;
             }
-            const float apexX = arch->position().x - static_cast<float>(image.width) / 2 +
-                                static_cast<float>(apex);
+            const float apexX =
+                arch->position().x - static_cast<float>(image.width) / 2 + static_cast<float>(apex);
             const float brideX = onLayer(game->sprite("Dressbody.png")).x;
             EXPECT_NEAR(apexX, brideX, 70) << "the arch rises over the bride";
         }

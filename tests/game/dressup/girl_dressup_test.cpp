@@ -1,12 +1,12 @@
 // Level 5, the bride's dress-up, played from a fresh launch: locks and the rewarded unlock, the
 // category switch, choices and the one celebration, the dress taken off, the bride drawn from
 // SetItem with her face in place, the narrow-screen shift, and the shared picture.
+#include "DressupPlay.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/Router.h"
 #include "core/ScreenMetrics.h"
 #include "dressup/GirlDressup.h"
-#include "DressupPlay.h"
 #include "platform/demoClass.h"
 
 #include <engine/Button.h>
@@ -45,8 +45,8 @@ namespace {
 constexpr Size k4by3{1024, 768};
 constexpr Size k16by10{2560, 1600};  // iDiffX 102.4: just wide enough to keep the bride centred
 constexpr Size kWide{2340, 1080};    // 19.5:9: iDiffX 320
-constexpr double kSettled = 1.4;   // the list has scrolled up (0.3 s wait, 1 s scroll)
-constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
+constexpr double kSettled = 1.4;     // the list has scrolled up (0.3 s wait, 1 s scroll)
+constexpr double kSwitched = 2.2;    // slide out and back, refill, scroll up
 constexpr double kPulse = 0.45;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
@@ -83,7 +83,8 @@ protected:
     }
     // Taps a thumbnail of the category on show (items 8, 9 and 10 show once the list is up).
     void tapItem(int category, int item) {
-        ASSERT_NE(game->sprite(brideThumbnail(category, item)), nullptr) << category << ", " << item;
+        ASSERT_NE(game->sprite(brideThumbnail(category, item)), nullptr)
+            << category << ", " << item;
         game->tapSprite(brideThumbnail(category, item));
     }
     void choose(int category, int item) {

@@ -28,8 +28,8 @@ TEST_F(IdleHintTest, ShowsAfterIdleGoesAtATouchAndComesBack) {
         const char* scene;
     };
     constexpr Case kCases[] = {
-        {2, "MehndiSelection"}, {4, "MakeUp"},    {5, "GirlDressup"}, {6, "BoyDressup"},
-        {7, "MandapDecoration"}, {8, "BaratView"}, {9, "Vivah"},      {10, "RingFind"},
+        {2, "MehndiSelection"},  {4, "MakeUp"},      {5, "GirlDressup"}, {6, "BoyDressup"},
+        {7, "MandapDecoration"}, {8, "BaratView"},   {9, "Vivah"},       {10, "RingFind"},
         {11, "Reception"},       {12, "PhotoShoot"},
     };
     for (const Case& c : kCases) {

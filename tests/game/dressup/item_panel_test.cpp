@@ -1,6 +1,6 @@
 // The item panel's options for the other scenes of its family, on a bare scene: categories
-// without locks, rewards routed to their requests, a tap filter ahead of the lock test, a scene's own
-// category switch, the celebration's delay and its scene step, and the popup guard.
+// without locks, rewards routed to their requests, a tap filter ahead of the lock test, a scene's
+// own category switch, the celebration's delay and its scene step, and the popup guard.
 #include "core/CommonClass.h"
 #include "core/GameLayer.h"
 #include "core/Globals.h"

@@ -18,12 +18,14 @@ using namespace dressup_test;
 
 namespace {
 
-constexpr double kSettled = 2.5;   // the item list slid in and both lists scrolled up
+constexpr double kSettled = 2.5;  // the item list slid in and both lists scrolled up
 
 std::string thumb(int k, int item) {
     return "MVthumb" + std::to_string(k) + std::to_string(item) + ".png";
 }
-std::string use(int k, int item) { return "MVuse" + std::to_string(k) + std::to_string(item) + ".png"; }
+std::string use(int k, int item) {
+    return "MVuse" + std::to_string(k) + std::to_string(item) + ".png";
+}
 
 class MakeUpTest : public DressupFixture {
 protected:

@@ -24,7 +24,9 @@ namespace {
 
 constexpr float kFirstRow = 74, kRowStep = 150;
 
-std::string tool(int category) { return "RVtool" + std::to_string(category) + ".png"; }
+std::string tool(int category) {
+    return "RVtool" + std::to_string(category) + ".png";
+}
 
 class ReceptionTest : public ActivityTest {
 protected:
@@ -67,16 +69,17 @@ TEST_F(ReceptionTest, TheStageStartsWithItemOneOfEachLayerInDrawingOrder) {
     openLevel11(3);
     const std::vector<Node*>& kids = game->layer()->children();
     auto indexOf = [&kids](const std::string& image) {
-        return std::find_if(kids.begin(), kids.end(), [&image](Node* n) {
-                   auto* s = dynamic_cast<Sprite*>(n);
-                   return s && s->fileName() == image;
-               }) -
+        return std::find_if(kids.begin(), kids.end(),
+                            [&image](Node* n) {
+                                auto* s = dynamic_cast<Sprite*>(n);
+                                return s && s->fileName() == image;
+                            }) -
                kids.begin();
     };
-    const auto couple = std::find_if(kids.begin(), kids.end(), [](Node* n) {
-                            return dynamic_cast<Skeleton*>(n) != nullptr;
-                        }) -
-                        kids.begin();
+    const auto couple =
+        std::find_if(kids.begin(), kids.end(),
+                     [](Node* n) { return dynamic_cast<Skeleton*>(n) != nullptr; }) -
+        kids.begin();
     EXPECT_LT(indexOf("RVfloor3.png"), indexOf("RV11.png"));
     EXPECT_LT(indexOf("RV11.png"), indexOf("RV31.png"));
     EXPECT_LT(indexOf("RV31.png"), indexOf("RV21.png")) << "the lights hang over the sofa";
@@ -101,8 +104,8 @@ TEST_F(ReceptionTest, ThumbnailsSitBelowTheirRowsByTheCategorysAmounts) {
         for (int item = 1; item <= 10; ++item) {
             SCOPED_TRACE(item);
             const Button* thumb = thumbnail(item);
-            EXPECT_EQ(thumb->normalImage(), "RVthumb" + std::to_string(c.category) +
-                                                std::to_string(item) + ".png");
+            EXPECT_EQ(thumb->normalImage(),
+                      "RVthumb" + std::to_string(c.category) + std::to_string(item) + ".png");
             EXPECT_NEAR(thumb->position().y,
                         kFirstRow + kRowStep * static_cast<float>(item - 1) - c.drop[item - 1],
                         1e-3);

@@ -115,7 +115,9 @@ protected:
     }
 };
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 TEST_F(AbsurdInput, RefusedArgumentsGiveOneClearLineAndTheUsage) {
     const struct {
@@ -143,7 +145,8 @@ TEST_F(AbsurdInput, ScriptWithBadLinesWarnsPerLineAndPlaysTheRest) {
     const Outcome outcome =
         run({"--size", "1024x768", "--script",
              script("tap 1\njump 2 3\ndrag 0 0 9 9 0\nwait -1\n\xff\xfe\ntap 512 384\nwait 0.5\n"
-                    "shot " + (folder / "fine.png").string() + "\nquit\n")
+                    "shot " +
+                    (folder / "fine.png").string() + "\nquit\n")
                  .string()});
     EXPECT_EQ(outcome.signal, 0);
     EXPECT_EQ(outcome.exitCode, 0);
@@ -161,11 +164,13 @@ TEST_F(AbsurdInput, ReadOnlyOrFullWritableFolderFailsSavesQuietlyAndKeepsTheSett
     for (const Writable mode : {Writable::ReadOnly, Writable::Full}) {
         SCOPED_TRACE(mode == Writable::ReadOnly ? "read-only" : "full");
         const Outcome outcome = run({"--size", "1024x768", "--script", share.string()}, mode);
-        if (outcome.exitCode == kCannotArrange) GTEST_SKIP() << "cannot make a folder read-only for root here";
+        if (outcome.exitCode == kCannotArrange)
+            GTEST_SKIP() << "cannot make a folder read-only for root here";
         EXPECT_EQ(outcome.signal, 0);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
         EXPECT_NE(outcome.errors.find("Kalvenor.png"), std::string::npos)
-            << "the failed save is warned about, naming the file\n" << outcome.errors;
+            << "the failed save is warned about, naming the file\n"
+            << outcome.errors;
         EXPECT_FALSE(fs::exists(writable / "Kalvenor.png"));
         EXPECT_EQ(readAll(writable / "settings.json"), kSettings);
         std::vector<std::string> left;

@@ -61,10 +61,9 @@ TEST(Script, ReadsEveryCommand) {
 }
 
 TEST(Script, UnreadableLinesAreReportedAndSkipped) {
-    const char* bad[] = {"tap 1",         "tap x y",        "drag 1 2 3 4 0", "wait -1",
-                         "key home",      "jump 1 2",       "tapon",          "dragon Bowl.png 1 2",
-                         "wait nan",      "tap 1 2 3",      "shot",           "dragon 1 2 3",
-                         "background now"};
+    const char* bad[] = {"tap 1",    "tap x y",      "drag 1 2 3 4 0",      "wait -1",  "key home",
+                         "jump 1 2", "tapon",        "dragon Bowl.png 1 2", "wait nan", "tap 1 2 3",
+                         "shot",     "dragon 1 2 3", "background now"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         const ParsedScript s = parseScript(std::string(line) + "\ntap 1 2\n");

@@ -17,7 +17,7 @@ using menus_test::kHop;
 namespace {
 
 using game_test::kSplash;
-constexpr double kLeave = 0.4;    // a menu's button pulse before it routes
+constexpr double kLeave = 0.4;  // a menu's button pulse before it routes
 constexpr double kPageTurn = 0.35;
 
 class PlayersRoad : public ::testing::Test {

@@ -22,7 +22,7 @@ using game_test::GameHarness;
 
 using game_test::kSplash;
 constexpr double kHop = game_test::kAdHop;  // the loading scene, with an interstitial
-constexpr double kSwitched = 2.2;  // a category's list out and back in
+constexpr double kSwitched = 2.2;           // a category's list out and back in
 constexpr double kPulse = 0.45;
 constexpr int kRounds = 3;
 
@@ -62,7 +62,8 @@ protected:
         NextScene(5);
         wait(kHop + 1.4);
         ASSERT_EQ(game.sceneName(), "GirlDressup");
-        for (const char* category : {"MVtool8.png", "MVtool9.png", "MVtool10.png", "DressTool1.png"}) {
+        for (const char* category :
+             {"MVtool8.png", "MVtool9.png", "MVtool10.png", "DressTool1.png"}) {
             game.tapSprite(category);
             wait(kSwitched);
         }
@@ -74,9 +75,8 @@ protected:
     }
 
     // A small surface keeps the software rasteriser quick; every frame is still drawn.
-    GameHarness game{{.surface = {256, 192},
-                      .renderer = harness::graphicsRenderer(),
-                      .drawOnDemand = false}};
+    GameHarness game{
+        {.surface = {256, 192}, .renderer = harness::graphicsRenderer(), .drawOnDemand = false}};
     std::size_t peak = 0;
 };
 

@@ -20,8 +20,12 @@
 #include <vector>
 
 // Under the sanitizers: the JVM keeps its own allocations to the end and catches its own faults.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
-extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:allow_user_segv_handler=1";
+}
 
 namespace {
 
@@ -32,7 +36,8 @@ constexpr const char* kPartial = "org/weddingday/test/PartialActivity";
 JNIEnv* vmEnv() {
     static JNIEnv* env = [] {
         std::string classPath = std::string("-Djava.class.path=") + BRIDGE_TEST_CLASSES;
-        JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
+        JavaVMOption options[] = {{classPath.data(), nullptr},
+                                  {const_cast<char*>("-Xrs"), nullptr}};
         JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
         JavaVM* vm = nullptr;
         void* e = nullptr;

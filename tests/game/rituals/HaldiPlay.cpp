@@ -23,7 +23,9 @@ Sprite* spriteNear(const game_test::GameHarness& game, const std::string& file, 
     return game.spriteNear(file, near);
 }
 
-int timesPlayed(const game_test::GameHarness& game, const std::string& effect) { return game.audio.timesPlayed(effect); }
+int timesPlayed(const game_test::GameHarness& game, const std::string& effect) {
+    return game.audio.timesPlayed(effect);
+}
 
 bool isPlaying(const game_test::GameHarness& game, const std::string& effect) {
     const auto playing = game.audio.effectsPlaying();

@@ -77,7 +77,9 @@ void traceDryRubWash(game_test::GameHarness& game, bool hand) {
     }
 }
 
-std::string designThumbs(bool hand) { return hand ? "HMThumb" : "LMThumb"; }
+std::string designThumbs(bool hand) {
+    return hand ? "HMThumb" : "LMThumb";
+}
 
 std::string ornamentThumbs(bool hand, int category) {
     return (hand ? "HOThumb" : "LOThumb") + std::to_string(category);

@@ -29,8 +29,12 @@ constexpr double kMenuSettle = 1;  // the home screen's buttons slide in; menus 
 constexpr double kHopLimit = 6;    // the loading scene's 4 s, its interstitial, a button's pulse
 constexpr int kLastLevel = 12;
 
-void footMehndi(GameHarness& game) { mehndi_test::playLevel(game, false); }
-void handMehndi(GameHarness& game) { mehndi_test::playLevel(game, true); }
+void footMehndi(GameHarness& game) {
+    mehndi_test::playLevel(game, false);
+}
+void handMehndi(GameHarness& game) {
+    mehndi_test::playLevel(game, true);
+}
 
 // clang-format off
 const std::vector<Level> kLevels = {
@@ -50,7 +54,9 @@ const std::vector<Level> kLevels = {
 };
 // clang-format on
 
-int celebrations(const GameHarness& game) { return game.audio.timesPlayed(kCelebration); }
+int celebrations(const GameHarness& game) {
+    return game.audio.timesPlayed(kCelebration);
+}
 
 // Steps until the scene runs; false when it has not come within the limit.
 bool reach(GameHarness& game, const std::string& scene, double limit = kHopLimit) {
@@ -76,9 +82,7 @@ public:
                 [this, name = sceneLayerName(scene)](float) { findUnusedTextures(name); }, 0, 0);
         });
     }
-    ~Faults() {
-        engine::Director::instance().setSceneObserver(nullptr);
-    }
+    ~Faults() { engine::Director::instance().setSceneObserver(nullptr); }
     Faults(const Faults&) = delete;
     Faults& operator=(const Faults&) = delete;
 
@@ -144,7 +148,9 @@ bool playLevel(GameHarness& game, int subLevel, const Level& level, int complete
 
 }  // namespace
 
-const std::vector<Level>& levels() { return kLevels; }
+const std::vector<Level>& levels() {
+    return kLevels;
+}
 
 std::vector<std::string> play(GameHarness& game, int subLevel, const Finished& finished) {
     Faults faults;

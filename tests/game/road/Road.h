@@ -15,10 +15,10 @@
 namespace road {
 
 struct Level {
-    int level;          // ViewNo
-    const char* stage;  // what the child does, for labels
-    const char* scene;  // the class of the scene the level opens on
-    double settle;      // scene time its moves expect before they start
+    int level;                                   // ViewNo
+    const char* stage;                           // what the child does, for labels
+    const char* scene;                           // the class of the scene the level opens on
+    double settle;                               // scene time its moves expect before they start
     void (*play)(game_test::GameHarness& game);  // from the settled scene to its celebration
 };
 

@@ -28,8 +28,8 @@ Surface load(const std::string& path) {
 }
 }  // namespace
 
-bool writeSheet(const std::vector<Cell>& cells, int columns, int cellWidth,
-                const std::string& path, std::string& error) {
+bool writeSheet(const std::vector<Cell>& cells, int columns, int cellWidth, const std::string& path,
+                std::string& error) {
     std::vector<Surface> pictures;
     double aspect = 0;  // height over width, from the first picture found
     for (const Cell& cell : cells) {
@@ -58,7 +58,8 @@ bool writeSheet(const std::vector<Cell>& cells, int columns, int cellWidth,
         const double y = (k / columns) * cellH + kPad;
         const auto index = static_cast<std::size_t>(k);
         if (const Surface& p = pictures[index]) {
-            const double scale = static_cast<double>(cellWidth) / cairo_image_surface_get_width(p.get());
+            const double scale =
+                static_cast<double>(cellWidth) / cairo_image_surface_get_width(p.get());
             cairo_save(cr.get());
             cairo_translate(cr.get(), x, y);
             cairo_scale(cr.get(), scale, scale);

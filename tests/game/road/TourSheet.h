@@ -14,7 +14,7 @@ struct Cell {
 
 // Writes the cells, `columns` a row, each scaled to `cellWidth`, into a PNG at `path`. False
 // with the reason in `error` when it cannot.
-bool writeSheet(const std::vector<Cell>& cells, int columns, int cellWidth,
-                const std::string& path, std::string& error);
+bool writeSheet(const std::vector<Cell>& cells, int columns, int cellWidth, const std::string& path,
+                std::string& error);
 
 }  // namespace tour

@@ -33,9 +33,7 @@ constexpr int kSubLevels = 4;
 constexpr double kFlowersGone = 4.5;  // the celebration's flowers have fallen away
 constexpr int kSheetCell = 300, kStripCell = 300;
 // The README's strip: a level of each sub-level on a phone-shaped screen.
-constexpr struct {
-    int subLevel, level;
-} kStrip[] = {{1, 1}, {2, 5}, {3, 9}, {4, 12}};
+constexpr struct { int subLevel, level; } kStrip[] = {{1, 1}, {2, 5}, {3, 9}, {4, 12}};
 constexpr const char* kStripShape = "19.5x9";
 
 std::string pictureFile(const std::string& dir, const char* folder, int subLevel, int level) {
@@ -67,7 +65,8 @@ int shots(const Shape& shape, int subLevel, const std::string& dir) {
     bool written = true;
     const auto faults = road::play(game, subLevel, [&](const road::Level& level) {
         game.wait(kFlowersGone);
-        written = engine::saveFrame(pictureFile(dir, shape.folder, subLevel, level.level)) && written;
+        written =
+            engine::saveFrame(pictureFile(dir, shape.folder, subLevel, level.level)) && written;
     });
     for (const std::string& fault : faults) {
         std::fprintf(stderr, "tour %s sub-level %d: %s\n", shape.name, subLevel, fault.c_str());
@@ -82,7 +81,8 @@ int sheets(const std::string& dir) {
         std::vector<tour::Cell> cells;
         for (int sub = 1; sub <= kSubLevels; ++sub) {
             for (const road::Level& level : road::levels()) {
-                cells.push_back({pictureFile(dir, shape.folder, sub, level.level), label(sub, level)});
+                cells.push_back(
+                    {pictureFile(dir, shape.folder, sub, level.level), label(sub, level)});
             }
         }
         const std::string sheet = dir + "/tour-" + shape.folder + ".png";

@@ -57,8 +57,12 @@ float badgeScale(Node& thumbnail) {
     return -1;
 }
 
-engine::Vec2 leftPinned(engine::Vec2 at) { return {at.x - iDiffX, at.y}; }
-engine::Vec2 rightPinned(engine::Vec2 at) { return {at.x + iDiffX, at.y}; }
+engine::Vec2 leftPinned(engine::Vec2 at) {
+    return {at.x - iDiffX, at.y};
+}
+engine::Vec2 rightPinned(engine::Vec2 at) {
+    return {at.x + iDiffX, at.y};
+}
 
 GameHarness::GameHarness(GameOptions options)
     : harness::Harness({.surface = options.surface,
@@ -104,7 +108,7 @@ GameHarness::~GameHarness() {
 }
 
 std::unique_ptr<GameHarness> GameHarness::openLevel(int level, int sub, engine::Size surface,
-                                                   const std::function<void()>& beforeOpening) {
+                                                    const std::function<void()>& beforeOpening) {
     auto game = std::make_unique<GameHarness>(GameOptions{.surface = surface});
     game->launch();
     game->wait(kSplash);
@@ -121,7 +125,9 @@ void GameHarness::launch() {
     step();
 }
 
-std::string GameHarness::sceneName() const { return sceneLayerName(scene()); }
+std::string GameHarness::sceneName() const {
+    return sceneLayerName(scene());
+}
 
 std::vector<engine::ParticleSystem*> GameHarness::particles(const std::string& file) const {
     std::vector<engine::ParticleSystem*> out;
@@ -188,6 +194,8 @@ MissingAssets::MissingAssets() {
         [this](std::string_view name) { names_.emplace(name); });
 }
 
-MissingAssets::~MissingAssets() { engine::FileSystem::instance().setMissObserver(nullptr); }
+MissingAssets::~MissingAssets() {
+    engine::FileSystem::instance().setMissObserver(nullptr);
+}
 
 }  // namespace game_test

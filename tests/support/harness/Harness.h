@@ -16,7 +16,7 @@
 namespace harness {
 
 struct Options {
-    engine::Size surface{1024, 768};  // pixels
+    engine::Size surface{1024, 768};       // pixels
     engine::Renderer* renderer = nullptr;  // null: draw nothing
     // Draw the screen only for the frames read (GraphicsHarness::frame(), captures); render
     // targets are still drawn every frame. For the device renderer: a recording renderer reads
@@ -64,7 +64,8 @@ public:
     engine::Node* findByName(std::string_view name) const;
     template <class T>
     T* findType() const {
-        return dynamic_cast<T*>(find([](engine::Node& n) { return dynamic_cast<T*>(&n) != nullptr; }));
+        return dynamic_cast<T*>(
+            find([](engine::Node& n) { return dynamic_cast<T*>(&n) != nullptr; }));
     }
 
 private:

@@ -20,7 +20,7 @@
 namespace engine {
 class ParticleSystem;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game_test {
 
