@@ -44,7 +44,7 @@ std::string_view nameOf(const Element& node) {
     return {node.name(), node.name_size()};
 }
 
-// The text of the element's first text child, as tinyxml2's GetText would give it.
+// The text of the element's first child when that child is text or CDATA; empty otherwise.
 std::string textOf(const Element& node) {
     const Element* child = node.first_node();
     if (!child || (child->type() != rapidxml::node_data && child->type() != rapidxml::node_cdata)) {
