@@ -9,6 +9,7 @@
 #include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -57,7 +58,8 @@ constexpr float kProcessionScale = 0.75f;
 constexpr Vec2 kShadowAt{399.48f, 189.65f};
 constexpr Vec2 kWelcomeAt{384, 66};
 // Evenly spaced faces; the groom, in the middle of his procession, stands in front of his
-// neighbours (z 1), so that no guest covers his face.
+// neighbours (z 1), so that no guest covers his face. The eyelids blink over everyone (z 2), so
+// the guests behind the groom are a still picture under him.
 struct Guest {
     Vec2 body;
     Vec2 eyes;
@@ -73,6 +75,7 @@ constexpr Guest kGuests[] = {
     {{369.4f, 548.76f},  {357.02f, 881.59f}},
 };
 // clang-format on
+constexpr int kEyesZ = 2;
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
 // Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
@@ -183,13 +186,15 @@ void BaratView::addProcession() {
     procession->setScale(kProcessionScale);
     addChild(procession);
 
-    createSprite(procession, "BaratShadow.png", kShadowAt);
+    std::vector<Node*> still{background, createSprite(procession, "BaratShadow.png", kShadowAt)};
     for (std::size_t i = 0; i < std::size(kGuests); ++i) {
         const std::string n = std::to_string(i + 1);
         const Guest& g = kGuests[i];
         guests[i] = createSprite(procession, "BaratChar" + n + ".png", g.body, g.z);
-        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, g.z);
+        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, kEyesZ);
+        if (g.z == 0) still.push_back(guests[i]);
     }
+    drawOnce(still);
 
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);

@@ -1,6 +1,7 @@
 // Texture: an image ready for drawing. It keeps its size (and its pixels until the GPU has
 // them), so scene logic knows sprite sizes even with no graphics context; the GL renderer
-// uploads it on first use. Pixels are premultiplied on upload. Reference counted: the cache
+// uploads it on first use. Pixels are premultiplied on upload. An image of one colour throughout
+// (a veil) is kept as a single texel stretched over its size. Reference counted: the cache
 // holds one reference to each texture it loaded, and each sprite drawing it holds another.
 #pragma once
 
@@ -22,18 +23,22 @@ public:
     // something is drawn into it (the surface of a render target).
     static Texture* createBlank(int width, int height, std::string name = {});
 
+    // The image's size (a one-colour image is stored smaller: see storedWidth).
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
+    // Texels the device holds: the image's size, or 1 × 1 for an image of one colour.
+    int storedWidth() const { return oneColour_ ? 1 : width_; }
+    int storedHeight() const { return oneColour_ ? 1 : height_; }
     // Design units: one texel is one unit.
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::string& name() const { return name_; }
     // Every texel fully opaque (a JPEG backdrop): drawn at full opacity it needs no blending.
     // A blank texture (a render target's surface) never is.
     bool isOpaque() const { return opaque_; }
-    // Bytes the device holds for it: 4 a texel.
-    // Device memory: opaque art is kept without alpha (three bytes a texel), the rest with it.
+    // Bytes the device holds for it: opaque art is kept without alpha (three bytes a texel), the
+    // rest with it.
     std::size_t bytes() const {
-        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+        return static_cast<std::size_t>(storedWidth()) * static_cast<std::size_t>(storedHeight()) *
                (opaque_ ? 3 : 4);
     }
     // The bytes of every texture alive in the process (texture memory, for budgets and benches).
@@ -64,6 +69,8 @@ protected:
     ~Texture() override;
 
 private:
+    void take(Image image);
+
     static inline std::size_t liveBytes_ = 0;
     int width_;
     int height_;
@@ -71,6 +78,7 @@ private:
     Image pixels_;
     bool needsUpload_ = true;
     bool opaque_ = false;
+    bool oneColour_ = false;
     std::uint32_t handle_ = 0;
     void (*releaseHook_)(std::uint32_t) = nullptr;
 };
