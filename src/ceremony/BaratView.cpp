@@ -181,7 +181,7 @@ void BaratView::addDrummers() {
 }
 
 void BaratView::addProcession() {
-    Layer* procession = Layer::create();
+    procession = Layer::create();
     procession->setPosition(kProcessionAt);
     procession->setScale(kProcessionScale);
     addChild(procession);
@@ -195,10 +195,6 @@ void BaratView::addProcession() {
         if (g.z == 0) still.push_back(guests[i]);
     }
     drawOnce(still);
-
-    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
-    playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
-    welcome->setOpacity(kHidden);
 }
 
 void BaratView::startBlinking() {
@@ -300,6 +296,11 @@ void BaratView::throwPetals(Vec2) {
 
 void BaratView::bringAarti(Vec2) {
     spend(aarti);
+    // She is loaded only now (her atlas is the scene's largest picture), unseen until she takes
+    // the thali.
+    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
+    playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
+    welcome->setOpacity(kHidden);
     const float width = Director::instance().visibleSize().width;
     aartiThali->runAction(Sequence::create(
         MoveBy::create(kArrive, {-width, 0}), DelayTime::create(kAartiPause),

@@ -140,8 +140,7 @@ void GirlDressup::createBody() {
     brideGroup->addChild(faceGroup);
     face = addPortrait(faceGroup, "Dressbody.png", kFaceShift);
     // The room and the bride change only when an item is chosen: drawn once, under her blink.
-    std::vector<Node*> still{background};
-    still.insert(still.end(), decorations.begin(), decorations.end());
+    std::vector<Node*> still = stillRoom(background, decorations);
     still.push_back(dress);
     drawOnce(still, {faceGroup});
     addEyeBlink(brideGroup, "HaldiEyeBlink2.png", kEyeBlinkAt, kEyeBlinkScale);

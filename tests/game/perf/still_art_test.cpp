@@ -1,9 +1,12 @@
 // The scenes whose unmoving bottom is drawn once: on the real renderer, the frame looks as the
 // layers drawn one by one would, for fewer pixels filled, at 4:3 and on a 19.5:9 phone.
 #include "ceremony/BaratView.h"
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "core/ScreenMetrics.h"
+#include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
 #include "dressup/Reception.h"
@@ -32,7 +35,10 @@ struct StillScene {
 constexpr StillScene kScenes[] = {
     {"MakeUp", &MakeUp::createScene},
     {"GirlDressup", &GirlDressup::createScene},
+    {"BoyDressup", &BoyDressup::createScene},
+    {"MandapDecoration", &MandapDecoration::createScene},
     {"BaratView", &BaratView::createScene},
+    {"Vivah", &Vivah::createScene},
     {"Reception", &Reception::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
