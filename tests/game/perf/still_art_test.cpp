@@ -9,7 +9,9 @@
 #include "dressup/BoyDressup.h"
 #include "dressup/GirlDressup.h"
 #include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
+#include "rituals/MehndiSelection.h"
 
 #include <engine/Director.h>
 #include <engine/FlatStack.h>
@@ -33,6 +35,7 @@ struct StillScene {
     engine::Scene* (*create)();
 };
 constexpr StillScene kScenes[] = {
+    {"MehndiSelection", &MehndiSelection::createScene},
     {"MakeUp", &MakeUp::createScene},
     {"GirlDressup", &GirlDressup::createScene},
     {"BoyDressup", &BoyDressup::createScene},
@@ -40,6 +43,7 @@ constexpr StillScene kScenes[] = {
     {"BaratView", &BaratView::createScene},
     {"Vivah", &Vivah::createScene},
     {"Reception", &Reception::createScene},
+    {"PhotoShoot", &PhotoShoot::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
 
