@@ -47,6 +47,7 @@ private:
     FlatStack() = default;
     void compose();
     bool unchanged() const;
+    bool looksAsIn(const std::vector<Look>& looks) const;
     std::vector<Look> looksNow() const;
     bool parentsKept() const;
 

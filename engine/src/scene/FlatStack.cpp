@@ -79,8 +79,16 @@ std::vector<FlatStack::Look> FlatStack::looksNow() const {
     return looks;
 }
 
+bool FlatStack::looksAsIn(const std::vector<Look>& looks) const {
+    if (looks.size() != nodes_.size()) return false;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        if (!(lookOf(nodes_[i].get()) == looks[i])) return false;
+    }
+    return true;
+}
+
 bool FlatStack::unchanged() const {
-    return Director::instance().frameSize() == frame_ && looksNow() == looks_;
+    return Director::instance().frameSize() == frame_ && looksAsIn(looks_);
 }
 
 bool FlatStack::parentsKept() const {
@@ -96,12 +104,11 @@ void FlatStack::update(float) {
         ended_ = true;
         return;
     }
-    std::vector<Look> now = looksNow();
-    if (now == seen_) {
+    if (looksAsIn(seen_)) {
         if (++stillFrames_ >= kSettleFrames) compose();
         return;
     }
-    seen_ = std::move(now);
+    seen_ = looksNow();
     stillFrames_ = 0;
 }
 
