@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 constexpr Vec2 kBadgeAt{0.6f, 1.0f};  // of the panel: over its top edge, clear of the HUD
-constexpr float kArrowAt = 0.03f;      // of the panel's height: on its bottom edge
+constexpr float kArrowAt = 0.03f;     // of the panel's height: on its bottom edge
 constexpr float kArrowBob = 8;
 constexpr float kArrowBobHalf = 0.4f;
 constexpr int kCountSize = 36;
@@ -32,8 +32,8 @@ int toolsLeft(const ItemPanel& panel) {
 void addToolColumnCues(ScrollView* column, const ItemPanel& panel) {
     Node* panelSprite = column->parent();
     const Size size = panelSprite->contentSize();
-    Sprite* badge =
-        createSprite(panelSprite, "MVcount.png", {kBadgeAt.x * size.width, kBadgeAt.y * size.height});
+    Sprite* badge = createSprite(panelSprite, "MVcount.png",
+                                 {kBadgeAt.x * size.width, kBadgeAt.y * size.height});
     const Size badgeSize = badge->contentSize();
     Label* count = Label::create({.text = std::to_string(toolsLeft(panel)),
                                   .font = "DroidSans-Bold.ttf",
@@ -44,9 +44,11 @@ void addToolColumnCues(ScrollView* column, const ItemPanel& panel) {
     count->setPosition(badgeSize.width / 2, badgeSize.height / 2);
     badge->addChild(count);
 
-    Sprite* arrow = createSprite(panelSprite, "MVmore.png", {size.width / 2, kArrowAt * size.height});
-    arrow->runAction(RepeatForever::create(Sequence::create(
-        MoveBy::create(kArrowBobHalf, {0, -kArrowBob}), MoveBy::create(kArrowBobHalf, {0, kArrowBob}))));
+    Sprite* arrow =
+        createSprite(panelSprite, "MVmore.png", {size.width / 2, kArrowAt * size.height});
+    arrow->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(kArrowBobHalf, {0, -kArrowBob}),
+                                               MoveBy::create(kArrowBobHalf, {0, kArrowBob}))));
     arrow->setVisible(false);
 
     badge->schedule(

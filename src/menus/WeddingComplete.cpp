@@ -53,9 +53,8 @@ bool WeddingComplete::init() {
 
     // The praise picks its voice before the confetti draws on the random source.
     appriciation();
-    runAction(Sequence::create(DelayTime::create(kShimmerDelay), CallFunc::create([] {
-                                   playSound("FlowerDone.mp3");
-                               })));
+    runAction(Sequence::create(DelayTime::create(kShimmerDelay),
+                               CallFunc::create([] { playSound("FlowerDone.mp3"); })));
     throwConfetti();
     runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(kConfettiEvery), CallFunc::create([this] { throwConfetti(); }))));
