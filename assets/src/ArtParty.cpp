@@ -492,8 +492,8 @@ void drawRingWinText(Canvas& c, int, const Args&) {
 }
 
 void drawRingLoseText(Canvas& c, int, const Args&) {
-    captionBanner(c, hex(0xF7931E), "Try again!", 40, hex(0x9C3A12), 36);
-    roundArrow(c.cr(), 50, c.h() / 2, 44, hex(0x2E9E5B));
+    captionBanner(c, hex(0xF7931E), "Try again!", 40, hex(0x9C3A12), 30);
+    roundArrow(c.cr(), 46, c.h() / 2, 40, hex(0x2E9E5B));
 }
 
 void drawRingCheerText(Canvas& c, int, const Args&) {

@@ -625,7 +625,7 @@ constexpr ImageEntry kImages[] = {
      "ring with sparkles", "(498, 463) in the result popup at 0.76"},
     {"RFPTextWin.png", kNone, kNone, kNone, F::RingFind, 380, 100, drawRingWinText, 0, "'You win!'",
      "(487, 317)"},
-    {"RFPTextLose.png", kNone, kNone, kNone, F::RingFind, 460, 100, drawRingLoseText, 0,
+    {"RFPTextLose.png", kNone, kNone, kNone, F::RingFind, 440, 100, drawRingLoseText, 0,
      "'Try again!' with a round arrow", "(487, 317)"},
     {"RFPTextCheer.png", kNone, kNone, kNone, F::RingFind, 460, 110, drawRingCheerText, 0,
      "'Hooray!' with confetti: the other side won the last turn", "(487, 317)"},

@@ -121,9 +121,9 @@ Json cheer(const std::string& id, double dur, double hop) {
     Json b;
     b[id + "hip"]["translate"] = translateKeys({{0, 0}, {q, hop}, {h, 0}, {h + q, hop}, {dur, 0}});
     b[id + "armL"]["rotate"] =
-        keys({{0, -135}, {q, -155}, {h, -135}, {h + q, -155}, {dur, -135}}, "angle");
+        keys({{0, -115}, {q, -140}, {h, -115}, {h + q, -140}, {dur, -115}}, "angle");
     b[id + "armR"]["rotate"] =
-        keys({{0, 135}, {q, 155}, {h, 135}, {h + q, 155}, {dur, 135}}, "angle");
+        keys({{0, 115}, {q, 140}, {h, 115}, {h + q, 140}, {dur, 115}}, "angle");
     b[id + "head"]["rotate"] = keys({{0, 0}, {q, 6}, {h, 0}, {h + q, -6}, {dur, 0}}, "angle");
     return b;
 }
