@@ -342,6 +342,11 @@ void simpleCoupleRig(Rig& rig, double brideX, double groomX, double footY, doubl
     addAnimation(rig, "animation", a);
     Json e = blink({"b_", "g_"}, 0.3);
     addAnimation(rig, "eb", e["bones"], e["slots"]);
+}
+
+// The couple behind the ring bowl also cheers the end of the game, both together.
+void ringCoupleRig(Rig& rig) {
+    simpleCoupleRig(rig, -110, 110, -20, 300);
     Json c = cheer("b_", 0.8, 14);
     merge(c, cheer("g_", 0.8, 14));
     addAnimation(rig, "cheer", c);
@@ -427,7 +432,7 @@ constexpr SkeletonEntry kSkeletons[] = {
     {"barat_swagat", 10, "the bride's mother with the aarti thali: Idle, Tap"},
     {"mandap", 20, "the couple at the mandap: animation, eb; slots 5, 20, 21, 23"},
     {"RingSearch", 30, "the couple behind the ring bowl: animation, eb, cheer"},
-    {"reception", 40, "the couple on the reception stage: animation, eb, cheer"},
+    {"reception", 40, "the couple on the reception stage: animation, eb"},
     {"photoCouple1", 51, "pose 1"},
     {"photoCouple2", 52, "pose 2"},
     {"photoCouple3", 53, "pose 3"},
@@ -450,7 +455,7 @@ Rig buildRig(int v) {
     else if (v == 20)
         mandapRig(rig);
     else if (v == 30)
-        simpleCoupleRig(rig, -110, 110, -20, 300);
+        ringCoupleRig(rig);
     else if (v == 40)
         simpleCoupleRig(rig, -70, 70, 0, 340);
     else
