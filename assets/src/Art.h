@@ -224,6 +224,8 @@ void drawRingBrideIcon(Canvas&, int v, const Args& n);
 void drawRingSparkling(Canvas&, int v, const Args& n);
 void drawRingWinText(Canvas&, int v, const Args& n);
 void drawRingLoseText(Canvas&, int v, const Args& n);
+void drawRingCheerText(Canvas&, int v, const Args& n);
+void drawRingChoiceCue(Canvas&, int v, const Args& n);
 // v = 1 groom, 2 bride; a = 1 rising arm, 2 in the bowl
 void drawRingHand(Canvas&, int v, const Args& n);
 void drawMilkFrame(Canvas&, int v, const Args& n);  // a = frame 1..4

@@ -282,6 +282,7 @@ void MainScreen::onBackKey() {
     AlertPopup* popup = AlertPopup::create();
     popup->setGlobalZOrder(kPopupGlobalZ);
     addChild(popup, kPopupZ, kPopupTag);
+    AudioEngine::instance().playVoice("sayExit.mp3");  // the question, for a child who can't read
 }
 
 void MainScreen::update(float dt) {
