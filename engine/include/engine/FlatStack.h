@@ -8,7 +8,8 @@
 // and the screen's size; once anything has changed it shows nothing and they are drawn as usual,
 // until they have kept still for a third of a second (a new backdrop chosen, a piece hidden):
 // then it composes them anew, as they look now, and shows again. A node taken out of its parent
-// ends the stack for good.
+// ends the stack for good. While the director draws frames only when they are read, it composes
+// nothing and its nodes are drawn as usual.
 #pragma once
 
 #include <engine/Ref.h>

@@ -41,7 +41,11 @@ FlatStack* FlatStack::create(const std::vector<Node*>& stack) {
     if (stack.empty() || !stack.back()->parent()) return nullptr;
     auto* flat = autoreleased(new FlatStack());
     flat->nodes_.assign(stack.begin(), stack.end());
-    flat->compose();
+    flat->looks_ = flat->looksNow();
+    flat->showing_ = false;
+    // Frames drawn only when read (a headless virtual-time run) are drawn as layers: a picture
+    // would cost its memory and its composing for frames nobody draws.
+    if (!Director::instance().isDrawOnDemand()) flat->compose();
     Node* last = stack.back();
     last->parent()->addChild(flat, last->localZOrder());
     flat->scheduleUpdate();
@@ -105,7 +109,7 @@ void FlatStack::update(float) {
         return;
     }
     if (looksAsIn(seen_)) {
-        if (++stillFrames_ >= kSettleFrames) compose();
+        if (++stillFrames_ >= kSettleFrames && !Director::instance().isDrawOnDemand()) compose();
         return;
     }
     seen_ = looksNow();

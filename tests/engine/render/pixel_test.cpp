@@ -216,6 +216,24 @@ TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
     EXPECT_EQ(at(h.frame(), 300, 250), kRed);
 }
 
+TEST(FlatStackOnDemand, FramesDrawnOnlyWhenReadGetNoPictureAndLookTheSame) {
+    harness::AssetFolder assets;
+    assets.writePng("Blue.png", Image::filled(8, 8, kBlue));
+    harness::GraphicsHarness h{{1024, 768}, /*drawOnDemand=*/true};
+    if (!h.renderer()) GTEST_SKIP() << "no GL context here";
+    Scene* scene = Scene::create();
+    h.run(scene);
+    Sprite* backdrop = Sprite::create("Blue.png");
+    backdrop->setPosition(512, 384);
+    backdrop->setScale(128);
+    scene->addChild(backdrop);
+    FlatStack* flat = FlatStack::create({backdrop});
+    ASSERT_NE(flat, nullptr);
+    h.step(30);  // longer than it waits for still layers
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_EQ(at(h.frame(), 512, 384), kBlue);
+}
+
 TEST_F(FrameTest, OneColourImageIsOneTexelStretchedAndDrawsTheSame) {
     assets.writePng("Veil.png", Image::filled(64, 48, kBlack));
     Sprite* under = add("Quadrants.png", {512, 384});

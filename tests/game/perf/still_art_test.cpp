@@ -67,7 +67,8 @@ TEST_P(StillArt, LooksAsItsLayersForLessFill) {
     if (!harness::graphicsRenderer()) GTEST_SKIP() << "no GL context here";
     for (const Size surface : kSurfaces) {
         SCOPED_TRACE(surface.width);
-        game_test::GameHarness game({.surface = surface, .renderer = harness::graphicsRenderer()});
+        game_test::GameHarness game(
+            {.surface = surface, .renderer = harness::graphicsRenderer(), .drawOnDemand = false});
         computeScreenMetrics(surface.width, surface.height);
         seedSetItem();
         SubNo = 1;
