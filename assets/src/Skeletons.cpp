@@ -12,6 +12,7 @@
 
 #include "ArtKit.h"
 #include "Canvas.h"
+#include "Encoding.h"
 #include "Figures.h"
 #include "Poses.h"
 
@@ -452,7 +453,8 @@ std::span<const SkeletonEntry> catalogue() {
     return kSkeletons;
 }
 
-bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error) {
+bool write(const SkeletonEntry& entry, const std::string& dir, const std::string& reference,
+           std::string& error) {
     Rig rig = buildRig(entry.variant);
     std::string name(entry.name);
     // Shelf-pack the parts, tallest first.
@@ -499,7 +501,11 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
         part.draw(cr);
         cairo_restore(cr);
     }
-    if (!art::writePng(page.surface(), dir + "/" + name + ".png", error)) return false;
+    const std::string file = name + ".png";
+    if (!art::writeShipped(page.surface(), dir + "/" + file,
+                           reference.empty() ? "" : reference + "/" + file, art::Loss::Invisible,
+                           error))
+        return false;
 
     std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," +
                         std::to_string(pageH) +
