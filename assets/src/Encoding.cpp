@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 #include <libimagequant.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -205,20 +206,68 @@ bool writeJpeg(const Bytes& rgb, Size size, const std::string& path, std::string
     return writeBytes(path, best, error);
 }
 
-bool writePngPicture(const Bytes& rgba, Size size, const std::string& path, Loss loss,
-                     std::string& error) {
+using Canvas = PngPixels::Canvas;
+
+// The box of the texels with any alpha, one texel wider on each side where the picture has it;
+// a single texel for a picture with nothing on it.
+Canvas contentBox(const Bytes& rgba, Size size) {
+    int x0 = size.width, y0 = size.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < size.height; ++y) {
+        const unsigned char* row = rgba.data() + static_cast<size_t>(y) * size_t(size.width) * 4;
+        for (int x = 0; x < size.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {1, 1, 0, 0};
+    x0 = std::max(x0 - 1, 0);
+    y0 = std::max(y0 - 1, 0);
+    x1 = std::min(x1 + 1, size.width - 1);
+    y1 = std::min(y1 + 1, size.height - 1);
+    return {x1 - x0 + 1, y1 - y0 + 1, x0, y0};
+}
+
+Bytes crop(const Bytes& rgba, Size size, const Canvas& box) {
+    Bytes out(static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4);
+    const size_t row = static_cast<size_t>(box.width) * 4;
+    for (int y = 0; y < box.height; ++y) {
+        const size_t from = (static_cast<size_t>(y + box.y) * static_cast<size_t>(size.width) +
+                             static_cast<size_t>(box.x)) *
+                            4;
+        std::memcpy(out.data() + static_cast<size_t>(y) * row, rgba.data() + from, row);
+    }
+    return out;
+}
+
+bool writePngPicture(const Bytes& whole, Size wholeSize, const std::string& path, Loss loss,
+                     Trim trim, std::string& error) {
+    Canvas canvas{};
+    Size size = wholeSize;
+    Bytes cropped;
+    if (trim == Trim::Yes) {
+        const Canvas box = contentBox(whole, wholeSize);
+        if (box.width != wholeSize.width || box.height != wholeSize.height) {
+            canvas = {wholeSize.width, wholeSize.height, box.x, box.y};
+            size = {box.width, box.height};
+            cropped = crop(whole, wholeSize, box);
+        }
+    }
+    const Bytes& rgba = canvas.width > 0 ? cropped : whole;
     if (const std::optional<Paletted> p =
             loss == Loss::Invisible ? quantise(rgba, size) : std::nullopt) {
         return writePngFile(path,
                             {size.width, size.height, PngPixels::Kind::Palette, p->indices,
-                             p->colours, p->alphas, 9},
+                             p->colours, p->alphas, 9, canvas},
                             error);
     }
     bool opaque = true;
     for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
     if (!opaque)
-        return writePngFile(path, {size.width, size.height, PngPixels::Kind::Rgba, rgba, {}, {}, 6},
-                            error);
+        return writePngFile(
+            path, {size.width, size.height, PngPixels::Kind::Rgba, rgba, {}, {}, 6, canvas}, error);
     Bytes rgb(size.pixels() * 3);
     for (size_t i = 0, o = 0; i + 3 < rgba.size(); i += 4, o += 3)
         std::memcpy(&rgb[o], &rgba[i], 3);
@@ -229,13 +278,13 @@ bool writePngPicture(const Bytes& rgba, Size size, const std::string& path, Loss
 }  // namespace
 
 bool writeShipped(cairo_surface_t* surface, const std::string& path, const std::string& reference,
-                  Loss loss, std::string& error) {
+                  Loss loss, Trim trim, std::string& error) {
     const Size size{cairo_image_surface_get_width(surface),
                     cairo_image_surface_get_height(surface)};
     const bool jpeg = path.size() > 4 && path.substr(path.size() - 4) == ".jpg";
     const Bytes drawn = straightRows(surface, !jpeg);
     const bool stored = jpeg ? writeJpeg(drawn, size, path, error)
-                             : writePngPicture(drawn, size, path, loss, error);
+                             : writePngPicture(drawn, size, path, loss, trim, error);
     if (!stored || reference.empty()) return stored;
     return writePngFile(reference,
                         {size.width,

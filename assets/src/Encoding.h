@@ -15,9 +15,13 @@ enum class Loss {
     None,       // a picture another is matched against texel for texel: stored losslessly
 };
 
+// A PNG trimmed to what it shows (with a transparent texel around, so that filtering at its
+// edges stays what it was) keeps its whole size in the file for the game's loader.
+enum class Trim { Yes, No };
+
 // Writes the surface at `path` (".jpg": JPEG, else PNG). With a `reference` path it also writes
-// the picture as drawn there, losslessly, for the checks against what is shipped.
+// the picture as drawn there, whole and losslessly, for the checks against what is shipped.
 bool writeShipped(cairo_surface_t* surface, const std::string& path, const std::string& reference,
-                  Loss loss, std::string& error);
+                  Loss loss, Trim trim, std::string& error);
 
 }  // namespace art

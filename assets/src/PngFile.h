@@ -18,6 +18,14 @@ struct PngPixels {
     std::span<const png_color> palette;     // for Kind::Palette
     std::span<const unsigned char> alphas;  // palette entries' alpha; missing ones are opaque
     int compression;                        // zlib level
+    // Pixels cut from a larger picture: its size and their top-left corner in it, stored in a
+    // private "caNV" chunk the game's loader reads (other readers skip it). Empty: not cut.
+    struct Canvas {
+        int width = 0;
+        int height = 0;
+        int x = 0;
+        int y = 0;
+    } canvas = {};
 };
 
 bool writePngFile(const std::string& path, const PngPixels& pixels, std::string& error);

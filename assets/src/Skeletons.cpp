@@ -504,7 +504,7 @@ bool write(const SkeletonEntry& entry, const std::string& dir, const std::string
     const std::string file = name + ".png";
     if (!art::writeShipped(page.surface(), dir + "/" + file,
                            reference.empty() ? "" : reference + "/" + file, art::Loss::Invisible,
-                           error))
+                           art::Trim::No, error))
         return false;
 
     std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," +

@@ -72,7 +72,8 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
             {folder, {f.name}, [f, kept, loss](const std::string& dir, std::string& error) {
                  art::Canvas canvas(f.entry->width, f.entry->height);
                  f.entry->draw(canvas, f.entry->variant, f.args);
-                 return art::writeShipped(canvas.surface(), dir + "/" + f.name, kept, loss, error);
+                 return art::writeShipped(canvas.surface(), dir + "/" + f.name, kept, loss,
+                                          art::Trim::Yes, error);
              }});
     }
     for (const sounds::SoundEntry& s : sounds::catalogue()) {

@@ -29,7 +29,10 @@ std::optional<engine::Image> decodeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     if (bytes.empty()) return std::nullopt;
-    return engine::ImageCodec::instance()->decode(bytes);
+    std::string problem;
+    const auto image = engine::decodeImage(bytes, problem);
+    if (!image) return std::nullopt;
+    return image->onCanvas();  // a picture stored trimmed, back on its canvas
 }
 
 class StoredPictures : public ::testing::Test {
