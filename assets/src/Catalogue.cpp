@@ -383,7 +383,7 @@ constexpr ImageEntry kImages[] = {
     {"DressThumb%d.png", R(0, 10), kNone, kNone, F::DressupView, 124, 128, drawDressThumb, 0,
      "dress thumbnail", "rows 135 apart in the 256-wide list"},
     {"DressTool1.png", kNone, kNone, kNone, F::DressupView, 112, 112, drawDressTool, 0,
-     "dress category button", "(130, 546) on the 256-wide bar; DressThumb0 child at (56, 31)"},
+     "dress category button", "(125, 546) on the 256-wide bar; DressThumb0 child at (56, 31)"},
     {"DressPanel.png", kNone, kNone, kNone, F::DressupView, 256, 620, drawDressPanel, 0,
      "dress-up side panel",
      "(128, 340) / (896, 340): 256 wide reaches the edges; 2.16 h = 1339 holds rows 60 + 135 (i - "

@@ -124,8 +124,9 @@ void BoyDressup::addPanel() {
         .choose = [this](Button& thumb, int item) { ItemSelect(thumb, item); },
     });
     for (const GroomCategory& c : kCategories) {
-        panel->addCategoryButton(this, c.button, {categoryButtonX(&c == kCategories), c.buttonY},
-                                 c.number);
+        panel->addCategoryButton(
+            this, c.button, {categoryButtonX(ButtonColumn::Groom, &c == kCategories), c.buttonY},
+            c.number);
     }
     createBody();
     panel->addScroll();

@@ -157,7 +157,8 @@ void GirlDressup::addPanel() {
     });
     for (const DressCategory& c : kCategories) {
         Button* button = panel->addCategoryButton(
-            this, c.button, {categoryButtonX(&c == kCategories), c.buttonY}, c.number);
+            this, c.button, {categoryButtonX(ButtonColumn::Bride, &c == kCategories), c.buttonY},
+            c.number);
         button->setScale(c.buttonScale);
         if (c.underlay) createSprite(button, c.underlay, kUnderlayAt, -1);
     }
