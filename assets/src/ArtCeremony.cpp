@@ -4,6 +4,7 @@
 
 #include "ArtKit.h"
 #include "Figures.h"
+#include "TintLayer.h"
 
 namespace art {
 
@@ -423,8 +424,9 @@ void drawVivahMangalsutra(Canvas& c, int, const Args&) {
     mangalsutra(c.cr(), c.w() / 2, c.h() / 2, 115);
 }
 
-void drawVivahFera(Canvas& c, int, const Args&) {
-    cairo_t* cr = c.cr();
+namespace {
+// The couple walking round the fire.
+void vivahFera(const Canvas& c, cairo_t* cr, const Person& bride, const Person& groom) {
     double cx = c.w() / 2, cy = c.h() / 2;
     circle(cr, cx, cy, 250);
     fillGradient(cr, hex(0xFFF1C9), cy + 250, hex(0xFFD98A), cy - 250, 5);
@@ -435,9 +437,17 @@ void drawVivahFera(Canvas& c, int, const Args&) {
         cairo_arc(cr, cx, cy - 30, 200, a, a + rad(25));
         strokeLine(cr, kGold, 6, 0.7);
     }
-    drawFigure(cr, weddingGroom(), chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
-    drawFigure(cr, weddingBride(), chibi(cx - 150, cy - 200, 250, 0, -30), 3);
+    drawFigure(cr, groom, chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
+    drawFigure(cr, bride, chibi(cx - 150, cy - 200, 250, 0, -30), 3);
     knot(cr, cx, cy - 90, 100);
+}
+}  // namespace
+
+// n.a: the plain picture (0) or one of its outfit tint layers (1 to 4, see TintLayer.h).
+void drawVivahFera(Canvas& c, int, const Args& n) {
+    drawCoupleLayer(c, n.a, [&c](cairo_t* cr, const Person& bride, const Person& groom) {
+        vivahFera(c, cr, bride, groom);
+    });
 }
 
 void drawVivahSindoorHead(Canvas& c, int, const Args&) {

@@ -353,8 +353,8 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
         if (std::abs(l.angle) > 100) drawArm(cr, who, b, true, 3);
         if (std::abs(r.angle) > 100) drawArm(cr, who, b, false, 3);
     };
-    posed(weddingBride(), bb, pose.brideL, pose.brideR);
-    posed(weddingGroom(), gb, pose.groomL, pose.groomR);
+    posed(weddingBride(1), bb, pose.brideL, pose.brideR);
+    posed(weddingGroom(1), gb, pose.groomL, pose.groomR);
     bool between = pose.prop == Prop::Garland || pose.prop == Prop::Heart;
     Pt hand = between           ? bb.handR
               : pose.groomHolds ? (pose.leftHand ? gb.handL : gb.handR)

@@ -114,7 +114,10 @@ bool BoyDressup::init() {
 void BoyDressup::addPanel() {
     const DressPanels panels = addDressPanels(this);
     std::vector<ItemCategory> categories;
-    for (const GroomCategory& c : kCategories) categories.push_back({c.number});
+    for (const GroomCategory& c : kCategories) {
+        categories.push_back({c.number});
+        ChosenIn[c.number] = SubNo;  // the later scenes of this wedding wear what he leaves on
+    }
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
         .hud = hud,

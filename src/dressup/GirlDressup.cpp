@@ -144,7 +144,10 @@ void GirlDressup::createBody() {
 void GirlDressup::addPanel() {
     const DressPanels panels = addDressPanels(this);
     std::vector<ItemCategory> categories;
-    for (const DressCategory& c : kCategories) categories.push_back({c.number});
+    for (const DressCategory& c : kCategories) {
+        categories.push_back({c.number});
+        ChosenIn[c.number] = SubNo;  // the later scenes of this wedding wear what she leaves on
+    }
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
         .hud = hud,

@@ -4,6 +4,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/CoupleOutfit.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
@@ -152,6 +153,7 @@ void PhotoShoot::addCharacter(int pose) {
     }
     skeleton = addSkeleton(this, "photoCouple" + std::to_string(pose),
                            pose == kRaisedPose ? kRaisedPoseAt : kPoseAt);
+    dressCouple(skeleton, chosenCouple());
     const SkeletonCycle& cycle = kPoseCycles[pose];
     playCycle(skeleton, cycle, 2 * getAnimationDuration(skeleton, cycle.first));
 }

@@ -5,14 +5,19 @@
 #include <engine/SkeletonAtlas.h>
 #include <game/GameHarness.h>
 
+#include "core/OutfitColours.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,47 +105,108 @@ TEST_F(ArtFit, HaldiMakerTrayAndToolsKeepToTheLeftEdge) {
     }
 }
 
-// The mean colour of the opaque pixels of an attachment in a skeleton's atlas.
-std::optional<std::array<double, 3>> attachmentColour(const std::string& skeleton,
-                                                      const std::string& attachment) {
+// One attachment's pixels in a skeleton's atlas (straight alpha), row by row.
+std::optional<std::vector<engine::Color4B>> attachmentPixels(const std::string& skeleton,
+                                                             const std::string& attachment) {
     const auto text = engine::FileSystem::instance().readText(skeleton + ".atlas");
     if (!text) return std::nullopt;
     engine::RefPtr<engine::SkeletonAtlas> atlas(engine::SkeletonAtlas::parse(*text, skeleton));
     const engine::AtlasRegion* region = atlas ? atlas->findRegion(attachment) : nullptr;
     if (!region) return std::nullopt;
-    const auto page = load(atlas->pages()[static_cast<std::size_t>(region->page)].file);
+    // Each page decoded once: the couple's test reads every part of every skeleton many times.
+    static std::map<std::string, std::optional<engine::Image>> pages;
+    const std::string& file = atlas->pages()[static_cast<std::size_t>(region->page)].file;
+    auto [entry, added] = pages.try_emplace(file);
+    if (added) entry->second = load(file);
+    const auto& page = entry->second;
     if (!page) return std::nullopt;
+    std::vector<engine::Color4B> pixels;
+    for (int y = region->y; y < region->y + region->height; ++y) {
+        for (int x = region->x; x < region->x + region->width; ++x)
+            pixels.push_back(page->at(x, y));
+    }
+    return pixels;
+}
+
+std::array<double, 3> rgbOf(std::uint32_t hex) {
+    return {double((hex >> 16) & 0xFF) / 255, double((hex >> 8) & 0xFF) / 255,
+            double(hex & 0xFF) / 255};
+}
+
+// The mean colour of the opaque pixels of a part of the couple ("b_torso") as the game draws it
+// in the outfit: the part with its tint layers, each tinted and added over it. Null when the
+// part is missing.
+std::optional<std::array<double, 3>> partColour(const std::string& skeleton,
+                                                const std::string& part, outfit::Pair clothes) {
+    const auto plain = attachmentPixels(skeleton, part);
+    if (!plain) return std::nullopt;
     std::array<double, 3> sum{};
     int count = 0;
-    for (int y = region->y; y < region->y + region->height; ++y) {
-        for (int x = region->x; x < region->x + region->width; ++x) {
-            const auto p = page->at(x, y);
-            if (p.a < 250) continue;
-            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
-            ++count;
+    std::vector<engine::Color4B> none(plain->size(), engine::Color4B{0, 0, 0, 0});
+    const auto dress = attachmentPixels(skeleton, part + "_dress");
+    const auto drape = attachmentPixels(skeleton, part + "_drape");
+    const auto& dressLayer = dress ? *dress : none;
+    const auto& drapeLayer = drape ? *drape : none;
+    const auto dressRgb = rgbOf(clothes.dress), drapeRgb = rgbOf(clothes.drape);
+    for (std::size_t i = 0; i < plain->size(); ++i) {
+        const engine::Color4B p = (*plain)[i];
+        if (p.a < 250) continue;
+        const std::array<double, 3> base{double(p.r), double(p.g), double(p.b)};
+        const engine::Color4B d = dressLayer[i], r = drapeLayer[i];
+        const std::array<double, 3> dressAdd{double(d.r), double(d.g), double(d.b)};
+        const std::array<double, 3> drapeAdd{double(r.r), double(r.g), double(r.b)};
+        for (std::size_t c = 0; c < 3; ++c) {
+            sum[c] += std::min(255.0, base[c] + dressAdd[c] * d.a / 255 * dressRgb[c] +
+                                          drapeAdd[c] * r.a / 255 * drapeRgb[c]);
         }
+        ++count;
     }
     if (count == 0) return std::nullopt;
     for (double& channel : sum) channel /= count;
     return sum;
 }
 
-// From the rites on, every scene draws the same couple: the bride's dress and the groom's coat
-// are the mandap's at the ring game, the reception and in every pose of the photo shoot.
+// From the rites on, every scene draws the same couple, whichever outfit pair it wears (each
+// wedding's own, or what the child chose in the dress-ups): tinted, the bride's dress and the
+// groom's coat come out as at the mandap at the ring game, the reception and in every pose of
+// the photo shoot; and the tint shows, so that the weddings' couples differ.
 TEST_F(ArtFit, TheCoupleKeepsItsOutfitThroughTheWedding) {
-    constexpr double kSameColour = 12;
-    for (const char* attachment : {"b_torso", "g_torso"}) {
-        const auto rites = attachmentColour("mandap", attachment);
-        ASSERT_TRUE(rites) << attachment;
-        std::vector<std::string> later = {"RingSearch", "reception"};
-        for (int pose = 1; pose <= 10; ++pose) {
-            later.push_back("photoCouple" + std::to_string(pose));
-        }
-        for (const std::string& skeleton : later) {
-            SCOPED_TRACE(skeleton + " " + attachment);
-            const auto colour = attachmentColour(skeleton, attachment);
-            ASSERT_TRUE(colour);
-            for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR((*colour)[c], (*rites)[c], kSameColour);
+    constexpr double kSameColour = 12, kOtherWedding = 40;
+    struct Case {
+        const char* outfit;
+        outfit::Couple clothes;
+    };
+    const Case cases[] = {
+        {"wedding 1", outfit::kWeddings[0]},
+        {"wedding 2", outfit::kWeddings[1]},
+        {"wedding 3", outfit::kWeddings[2]},
+        {"wedding 4", outfit::kWeddings[3]},
+        {"dress 7, sherwani 3, turban 9",
+         {outfit::brideDress(7), {outfit::sherwani(3), outfit::turban(9)}}},
+    };
+    std::vector<std::string> later = {"RingSearch", "reception"};
+    for (int pose = 1; pose <= 10; ++pose) later.push_back("photoCouple" + std::to_string(pose));
+    for (const char* part : {"b_torso", "g_torso"}) {
+        const bool bride = part[0] == 'b';
+        const auto first =
+            partColour("mandap", part, bride ? cases[0].clothes.bride : cases[0].clothes.groom);
+        ASSERT_TRUE(first) << part;
+        for (const Case& c : cases) {
+            const outfit::Pair clothes = bride ? c.clothes.bride : c.clothes.groom;
+            const auto rites = partColour("mandap", part, clothes);
+            ASSERT_TRUE(rites) << part;
+            if (&c != cases) {
+                double distance = 0;
+                for (std::size_t k = 0; k < 3; ++k) distance += std::abs((*rites)[k] - (*first)[k]);
+                EXPECT_GT(distance, kOtherWedding) << part << " in " << c.outfit;
+            }
+            for (const std::string& skeleton : later) {
+                SCOPED_TRACE(skeleton + " " + part + " in " + c.outfit);
+                const auto colour = partColour(skeleton, part, clothes);
+                ASSERT_TRUE(colour);
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR((*colour)[k], (*rites)[k], kSameColour);
+            }
         }
     }
 }
