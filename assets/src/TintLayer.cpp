@@ -28,7 +28,8 @@ bool subtractPlain(cairo_surface_t* lit, cairo_surface_t* plain) {
                 const int l = static_cast<int>((row[x] >> shift) & 0xFF);
                 const int p = static_cast<int>((below[x] >> shift) & 0xFF);
                 // Premultiplied: a channel never exceeds its alpha.
-                const auto c = static_cast<std::uint32_t>(std::clamp(l - p, 0, static_cast<int>(a)));
+                const auto c =
+                    static_cast<std::uint32_t>(std::clamp(l - p, 0, static_cast<int>(a)));
                 out |= c << shift;
                 any = any || c > 1;
             }

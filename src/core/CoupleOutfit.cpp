@@ -52,9 +52,12 @@ void dressCouple(Skeleton* couple, const outfit::Couple& clothes) {
         if (!bride && !groom) continue;
         const outfit::Pair& pair = bride ? clothes.bride : clothes.groom;
         std::uint32_t colour = 0;
-        if (name.ends_with("_dress")) colour = pair.dress;
-        else if (name.ends_with("_drape")) colour = pair.drape;
-        else continue;
+        if (name.ends_with("_dress"))
+            colour = pair.dress;
+        else if (name.ends_with("_drape"))
+            colour = pair.drape;
+        else
+            continue;
         couple->findSlot(name)->color = colourOf(colour);
     }
 }

@@ -78,11 +78,10 @@ std::string backdropImage(int item) {
     return std::to_string(SubNo) + "PS1" + std::to_string(item) + (SubNo == 1 ? ".png" : ".jpg");
 }
 
+// Each wedding its own: its backdrops, and its couple in the poses.
 std::string thumbnailImage(int category, int item) {
-    if (category == kBackdrop) {
-        return std::to_string(SubNo) + "PSthumb1" + std::to_string(item) + ".png";
-    }
-    return "PSthumb" + std::to_string(category) + std::to_string(item) + ".png";
+    return std::to_string(SubNo) + "PSthumb" + std::to_string(category) + std::to_string(item) +
+           ".png";
 }
 }  // namespace
 

@@ -116,8 +116,8 @@ TEST(CoupleOutfit, TheDressUpsChoicesReachTheRitesAndTheReception) {
             continue;
         }
         SCOPED_TRACE(level);
-        EXPECT_EQ(worn(*game),
-                  (outfit::Couple{outfit::brideDress(10), {outfit::sherwani(10), outfit::turban(4)}}));
+        EXPECT_EQ(worn(*game), (outfit::Couple{outfit::brideDress(10),
+                                               {outfit::sherwani(10), outfit::turban(4)}}));
     }
 }
 
