@@ -381,19 +381,22 @@ void popupHand(Canvas& c, bool groomHand) {
 
 }  // namespace
 
+// The rites' tools, each on a deep button of its own.
 void drawVivahGarlandTool(Canvas& c, int, const Args&) {
-    garlandRing(c.cr(), c.w() / 2, c.h() / 2 + 4, 42, 46, kMarigold, kWhite);
+    onDeepButton(c, deep::kMagenta, 0.84, [&c] {
+        garlandRing(c.cr(), c.w() / 2, c.h() / 2 + 4, 42, 46, kMarigold, kWhite);
+    });
 }
 
 void drawVivahKnotTool(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xF6C344));
+    roundButton(c, deep::kBlue);
     knot(c.cr(), c.w() / 2, c.h() / 2, 90);
 }
 
 void drawVivahFeraTool(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2;
-    roundButton(c, hex(0xF7931E));
+    roundButton(c, deep::kIndigo);
     flame(cr, cx, cy - 26, 50, 0);
     for (int i = 0; i < 3; ++i) {
         cairo_new_sub_path(cr);
@@ -403,12 +406,12 @@ void drawVivahFeraTool(Canvas& c, int, const Args&) {
 }
 
 void drawVivahMangalsutraTool(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xEC5A8E));
+    roundButton(c, deep::kTeal);
     mangalsutra(c.cr(), c.w() / 2, c.h() / 2, 80);
 }
 
 void drawVivahSindoorTool(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xE53945));
+    roundButton(c, deep::kGreen);
     sindoorBox(c.cr(), c.w() / 2, c.h() / 2, 90);
 }
 
@@ -624,8 +627,6 @@ void scissors(Canvas& c, double open, bool onCushion) {
     cairo_fill(cr);
 }
 
-}  // namespace
-
 void drawBaratPopper(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
@@ -679,6 +680,8 @@ void drawBaratScissorsOnCushion(Canvas& c, int, const Args&) {
     scissors(c, 10, true);
 }
 
+}  // namespace
+
 void drawBaratScissors(Canvas& c, int, const Args& n) {
     scissors(c, n.a == 43 ? 28 : n.a == 42 ? 14 : 4, false);
 }
@@ -697,6 +700,25 @@ void drawBaratBouquet(Canvas& c, int, const Args&) {
     cairo_line_to(cr, cx + s * 0.12, cy - s * 0.05);
     cairo_close_path(cr);
     fillOutline(cr, hex(0xFFE3EE), 2);
+}
+
+// The procession's panel tools (BaratTool1 to 6), each on a deep button of its own.
+void drawBaratPanelTool(Canvas& c, int, const Args& n) {
+    struct Tool {
+        Rgb button;
+        catalogue::DrawFn icon;
+    };
+    static constexpr Tool kTools[] = {
+        {},
+        {deep::kTeal, drawBaratPopper},
+        {deep::kGreen, drawBaratUmbrella},
+        {deep::kIndigo, drawBaratFlowerBasket},
+        {deep::kBlue, drawBaratScissorsOnCushion},
+        {deep::kIndigo, drawBaratBouquet},
+        {deep::kMagenta, drawBaratThali},
+    };
+    const Tool& tool = kTools[n.a];
+    onDeepButton(c, tool.button, 0.78, [&] { tool.icon(c, 0, n); });
 }
 
 void drawBaratAartiGlow(Canvas& c, int, const Args&) {
