@@ -517,6 +517,37 @@ std::unique_ptr<Canvas> drawPart(const Part& part) {
     return image;
 }
 
+// Cuts the part's image down to its drawn pixels (the atlas page then holds only those) and
+// moves its bounds with it, so that every pixel stays where it was. False when nothing is drawn.
+bool trim(Part& part, std::unique_ptr<Canvas>& image) {
+    cairo_surface_t* surface = image->surface();
+    cairo_surface_flush(surface);
+    const int w = image->width(), h = image->height();
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return false;
+    auto cut = std::make_unique<Canvas>(right - left + 1, bottom - top + 1);
+    cairo_t* cr = cut->cr();
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, -left, -top);
+    cairo_paint(cr);
+    part.x0 += left;
+    part.y1 -= top;
+    part.x1 = part.x0 + cut->width();
+    part.y0 = part.y1 - cut->height();
+    image = std::move(cut);
+    return true;
+}
+
 std::string colourOf(std::uint32_t rgb) {
     char text[9];
     std::snprintf(text, sizeof text, "%06XFF", static_cast<unsigned>(rgb & 0xFFFFFF));
@@ -532,12 +563,12 @@ std::span<const SkeletonEntry> catalogue() {
 bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error) {
     Rig rig = buildRig(entry.variant);
     std::string name(entry.name);
-    // Every part alone first: tint layers that add nothing are left out.
+    // Every part alone first, cut to what it draws: tint layers that add nothing are left out.
     std::vector<std::unique_ptr<Canvas>> images;
     std::vector<Part> kept;
     for (Part& part : rig.parts) {
         auto image = drawPart(part);
-        if (!image) continue;
+        if (!image || !trim(part, image)) continue;
         images.push_back(std::move(image));
         kept.push_back(std::move(part));
     }

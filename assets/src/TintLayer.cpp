@@ -33,7 +33,8 @@ bool subtractPlain(cairo_surface_t* lit, cairo_surface_t* plain) {
                 out |= c << shift;
                 any = any || c > 1;
             }
-            row[x] = out;
+            // Where the colour adds nothing the layer is clear, so that it can be cut to size.
+            row[x] = (out & 0xFFFFFF) == 0 ? 0 : out;
         }
     }
     cairo_surface_mark_dirty(lit);

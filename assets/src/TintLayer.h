@@ -13,8 +13,8 @@ namespace art {
 class Canvas;
 struct Person;
 
-// Replaces `lit` by lit − plain (premultiplied ARGB surfaces of one size). False when the
-// difference is empty: the colour does not show in the image.
+// Replaces `lit` by lit − plain (premultiplied ARGB surfaces of one size), clear wherever the
+// difference is nothing. False when it is nothing everywhere: the colour does not show.
 bool subtractPlain(cairo_surface_t* lit, cairo_surface_t* plain);
 
 // A picture of the couple as one of five images: 0 the picture with both outfits black, 1 to 4

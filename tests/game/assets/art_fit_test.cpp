@@ -3,6 +3,7 @@
 #include <engine/FileSystem.h>
 #include <engine/Image.h>
 #include <engine/SkeletonAtlas.h>
+#include <engine/SkeletonData.h>
 #include <game/GameHarness.h>
 
 #include "core/OutfitColours.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -105,27 +107,50 @@ TEST_F(ArtFit, HaldiMakerTrayAndToolsKeepToTheLeftEdge) {
     }
 }
 
-// One attachment's pixels in a skeleton's atlas (straight alpha), row by row.
-std::optional<std::vector<engine::Color4B>> attachmentPixels(const std::string& skeleton,
-                                                             const std::string& attachment) {
+// One attachment of a skeleton: its pixels (straight alpha, row by row from the top) and where
+// its top-left corner lies in its bone's space (y up).
+struct Attachment {
+    std::vector<engine::Color4B> pixels;
+    int width = 0, height = 0;
+    engine::Vec2 topLeft;
+
+    // The pixel over a point of the bone's space; clear outside.
+    engine::Color4B at(engine::Vec2 p) const {
+        const auto x = static_cast<int>(std::floor(p.x - topLeft.x));
+        const auto y = static_cast<int>(std::floor(topLeft.y - p.y));
+        if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+        return pixels[static_cast<std::size_t>(y * width + x)];
+    }
+};
+
+// The attachments of a skeleton's default skin, by name.
+std::map<std::string, Attachment> attachments(const std::string& skeleton) {
+    std::map<std::string, Attachment> out;
     const auto text = engine::FileSystem::instance().readText(skeleton + ".atlas");
-    if (!text) return std::nullopt;
+    const auto json = engine::FileSystem::instance().readText(skeleton + ".json");
+    if (!text || !json) return out;
     engine::RefPtr<engine::SkeletonAtlas> atlas(engine::SkeletonAtlas::parse(*text, skeleton));
-    const engine::AtlasRegion* region = atlas ? atlas->findRegion(attachment) : nullptr;
-    if (!region) return std::nullopt;
+    if (!atlas) return out;
+    engine::RefPtr<engine::SkeletonData> data(
+        engine::SkeletonData::parse(*json, *atlas, 1, skeleton));
+    if (!data) return out;
     // Each page decoded once: the couple's test reads every part of every skeleton many times.
     static std::map<std::string, std::optional<engine::Image>> pages;
-    const std::string& file = atlas->pages()[static_cast<std::size_t>(region->page)].file;
-    auto [entry, added] = pages.try_emplace(file);
-    if (added) entry->second = load(file);
-    const auto& page = entry->second;
-    if (!page) return std::nullopt;
-    std::vector<engine::Color4B> pixels;
-    for (int y = region->y; y < region->y + region->height; ++y) {
-        for (int x = region->x; x < region->x + region->width; ++x)
-            pixels.push_back(page->at(x, y));
+    for (const engine::RegionAttachment& a : data->attachments()) {
+        const engine::AtlasRegion* region = atlas->findRegion(a.name);
+        if (!region) continue;
+        const std::string& file = atlas->pages()[static_cast<std::size_t>(region->page)].file;
+        auto [entry, added] = pages.try_emplace(file);
+        if (added) entry->second = load(file);
+        if (!entry->second) continue;
+        Attachment& to = out[a.name];
+        to.width = region->width, to.height = region->height, to.topLeft = a.corners[1];
+        for (int y = region->y; y < region->y + region->height; ++y) {
+            for (int x = region->x; x < region->x + region->width; ++x)
+                to.pixels.push_back(entry->second->at(x, y));
+        }
     }
-    return pixels;
+    return out;
 }
 
 std::array<double, 3> rgbOf(std::uint32_t hex) {
@@ -138,28 +163,36 @@ std::array<double, 3> rgbOf(std::uint32_t hex) {
 // part is missing.
 std::optional<std::array<double, 3>> partColour(const std::string& skeleton,
                                                 const std::string& part, outfit::Pair clothes) {
-    const auto plain = attachmentPixels(skeleton, part);
-    if (!plain) return std::nullopt;
+    const auto parts = attachments(skeleton);
+    const auto plain = parts.find(part);
+    if (plain == parts.end()) return std::nullopt;
+    const Attachment none;
+    const auto layer = [&](const char* suffix) -> const Attachment& {
+        const auto it = parts.find(part + suffix);
+        return it == parts.end() ? none : it->second;
+    };
+    const Attachment& dress = layer("_dress");
+    const Attachment& drape = layer("_drape");
+    const auto dressRgb = rgbOf(clothes.dress), drapeRgb = rgbOf(clothes.drape);
+    const Attachment& a = plain->second;
     std::array<double, 3> sum{};
     int count = 0;
-    std::vector<engine::Color4B> none(plain->size(), engine::Color4B{0, 0, 0, 0});
-    const auto dress = attachmentPixels(skeleton, part + "_dress");
-    const auto drape = attachmentPixels(skeleton, part + "_drape");
-    const auto& dressLayer = dress ? *dress : none;
-    const auto& drapeLayer = drape ? *drape : none;
-    const auto dressRgb = rgbOf(clothes.dress), drapeRgb = rgbOf(clothes.drape);
-    for (std::size_t i = 0; i < plain->size(); ++i) {
-        const engine::Color4B p = (*plain)[i];
-        if (p.a < 250) continue;
-        const std::array<double, 3> base{double(p.r), double(p.g), double(p.b)};
-        const engine::Color4B d = dressLayer[i], r = drapeLayer[i];
-        const std::array<double, 3> dressAdd{double(d.r), double(d.g), double(d.b)};
-        const std::array<double, 3> drapeAdd{double(r.r), double(r.g), double(r.b)};
-        for (std::size_t c = 0; c < 3; ++c) {
-            sum[c] += std::min(255.0, base[c] + dressAdd[c] * d.a / 255 * dressRgb[c] +
-                                          drapeAdd[c] * r.a / 255 * drapeRgb[c]);
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const engine::Color4B p = a.pixels[static_cast<std::size_t>(y * a.width + x)];
+            if (p.a < 250) continue;
+            const engine::Vec2 at{a.topLeft.x + static_cast<float>(x) + 0.5f,
+                                  a.topLeft.y - static_cast<float>(y) - 0.5f};
+            const engine::Color4B d = dress.at(at), r = drape.at(at);
+            const double base[3] = {double(p.r), double(p.g), double(p.b)};
+            const double dressAdd[3] = {double(d.r), double(d.g), double(d.b)};
+            const double drapeAdd[3] = {double(r.r), double(r.g), double(r.b)};
+            for (std::size_t c = 0; c < 3; ++c) {
+                sum[c] += std::min(255.0, base[c] + dressAdd[c] * d.a / 255 * dressRgb[c] +
+                                              drapeAdd[c] * r.a / 255 * drapeRgb[c]);
+            }
+            ++count;
         }
-        ++count;
     }
     if (count == 0) return std::nullopt;
     for (double& channel : sum) channel /= count;
