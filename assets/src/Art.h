@@ -74,6 +74,13 @@ void drawBurnSprite(Canvas&, int v, const Args& n);
 void drawParticleTexture(Canvas&, int v, const Args& n);  // v = ParticleTexture
 void drawFlash(Canvas&, int v, const Args& n);
 
+// Progress marks (ArtProgress.cpp)
+void drawTick(Canvas&, int v, const Args& n);
+void drawLevelStar(Canvas&, int v, const Args& n);
+void drawCountBadge(Canvas&, int v, const Args& n);
+void drawScrollArrow(Canvas&, int v, const Args& n);
+void drawWeddingComplete(Canvas&, int v, const Args& n);
+
 // Haldi (ArtHaldi.cpp)
 void drawHaldiBackWall(Canvas&, int v, const Args& n);
 void drawHaldiDrapes(Canvas&, int v, const Args& n);

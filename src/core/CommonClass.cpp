@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/LevelStars.h"
 #include "core/Router.h"
 #include "platform/demoClass.h"
 
@@ -79,7 +80,7 @@ bool CommonClass::touchDown(Vec2 p) {
         ViewNo = finished >= kLastLevel ? 1 : finished + 1;
         buttonSound();
         SimpleEffect(nextButton);
-        leaveFor(finished >= kLastLevel ? kSubLevelScreen : kLevelBook, kLeaveDelay);
+        leaveFor(finished >= kLastLevel ? kWeddingComplete : kLevelBook, kLeaveDelay);
     }
     return true;
 }
@@ -93,6 +94,7 @@ void CommonClass::onBackKey() {
 }
 
 void CommonClass::ViewComplete() {
+    markLevelFinished(SubNo, ViewNo);
     shareButton->setPosition(levelButton->position());
     levelButton->setScale(0);
     nextButton->setScale(1);

@@ -15,7 +15,8 @@ public:
     static CommonClass* create() { return engine::makeAutoreleased<CommonClass>(); }
     bool init() override;
 
-    // The activity is done: the next button pulses where the level button was hidden.
+    // The activity is done: the next button pulses where the level button was hidden, and the
+    // level earns its star in the level book.
     void ViewComplete();
     // The hand: mode 0 blinks at `from`; 1 slides from `from` to `to` and jumps back; any other
     // swings between them. Hints add up: call hideHint before a new one.

@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 
 #include <engine/Actions.h>
+#include <engine/Ease.h>
 #include <engine/ScrollView.h>
 #include <engine/Sprite.h>
 
@@ -21,6 +22,9 @@ constexpr float kNoZoom = 0;
 constexpr float kBadgeLowY = 0.25f;
 constexpr float kBadgeMidY = 0.5f;
 constexpr const char* kRewardPoll = "rewardPoll";
+constexpr const char* kTickImage = "uiTick.png";
+constexpr Vec2 kTickAt{0.86f, 0.86f};  // of the category button: its top-right corner
+constexpr float kTickPop = 0.25f;
 
 bool isOddItem(int item) {
     return item % 2 == 1;
@@ -47,6 +51,7 @@ Button* ItemPanel::addCategoryButton(Node* parent, const std::string& image, Vec
         if (phase == TouchPhase::Ended) categoryTapped(*sender);
     });
     parent->addChild(button);
+    categoryButtons_.push_back(button);
     return button;
 }
 
@@ -189,8 +194,25 @@ void ItemPanel::pollReward() {
 
 // --- Completion ---
 
-void ItemPanel::markDone(int category) {
+void ItemPanel::markChosen(int category) {
+    const bool first = !isCategoryDone(category);
     done_[static_cast<std::size_t>(category)] = true;
+    if (first && options_.ticks) showTick(category);
+}
+
+void ItemPanel::showTick(int category) {
+    for (Button* button : categoryButtons_) {
+        if (button->tag() != category) continue;
+        const Size size = button->contentSize();
+        Sprite* tick =
+            createSprite(button, kTickImage, {kTickAt.x * size.width, kTickAt.y * size.height});
+        tick->setScale(0);
+        tick->runAction(EaseExponentialOut::create(ScaleTo::create(kTickPop, 1)));
+    }
+}
+
+void ItemPanel::markDone(int category) {
+    markChosen(category);
     const bool allDone =
         std::all_of(options_.categories.begin(), options_.categories.end(),
                     [this](const ItemCategory& c) { return isCategoryDone(c.number); });

@@ -4,8 +4,9 @@
 // scrolling list of ten thumbnails with lock badges, keeps the lock rule, asks for a video on a
 // locked item and unlocks the category when the reward arrives (polled per frame), switches
 // categories with the list's slide and refill, and arms the scene's one celebration once every
-// category has been used. What a choice does to the picture stays in the scene (`choose`).
-// Positions are design-space points in the parent named; times are seconds.
+// category has been used; each used category's button wears a tick. What a choice does to the
+// picture stays in the scene (`choose`). Positions are design-space points in the parent named;
+// times are seconds.
 #pragma once
 
 #include <engine/Button.h>
@@ -91,6 +92,9 @@ struct ItemPanelOptions {
     float celebrationDelay = 1;
     // Runs just before the celebration.
     std::function<void()> beforeCelebration{};
+    // A small tick pops up on a category's button once a choice was made in it, and stays for
+    // the visit.
+    bool ticks = true;
 };
 
 class ItemPanel {
@@ -128,9 +132,12 @@ public:
     bool isItemOpen(int category, int item) const { return open_[lockIndex(category, item)]; }
     // isCategoryDone: an item of the category was applied in this visit.
     bool isCategoryDone(int category) const { return done_[static_cast<std::size_t>(category)]; }
-    // An item of the category was applied. Once every category is done the celebration runs,
-    // once per visit, celebrationDelay later.
+    // An item of the category was applied: the category counts as done and its button shows
+    // its tick. Once every category is done the celebration runs, once per visit,
+    // celebrationDelay later.
     void markDone(int category);
+    // The same for a scene that celebrates by its own rule: done and ticked, no celebration.
+    void markChosen(int category);
 
 private:
     static std::size_t slot(int item) { return static_cast<std::size_t>(item - 1); }
@@ -143,12 +150,14 @@ private:
     void pollReward();
     void refillWhileAway();
     void showBadges();
+    void showTick(int category);
 
     ItemPanelOptions options_;
     int category_ = 0;
     engine::ScrollView* list_ = nullptr;
     std::array<engine::Button*, kItemsPerCategory> thumbs_{};
     std::array<engine::Sprite*, kItemsPerCategory> badges_{};
+    std::vector<engine::Button*> categoryButtons_;
     std::vector<bool> open_;  // by category * 100 + item
     std::array<bool, 100> done_{};
     bool celebrationArmed_ = false;

@@ -12,6 +12,7 @@ class Scene;
 // Level codes of the stages that are not activities.
 constexpr int kLevelBook = 0;
 constexpr int kSubLevelScreen = 50;
+constexpr int kWeddingComplete = 60;  // after level 12, before the wedding choice
 constexpr int kHomeScreen = 100;
 
 struct Route {

@@ -1,6 +1,7 @@
 // The makeup scene: the portrait drawn from SetItem, the tool column and the item list of the
 // item panel, and the counter of used tools in the background's tag.
 #include "dressup/MakeUp.h"
+#include "dressup/ToolColumnCue.h"
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
@@ -113,6 +114,7 @@ bool MakeUp::init() {
     createBody();
     addToolList();
     addItemList();
+    addToolColumnCues(toolList, *panel);
 
     listenForTouches();
     setScale(iSx, iSy);
@@ -216,6 +218,7 @@ void MakeUp::SelectItem(Button& thumb, int item) {
     layer->setTexture(makeupImage(tool, item));
     layer->setVisible(true);
     SetItem[tool] = item;
+    panel->markChosen(tool);
     playParticle();
     // Each choice has its own check, so later choices cannot push the celebration back.
     runAction(Sequence::create(DelayTime::create(kDoneCheckDelay),

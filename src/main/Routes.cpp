@@ -16,6 +16,7 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
+#include "menus/WeddingComplete.h"
 #include "rituals/HaldiMaker.h"
 #include "rituals/HaldiView.h"
 #include "rituals/MehndiSelection.h"
@@ -54,6 +55,7 @@ constexpr Route kRoutes[] = {
     {8, &BaratView::createScene},
     {10, &RingFind::createScene},
     {kSubLevelScreen, &SubLevel::createScene},
+    {kWeddingComplete, &WeddingComplete::createScene},
     {kHomeScreen, &MainScreen::createScene},
 };
 

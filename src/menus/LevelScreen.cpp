@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/GrownUpGate.h"
 #include "core/Helpers.h"
+#include "core/LevelStars.h"
 #include "core/Router.h"
 #include "menus/LevelLock.h"
 #include "menus/MenuButton.h"
@@ -30,6 +31,7 @@ constexpr float kFlipFade = 0.01f;
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kBackArming = 2;
 constexpr int kNoticeZ = 10000;
+constexpr Vec2 kStarAt{0.13f, 0.88f};  // of the level picture: its top-left corner
 constexpr const char* kLockText = "Watch a short video ad to unlock level";
 
 enum ButtonTag { kSubLevels, kPrevious, kNext, kMoreGames, kButtonCount };
@@ -138,6 +140,9 @@ LevelScreen::Page LevelScreen::addPage(Vec2 at, int level, const char* lockImage
     page.lock->setColor({0, 0, 0});
     const Size lock = page.lock->contentSize();
     page.mark = createSprite(page.lock, "WatchVideo.png", {lock.width / 2, lock.height / 2});
+    page.star = createSprite(page.picture, "LevelStar.png",
+                             {kStarAt.x * picture.width, kStarAt.y * picture.height});
+    page.star->setVisible(hasLevelStar(SubNo, level));
     return page;
 }
 
@@ -162,6 +167,7 @@ bool LevelScreen::isFlipping() const {
 
 void LevelScreen::showPicture(const Page& page, int level) {
     page.picture->setTexture(pictureName(level));
+    page.star->setVisible(hasLevelStar(SubNo, level));
 }
 
 void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {

@@ -1,6 +1,7 @@
 // LevelScreen: the level book. Two pages show two levels of the current sub-level (left odd,
 // right even), opening on the pair that holds ViewNo; a thumbnail starts its level, the arrows
-// turn the pages with a flip, and a video lock can cover the left page (see LevelLock.h).
+// turn the pages with a flip, and a video lock can cover the left page (see LevelLock.h). A
+// finished level of the wedding wears a star (see LevelStars.h).
 #pragma once
 
 #include "core/GameLayer.h"
@@ -19,9 +20,11 @@ public:
     bool init() override;
 
 private:
-    // One page: its level picture and the lock over it (a dark plate with a video badge).
+    // One page: its level picture, the star of a finished level on it and the lock over it (a
+    // dark plate with a video badge).
     struct Page {
         engine::Sprite* picture = nullptr;
+        engine::Sprite* star = nullptr;
         engine::Sprite* lock = nullptr;
         engine::Sprite* mark = nullptr;
     };

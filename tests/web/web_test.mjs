@@ -89,6 +89,8 @@ for (const sub of [1, 2, 3, 4]) {
       assert.equal(game.trace.at(-1)?.kind, 'exit', 'the script played to its end');
       const completions = game.trace.filter((e) => e.name === 'Level_Complete_Done.mp3');
       assert.equal(completions.length, 12, 'each level completes once');
+      const finales = game.trace.filter((e) => e.kind === 'scene' && e.name === 'WeddingComplete');
+      assert.equal(finales.length, 1, 'after level 12: the wedding celebrates once');
       assert.equal(lastScene(game.trace), 'SubLevel', 'after level 12: the sub-level screen');
       const faults = game.trace.filter((e) => e.kind === 'missing-asset' || e.kind === 'script');
       assert.deepEqual(faults, []);

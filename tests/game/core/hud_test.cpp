@@ -34,7 +34,7 @@ Scene* noteScene() {
     return Scene::create();
 }
 constexpr Route kProbeRoutes[] = {{kLevelBook, &noteScene<kLevelBook>},
-                                  {kSubLevelScreen, &noteScene<kSubLevelScreen>}};
+                                  {kWeddingComplete, &noteScene<kWeddingComplete>}};
 
 class HudTest : public ::testing::Test {
 protected:
@@ -92,7 +92,7 @@ TEST_F(HudTest, NextButtonAdvancesTheLevel) {
         int level, next, code;
     };
     for (const Case c :
-         {Case{5, 6, kLevelBook}, Case{12, 1, kSubLevelScreen}, Case{1, 2, kLevelBook}}) {
+         {Case{5, 6, kLevelBook}, Case{12, 1, kWeddingComplete}, Case{1, 2, kLevelBook}}) {
         SCOPED_TRACE(c.level);
         open();
         ViewNo = c.level;

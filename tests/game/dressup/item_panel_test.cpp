@@ -1,6 +1,7 @@
 // The item panel's options for the other scenes of its family, on a bare scene: categories
 // without locks, rewards routed to their requests, a tap filter ahead of the lock test, a scene's
-// own category switch, the celebration's delay and its scene step, and the popup guard.
+// own category switch, the celebration's delay and its scene step, the ticks of used categories,
+// and the popup guard.
 #include "core/CommonClass.h"
 #include "core/GameLayer.h"
 #include "core/Globals.h"
@@ -99,6 +100,20 @@ protected:
         return -1;
     }
     int played(const std::string& effect) const { return game.audio.timesPlayed(effect); }
+    // The ticks a category button wears, and the scale of the last one.
+    std::pair<int, float> ticksOn(const std::string& image) const {
+        Node* button = game.find([&image](Node& n) {
+            auto* b = dynamic_cast<Button*>(&n);
+            return b && b->normalImage() == image;
+        });
+        std::pair<int, float> ticks{0, 0.0f};
+        for (Node* n : button->children()) {
+            auto* s = dynamic_cast<Sprite*>(n);
+            if (s && s->fileName() == "uiTick.png" && s->isVisible())
+                ticks = {ticks.first + 1, s->scaleX()};
+        }
+        return ticks;
+    }
 
     GameHarness game;
     PanelScene* scene = nullptr;
@@ -268,6 +283,31 @@ TEST_F(ItemPanelTest, CelebrationWaitsItsDelayAndRunsTheSceneStepFirst) {
     EXPECT_EQ(played("Level_Complete_Done.mp3"), 1);
     EXPECT_EQ(celebrationsBeforeStep, 0);
     EXPECT_GT(game.sprite("uiNext.png")->scaleX(), 0);
+}
+
+TEST_F(ItemPanelTest, ACategoryButtonWearsOneTickOnceAChoiceWasMadeInItForTheVisit) {
+    for (const bool ticks : {true, false}) {
+        SCOPED_TRACE(ticks);
+        open([ticks](ItemPanelOptions& o) { o.ticks = ticks; });
+        EXPECT_EQ(ticksOn("MVtool1.png").first, 0);
+        game.tapSprite(thumb(1, 10));
+        game.wait(kPulse);
+        EXPECT_EQ(ticksOn("MVtool1.png"), (ticks ? std::pair{1, 1.0f} : std::pair{0, 0.0f}))
+            << "popped up to full size";
+        EXPECT_EQ(ticksOn("MVtool2.png").first, 0) << "not its neighbour";
+
+        game.tapSprite("MVtool2.png");
+        game.wait(kSwitched);
+        for (const int item : {9, 10}) {
+            game.tapSprite(thumb(2, item));
+            game.wait(kPulse);
+        }
+        EXPECT_EQ(ticksOn("MVtool2.png").first, ticks ? 1 : 0) << "one tick, however many choices";
+        EXPECT_EQ(ticksOn("MVtool1.png").first, ticks ? 1 : 0) << "kept while another shows";
+        game.tapSprite("MVtool1.png");
+        game.wait(kSwitched);
+        EXPECT_EQ(ticksOn("MVtool1.png").first, ticks ? 1 : 0) << "kept when it shows again";
+    }
 }
 
 TEST_F(ItemPanelTest, PopupBlocksItemAndCategoryTaps) {

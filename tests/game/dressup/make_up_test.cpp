@@ -1,13 +1,14 @@
 // Level 4, the makeup, played from a fresh launch: the ten tools reached by scrolling their
 // column, the counter of used tools and the one celebration, the locks of tools 1, 3, 8 and 10,
-// the pause of share taps after a choice, the bride of level 5 wearing what was chosen, and the
-// shared picture.
+// the pause of share taps after a choice, the bride of level 5 wearing what was chosen, the
+// column's cues (tools left, ticks, more below) and the shared picture.
 #include "dressup/MakeUp.h"
 
 #include "DressupFixture.h"
 #include "menus/LevelLock.h"
 #include "platform/demoClass.h"
 
+#include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Settings.h>
 
@@ -48,6 +49,29 @@ protected:
         ASSERT_TRUE(shows(thumb(k, item)) && inView(items(), entry(items(), item)))
             << k << ", " << item;
         game->tapSprite(thumb(k, item));
+    }
+    // The number on the badge of tools left, empty while the badge does not show.
+    std::string toolsLeftShown() const {
+        Sprite* badge = game->sprite("MVcount.png");
+        if (!badge) return "";
+        for (Node* n : badge->children()) {
+            if (auto* label = dynamic_cast<Label*>(n)) return label->string();
+        }
+        return "?";
+    }
+    bool ticked(int k) const {
+        for (Node* n : entry(toolList(), k)->children()) {
+            auto* s = dynamic_cast<Sprite*>(n);
+            if (s && s->fileName() == "uiTick.png") return true;
+        }
+        return false;
+    }
+    // Drags the tool column a long way up or down and lets it settle at that end.
+    void dragColumn(bool up) {
+        const Vec2 centre = toolList()->parent()->position();
+        const Vec2 low = centre + Vec2{0, -200}, high = centre + Vec2{0, 200};
+        for (int i = 0; i < 4; ++i) game->drag(up ? low : high, up ? high : low);
+        game->wait(1.5);
     }
     // The sprites of the portrait's layers in drawing order: their images.
     static std::vector<std::string> layerImages(Node* group) {
@@ -92,6 +116,30 @@ TEST_F(MakeUpTest, TenDifferentToolsCelebrateOnceTwoSecondsAfterTheTenth) {
     EXPECT_EQ(SetItem[10], 8);
     EXPECT_GT(sparkles().size() + 1, before) << "a later choice still sparkles";
     EXPECT_EQ(played(kCelebration), 1) << "once";
+}
+
+TEST_F(MakeUpTest, TheToolColumnCountsTheToolsLeftTicksTheUsedOnesAndShowsThatItScrolls) {
+    openLevel4(kWide);
+    EXPECT_EQ(toolsLeftShown(), "10");
+    EXPECT_TRUE(shows("MVmore.png")) << "more tools below the window";
+    dragColumn(true);
+    EXPECT_FALSE(shows("MVmore.png")) << "the column's end shows";
+    dragColumn(false);
+    EXPECT_TRUE(shows("MVmore.png"));
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        if (k != 1) chooseTool(k);
+        EXPECT_FALSE(ticked(k));
+        tapItem(k, 10);
+        game->wait(kPulse);
+        EXPECT_TRUE(ticked(k));
+        EXPECT_EQ(toolsLeftShown(), k == 10 ? "" : std::to_string(10 - k));
+        if (k == 1) {  // the same tool again is not one more
+            tapItem(1, 8);
+            game->wait(kPulse);
+            EXPECT_EQ(toolsLeftShown(), "9");
+        }
+    }
 }
 
 TEST_F(MakeUpTest, ChoicesAfterTheTenthToolDoNotPutTheCelebrationOff) {

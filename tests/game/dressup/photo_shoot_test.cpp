@@ -1,9 +1,10 @@
 // Level 12, the photo shoot, played from a fresh launch: the backdrops of each sub-level, poses
 // created once and kept, the camera's flash and saved picture, the share button, each guarded
 // for 3 s, the camera taking the share button's place on completion, and the end of the road:
-// next after level 12 leads back to the sub-level screen.
+// next after level 12 celebrates the finished wedding once, then leads to the sub-level screen.
 #include "ActivityFixture.h"
 
+#include "core/LevelStars.h"
 #include "dressup/PhotoShoot.h"
 
 #include <engine/FileSystem.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace engine;
 using dressup_test::ActivityTest;
@@ -231,16 +233,39 @@ TEST_F(PhotoShootTest, UnlockedPoseOneChosenFirstOnlyPulses) {
     EXPECT_EQ(poses().size(), 1u);
 }
 
-TEST_F(PhotoShootTest, NextAfterLevelTwelveLeadsToTheSubLevelScreen) {
+TEST_F(PhotoShootTest, NextAfterLevelTwelveCelebratesTheWeddingOnceThenOpensTheWeddingChoice) {
     openLevel12(4);
     choose(10);
     showPoses();
     choose(10);
     game->wait(1.2);
+    EXPECT_TRUE(hasLevelStar(4, 12));
+    EXPECT_FALSE(hasLevelStar(3, 12)) << "only this wedding's level";
+    game->audio.clearCalls();
     game->tapSprite("uiNext.png");
     EXPECT_EQ(ViewNo, 1);
     game->wait(0.4 + kHop);
+    ASSERT_EQ(game->sceneName(), "WeddingComplete");
+    game->wait(1.5);
+    EXPECT_TRUE(shows("WeddingComplete.png"));
+    EXPECT_TRUE(shows("MandapBG4.jpg"));
+    EXPECT_NE(game->findType<Skeleton>(), nullptr) << "the couple";
+    EXPECT_FALSE(game->particles("PartyParticle3.plist").empty()) << "confetti";
+    EXPECT_EQ(played("FlowerDone.mp3"), 1);
+    EXPECT_EQ(played(kCelebration), 0) << "no level completes here";
+    const auto& effects = game->audio.effectsPlayed();
+    const std::set<std::string> praise = {"awsome.mp3",  "excellent.mp3", "goodjob.mp3", "nice.mp3",
+                                          "perfect.mp3", "weldone.mp3",   "wow.mp3"};
+    EXPECT_EQ(std::count_if(effects.begin(), effects.end(),
+                            [&praise](const std::string& e) { return praise.contains(e); }),
+              1);
+
+    game->tapSprite("uiNext.png");
+    game->wait(0.4 + kHop);
     EXPECT_EQ(game->sceneName(), "SubLevel");
+    game->wait(5);
+    EXPECT_EQ(game->sceneName(), "SubLevel");
+    EXPECT_EQ(played("FlowerDone.mp3"), 1) << "once per finished wedding";
 }
 
 }  // namespace

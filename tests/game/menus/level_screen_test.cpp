@@ -1,9 +1,11 @@
 // The level book: the pages it opens on, page turns, thumbnails, its buttons, the video lock
-// with its notice and reward, and the Back key.
+// with its notice and reward, the stars of finished levels kept across launches, and the Back
+// key.
 #include "MenuFixture.h"
 
 #include "core/AlertPopup.h"
 #include "core/GameLayer.h"
+#include "core/LevelStars.h"
 #include "core/Notice.h"
 #include "core/Router.h"
 #include "menus/LevelScreen.h"
@@ -17,6 +19,8 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 using namespace engine;
 using menus_test::kHop;
@@ -57,6 +61,23 @@ protected:
         return static_cast<Sprite*>(lockOf(page)->children().front());
     }
     bool shows(const char* image) const { return button(image)->opacity() != 0; }
+    bool hasStar(Vec2 page) const {
+        for (const Node* n : pageAt(page)->children()) {
+            const auto* s = dynamic_cast<const Sprite*>(n);
+            if (s && s->fileName() == "LevelStar.png") return s->isVisible();
+        }
+        return false;
+    }
+    // The settings file of this launch's writable folder, as the next launch finds it.
+    std::string settingsFile() const {
+        std::ifstream in(Settings::instance().path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void writeSettingsFile(const std::string& bytes) const {
+        std::ofstream(game->writable + "/" + std::string(Settings::kFileName), std::ios::binary)
+            << bytes;
+        Settings::resetInstance();
+    }
     AlertPopup* notice() const {
         return dynamic_cast<AlertPopup*>(game->layer()->childByTag(kPopupTag));
     }
@@ -132,6 +153,49 @@ TEST_F(LevelScreenTest, PagesTurnRightPictureFirstLeftAfterTheFlip) {
     }
     EXPECT_EQ(leftPicture(), "1LevelL1.png");
     EXPECT_FALSE(shows("LevelBack.png"));
+}
+
+TEST_F(LevelScreenTest, StarsMarkTheFinishedLevelsOfThisWeddingOnlyAndFollowThePageTurns) {
+    openBook(1, 2, [] {
+        for (const int level : {1, 4, 12}) markLevelFinished(2, level);
+        markLevelFinished(3, 2);   // another wedding's
+        markLevelFinished(2, 13);  // no such level
+    });
+    EXPECT_TRUE(hasStar(kLeftPage));
+    EXPECT_FALSE(hasStar(kRightPage));
+    tapButton("LevelNext.png");
+    EXPECT_TRUE(hasStar(kRightPage)) << "the right page shows level 4 at once";
+    game->wait(kFlip);
+    EXPECT_FALSE(hasStar(kLeftPage));
+    for (int turn = 0; turn < 4; ++turn) {
+        tapButton("LevelNext.png");
+        game->wait(kFlip);
+    }
+    EXPECT_FALSE(hasStar(kLeftPage));
+    EXPECT_TRUE(hasStar(kRightPage));
+    EXPECT_FALSE(hasLevelStar(2, 13));
+}
+
+TEST_F(LevelScreenTest, StarsSurviveARelaunchAndAnUnreadableFileShowsNone) {
+    openBook(5, 1, [] { markLevelFinished(1, 5); });
+    const std::string kept = settingsFile();
+    ASSERT_NE(kept.find("levelStar"), std::string::npos);
+    struct Case {
+        const char* label;
+        std::string file;
+        bool star;
+    };
+    for (const Case& c : {Case{"kept", kept, true}, Case{"missing", "", false},
+                          Case{"corrupt", "{\"levelStar[1][5]\": tr", false},
+                          Case{"not a bool", R"({"levelStar[1][5]": "yes"})", false},
+                          Case{"a number", R"({"levelStar[1][5]": 1})", false}}) {
+        SCOPED_TRACE(c.label);
+        openBook(5, 1, [this, &c] {
+            if (!c.file.empty()) writeSettingsFile(c.file);
+        });
+        EXPECT_EQ(hasStar(kLeftPage), c.star);
+        EXPECT_FALSE(hasStar(kRightPage));
+    }
 }
 
 TEST_F(LevelScreenTest, ThumbnailStartsItsLevel) {

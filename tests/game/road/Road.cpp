@@ -25,8 +25,9 @@ using game_test::GameHarness;
 namespace {
 
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
-constexpr double kMenuSettle = 1;  // the home screen's buttons slide in; menus arm their taps
-constexpr double kHopLimit = 6;    // the loading scene's 4 s, its interstitial, a button's pulse
+constexpr double kMenuSettle = 1;      // the home screen's buttons slide in; menus arm their taps
+constexpr double kFinaleSettle = 1.5;  // the wedding's banner, praise and shimmer
+constexpr double kHopLimit = 6;  // the loading scene's 4 s, its interstitial, a button's pulse
 constexpr int kLastLevel = 12;
 
 void footMehndi(GameHarness& game) {
@@ -112,6 +113,17 @@ private:
     std::set<std::string> unused_;  // cached textures only the cache holds
 };
 
+// After level 12's next button: the wedding's celebration, then its own next button.
+bool celebrateWedding(GameHarness& game, const std::string& where, Faults& faults) {
+    if (!reach(game, "WeddingComplete")) {
+        faults.add(where + "next led to " + game.sceneName());
+        return false;
+    }
+    game.wait(kFinaleSettle);
+    game.tapSprite("uiNext.png");
+    return true;
+}
+
 // From the level book on the level's pair of pages: the level, played to its next button, and
 // the next button. False when the road cannot go on.
 bool playLevel(GameHarness& game, int subLevel, const Level& level, int completed,
@@ -137,6 +149,7 @@ bool playLevel(GameHarness& game, int subLevel, const Level& level, int complete
     if (finished) finished(level);
     game.tapSprite("uiNext.png");
     const bool last = level.level == kLastLevel;
+    if (last && !celebrateWedding(game, where, faults)) return false;
     if (!reach(game, last ? "SubLevel" : "LevelScreen")) {
         faults.add(where + "next led to " + game.sceneName());
         return false;

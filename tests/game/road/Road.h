@@ -1,9 +1,9 @@
 // The player's whole road through one sub-level, from a fresh launch: the home screen's play
 // button, the sub-level's tile, then each level from its picture in the level book, played by
-// its scene's moves to its celebration, and its next button; after level 12 the sub-level
-// screen. What went wrong on the way comes back as faults: a stage that did not lead on, a level
-// that did not complete exactly once, an asset no folder holds, a warning in the log, a cached
-// texture that nothing draws once a scene switch is over.
+// its scene's moves to its celebration, and its next button; after level 12 the wedding's
+// celebration and the sub-level screen. What went wrong on the way comes back as faults: a stage
+// that did not lead on, a level that did not complete exactly once, an asset no folder holds, a
+// warning in the log, a cached texture that nothing draws once a scene switch is over.
 #pragma once
 
 #include <game/GameHarness.h>

@@ -1,0 +1,119 @@
+// The final celebration: its picture, the confetti rounds, the save and next buttons.
+#include "menus/WeddingComplete.h"
+
+#include "core/Globals.h"
+#include "core/Helpers.h"
+#include "core/Layout.h"
+#include "core/PictureShare.h"
+#include "core/Router.h"
+#include "core/SkeletonCycle.h"
+
+#include <engine/Actions.h>
+#include <engine/AudioEngine.h>
+#include <engine/Ease.h>
+#include <engine/ParticleSystem.h>
+#include <engine/Skeleton.h>
+#include <engine/Sprite.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr Vec2 kCoupleAt{512, 60};
+constexpr Vec2 kBannerAt{512, 610};
+constexpr int kButtonZ = 100;
+constexpr int kConfettiZ = 50;
+constexpr float kCornerInset = 0.55f;  // of a button's size, from the corner
+constexpr float kNextPulseHalf = 0.5f;
+constexpr float kBannerPop = 0.6f;
+constexpr float kShimmerDelay = 1;
+constexpr float kConfettiEvery = 3.5f;
+constexpr float kLeaveDelay = 0.4f;
+constexpr float kBackArming = 0.5f;
+constexpr const char* kConfetti[] = {"PartyParticle1.plist", "PartyParticle2.plist",
+                                     "PartyParticle3.plist"};
+constexpr Vec2 kConfettiFrom[] = {{900, 80}, {124, 80}, {512, 40}};
+constexpr SkeletonCycle kCheer{"animation", "animation2", {"animation", "animation2", "animation"}};
+
+std::string backdropImage() {
+    return "MandapBG" + std::to_string(SubNo) + ".jpg";
+}
+}  // namespace
+
+bool WeddingComplete::init() {
+    if (!GameLayer::init()) return false;
+    backdrop = addBackdrop(this, backdropImage());
+    couple = addSkeleton(this, "photoCouple1", kCoupleAt);
+    playCycle(couple, kCheer, 2 * getAnimationDuration(couple, kCheer.first));
+    banner = createSprite(this, "WeddingComplete.png", kBannerAt);
+    banner->setScale(0);
+    banner->runAction(EaseElasticOut::create(ScaleTo::create(kBannerPop, 1)));
+    addButtons();
+
+    // The praise picks its voice before the confetti draws on the random source.
+    appriciation();
+    runAction(Sequence::create(DelayTime::create(kShimmerDelay),
+                               CallFunc::create([] { playSound("FlowerDone.mp3"); })));
+    throwConfetti();
+    runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(kConfettiEvery), CallFunc::create([this] { throwConfetti(); }))));
+
+    listenForTouches();
+    armBackKey(kBackArming);
+    addBottomStrip();
+    startFrameUpdates(Scaling::UntilShrunk);
+    return true;
+}
+
+void WeddingComplete::addButtons() {
+    saveButton = createSprite(this, "uiCamera.png", {}, kButtonZ);
+    const Size save = saveButton->contentSize();
+    saveButton->setPosition(kCornerInset * save.width - iDiffBtnX,
+                            768 - kCornerInset * save.height);
+    nextButton = createSprite(this, "uiNext.png", {}, kButtonZ);
+    const Size next = nextButton->contentSize();
+    nextButton->setPosition(1024 + iDiffBtnX - kCornerInset * next.width,
+                            768 - kCornerInset * next.height);
+    nextButton->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(kNextPulseHalf, 0.9f), ScaleTo::create(kNextPulseHalf, 1))));
+}
+
+void WeddingComplete::throwConfetti() {
+    for (std::size_t i = 0; i < std::size(kConfetti); ++i) {
+        auto* confetti = ParticleSystem::create({.file = kConfetti[i], .autoRemove = true});
+        confetti->setPosition(kConfettiFrom[i]);
+        addChild(confetti, kConfettiZ);
+    }
+}
+
+bool WeddingComplete::touchDown(Vec2 p) {
+    if (nextButton->boundingBox().containsPoint(p)) {
+        leave();
+    } else if (takeCaptureTap(saveButton, p)) {
+        savePicture();
+    }
+    return true;
+}
+
+void WeddingComplete::savePicture() {
+    buttonSound();
+    SimpleEffect(saveButton);
+    const PictureLayer picture[] = {{backdrop, 1.0f}, {couple}, {banner}};
+    capturePicture(this, picture, PictureUse::SaveToGallery);
+}
+
+void WeddingComplete::leave() {
+    touchListener->setEnabled(false);
+    AudioEngine::instance().stopAllEffects();
+    buttonSound();
+    SimpleEffect(nextButton);
+    runAction(Sequence::create(DelayTime::create(kLeaveDelay),
+                               CallFunc::create([] { NextScene(kSubLevelScreen); })));
+}
+
+void WeddingComplete::onBackKey() {
+    touchListener->setEnabled(false);
+    keyListener->setEnabled(false);
+    NextScene(kSubLevelScreen);
+}
