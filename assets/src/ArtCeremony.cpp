@@ -504,8 +504,10 @@ void drawPopupGroomHand(Canvas& c, int, const Args&) {
     popupHand(c, true);
 }
 
+// The offerings on deep buttons: the betel leaf, the rice, the petals, the coin.
 void drawPopupTool(Canvas& c, int, const Args& n) {
-    roundButton(c, itemColour(10 + n.a));
+    static constexpr Rgb kButtons[] = {{}, deep::kMagenta, deep::kBlue, deep::kTeal, deep::kIndigo};
+    roundButton(c, kButtons[n.a]);
     paintImage(c, "VPuse%d.png", {n.a, 0, 0}, {}, 12, 16, c.w() - 24, c.h() - 32);
 }
 
