@@ -29,6 +29,9 @@ enum Icon {
     kIconLevelMore
 };
 
+// Switches of the grown-ups' corner (drawCornerSwitch's variant).
+enum CornerSwitch { kCornerSounds, kCornerMusic, kCornerNoAds, kCornerGate };
+
 // Kinds of room decoration (drawDecoration's variant is kind * 10 + sub-level).
 enum Decoration { kArch = 1, kRug, kLamp, kPlant, kVase, kMirror, kWindow, kCurtain, kBrideArch };
 
@@ -68,6 +71,8 @@ void drawDarkBlack(Canvas&, int v, const Args& n);
 void drawBox(Canvas&, int v, const Args& n);
 void drawBoxButton(Canvas&, int v, const Args& n);  // v = 1 yes, 0 no
 void drawWatchVideo(Canvas&, int v, const Args& n);
+void drawCornerButton(Canvas&, int v, const Args& n);
+void drawCornerSwitch(Canvas&, int v, const Args& n);  // v = CornerSwitch, a = 1 on, 0 off
 void drawGateRing(Canvas&, int v, const Args& n);      // v = 0 empty track, 1 filled ring
 void drawAnswerButton(Canvas&, int v, const Args& n);  // v = 1 stay (play), 0 leave (door)
 void drawBurnSprite(Canvas&, int v, const Args& n);
@@ -216,6 +221,8 @@ void drawRingBrideIcon(Canvas&, int v, const Args& n);
 void drawRingSparkling(Canvas&, int v, const Args& n);
 void drawRingWinText(Canvas&, int v, const Args& n);
 void drawRingLoseText(Canvas&, int v, const Args& n);
+void drawRingCheerText(Canvas&, int v, const Args& n);
+void drawRingChoiceCue(Canvas&, int v, const Args& n);
 // v = 1 groom, 2 bride; a = 1 rising arm, 2 in the bowl
 void drawRingHand(Canvas&, int v, const Args& n);
 void drawMilkFrame(Canvas&, int v, const Args& n);  // a = frame 1..4

@@ -266,12 +266,34 @@ void coupleIcon(Canvas& c, Rgb disc, const Person& p, double headR) {
     drawHead(cr, p, cx, cy - 20, headR, 3);
 }
 
-// A caption on a ribbon banner.
-void captionBanner(Canvas& c, Rgb ribbon, const char* caption, double size, Rgb outline) {
+// A caption on a ribbon banner, `shift` right of the canvas centre (room for a picture).
+void captionBanner(Canvas& c, Rgb ribbon, const char* caption, double size, Rgb outline,
+                   double shift = 0) {
     cairo_t* cr = c.cr();
-    double cx = c.w() / 2, cy = c.h() / 2;
+    double cx = c.w() / 2 + shift, cy = c.h() / 2;
     banner(cr, cx, cy, 300, 70, ribbon, 3);
     text(cr, caption, cx, cy + 2, size, kWhite, outline, 4);
+}
+
+// "Once more" without words: an arrow running round a white disc.
+void roundArrow(cairo_t* cr, double cx, double cy, double r, Rgb c) {
+    circle(cr, cx, cy, r);
+    fillOutline(cr, kWhite, 3);
+    const double ring = r * 0.58, from = rad(60), to = rad(320);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, ring, from, to);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    strokeLine(cr, c, r * 0.2);
+    // The head points on round the circle from the arc's end.
+    const double ex = cx + ring * std::cos(to), ey = cy + ring * std::sin(to);
+    const double rx = std::cos(to), ry = std::sin(to), tx = -ry, ty = rx;
+    const double half = r * 0.26, ahead = r * 0.34;
+    cairo_move_to(cr, ex + rx * half, ey + ry * half);
+    cairo_line_to(cr, ex + tx * ahead, ey + ty * ahead);
+    cairo_line_to(cr, ex - rx * half, ey - ry * half);
+    cairo_close_path(cr);
+    setColor(cr, c);
+    cairo_fill(cr);
 }
 
 }  // namespace
@@ -470,7 +492,37 @@ void drawRingWinText(Canvas& c, int, const Args&) {
 }
 
 void drawRingLoseText(Canvas& c, int, const Args&) {
-    captionBanner(c, hex(0xF7931E), "Try again!", 40, hex(0x9C3A12));
+    captionBanner(c, hex(0xF7931E), "Try again!", 40, hex(0x9C3A12), 30);
+    roundArrow(c.cr(), 46, c.h() / 2, 40, hex(0x2E9E5B));
+}
+
+void drawRingCheerText(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    captionBanner(c, hex(0xEC5A8E), "Hooray!", 44, hex(0x8A1F4C));
+    // Confetti and sparkles thrown up from both ends.
+    for (int side = -1; side <= 1; side += 2) {
+        const double ex = c.w() / 2 + side * 196;
+        sparkle(cr, ex, c.h() - 24, 16, kGold);
+        sparkle(cr, ex - side * 26, 20, 10, kGold);
+        for (int i = 0; i < 4; ++i) {
+            const double x = ex - side * (12 + 14 * i), y = c.h() - 8 - 9 * (i % 2);
+            cairo_rectangle(cr, x - 4, y - 3, 8, 6);
+            setColor(cr, colour(2 * i + (side < 0 ? 1 : 4)));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// Between the groom and the bride: which one? A golden star with a question mark.
+void drawRingChoiceCue(Canvas& c, int, const Args&) {
+    cairo_t* cr = c.cr();
+    double cx = c.w() / 2, cy = c.h() / 2;
+    glow(cr, cx, cy, 50, hex(0xFFE9A0), 0.9);
+    star(cr, cx, cy, 44, 30, 8, 0);
+    fillOutline(cr, kGold, 3);
+    text(cr, "?", cx, cy, 58, kWhite, hex(0x8A56C9), 5);
+    sparkle(cr, cx - 34, cy + 50, 9, kGold);
+    sparkle(cr, cx + 36, cy - 48, 11, kGold);
 }
 
 void drawRingHand(Canvas& c, int v, const Args& n) {

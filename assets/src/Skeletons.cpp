@@ -164,6 +164,19 @@ Json motion(const std::string& id, double dur, double sway, double tilt, double 
     return b;
 }
 
+// A cheer for one person: both arms thrown up and waving while she hops, over dur.
+Json cheer(const std::string& id, double dur, double hop) {
+    double h = dur / 2, q = dur / 4;
+    Json b;
+    b[id + "hip"]["translate"] = translateKeys({{0, 0}, {q, hop}, {h, 0}, {h + q, hop}, {dur, 0}});
+    b[id + "armL"]["rotate"] =
+        keys({{0, -115}, {q, -140}, {h, -115}, {h + q, -140}, {dur, -115}}, "angle");
+    b[id + "armR"]["rotate"] =
+        keys({{0, 115}, {q, 140}, {h, 115}, {h + q, 140}, {dur, 115}}, "angle");
+    b[id + "head"]["rotate"] = keys({{0, 0}, {q, 6}, {h, 0}, {h + q, -6}, {dur, 0}}, "angle");
+    return b;
+}
+
 Json blink(const std::vector<std::string>& ids, double dur) {
     Json a;
     for (const std::string& id : ids) {
@@ -384,6 +397,14 @@ void simpleCoupleRig(Rig& rig, double brideX, double groomX, double footY, doubl
     addAnimation(rig, "eb", e["bones"], e["slots"]);
 }
 
+// The couple behind the ring bowl also cheers the end of the game, both together.
+void ringCoupleRig(Rig& rig) {
+    simpleCoupleRig(rig, -110, 110, -20, 300);
+    Json c = cheer("b_", 0.8, 14);
+    merge(c, cheer("g_", 0.8, 14));
+    addAnimation(rig, "cheer", c);
+}
+
 // The first and second animation of each photo pose, as the photo-shoot scene plays them.
 constexpr const char* kPoseAnimations[10][2] = {
     {"animation", "animation2"}, {"animation", "animation2"}, {"animation2", "eb"},
@@ -461,7 +482,7 @@ constexpr SkeletonEntry kSkeletons[] = {
     {"dhol3", 2, "drummer in blue: idle, animation 2"},
     {"barat_swagat", 10, "the bride's mother with the aarti thali: Idle, Tap"},
     {"mandap", 20, "the couple at the mandap: animation, eb; slots 5, 20, 21, 23"},
-    {"RingSearch", 30, "the couple behind the ring bowl: animation, eb"},
+    {"RingSearch", 30, "the couple behind the ring bowl: animation, eb, cheer"},
     {"reception", 40, "the couple on the reception stage: animation, eb"},
     {"photoCouple1", 51, "pose 1"},
     {"photoCouple2", 52, "pose 2"},
@@ -485,7 +506,7 @@ Rig buildRig(int v) {
     else if (v == 20)
         mandapRig(rig);
     else if (v == 30)
-        simpleCoupleRig(rig, -110, 110, -20, 300);
+        ringCoupleRig(rig);
     else if (v == 40)
         simpleCoupleRig(rig, -70, 70, 0, 340);
     else

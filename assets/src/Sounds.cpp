@@ -470,9 +470,15 @@ Wave shutter(const Context&, int) {
 constexpr std::array<const char*, 7> kPraise = {"Awesome!", "Excellent!", "Good job!", "Nice!",
                                                 "Perfect!", "Well done!", "Wow!"};
 
+// The line in the praise voice; a chime where no voice program worked. `tag` keeps the lines'
+// temporary files apart.
+Wave spoken(const Context& ctx, const char* text, int tag) {
+    Wave w = speak(ctx, text, tag);
+    return w.empty() ? chimes(ctx, tag % 4 + 1) : w;
+}
+
 Wave praise(const Context& ctx, int v) {
-    Wave w = speak(ctx, kPraise[static_cast<size_t>(v)], v);
-    return w.empty() ? chimes(ctx, v % 4 + 1) : w;
+    return spoken(ctx, kPraise[static_cast<size_t>(v)], v);
 }
 
 // What each activity asks for, said once when it first opens; in sayings order (the entries'
@@ -489,15 +495,28 @@ constexpr std::array<const char*, 14> kInstructions = {
     "Decorate the mandap!",
     "Tap the tools to welcome the groom!",
     "Put the garland on the groom!",
-    "Choose who finds the ring!",
+    "Get the bowl ready to find the ring!",
     "Decorate the reception!",
     "Dress them up and take a photo!",
 };
 
 Wave instruction(const Context& ctx, int v) {
     const int tag = static_cast<int>(kPraise.size()) + v;  // after the praise's temp files
-    Wave w = speak(ctx, kInstructions[static_cast<size_t>(v)], tag);
-    return w.empty() ? chimes(ctx, v % 4 + 1) : w;
+    return spoken(ctx, kInstructions[static_cast<size_t>(v)], tag);
+}
+
+// What a child hears where she cannot read: the ring game's choice, its "Try again!" and its
+// cheer for a last turn the other side won, and the exit question.
+constexpr std::array<const char*, 4> kPrompts = {
+    "Tap the groom or the bride!",
+    "Try again!",
+    "Hooray! Well played!",
+    "Do you want to stop playing?",
+};
+
+Wave prompt(const Context& ctx, int v) {
+    const int tag = static_cast<int>(kPraise.size() + kInstructions.size()) + v;
+    return spoken(ctx, kPrompts[static_cast<size_t>(v)], tag);
 }
 
 // --- Music
@@ -631,6 +650,10 @@ constexpr SoundEntry kSounds[] = {
     {"sayRingFind.mp3", F::Common, K::Voice, instruction, 11, 56, "voice: the ring game"},
     {"sayReception.mp3", F::Common, K::Voice, instruction, 12, 56, "voice: the reception"},
     {"sayPhotoShoot.mp3", F::Common, K::Voice, instruction, 13, 56, "voice: the photo shoot"},
+    {"sayRingChoice.mp3", F::Common, K::Voice, prompt, 0, 56, "voice: groom or bride"},
+    {"sayTryAgain.mp3", F::Common, K::Voice, prompt, 1, 56, "voice: Try again!"},
+    {"sayRingCheer.mp3", F::Common, K::Voice, prompt, 2, 56, "voice: Hooray! Well played!"},
+    {"sayExit.mp3", F::Common, K::Voice, prompt, 3, 56, "voice: the exit question"},
     {"Level_Complete_Done.mp3", F::Common, K::Effect, fanfare, 0, 64, "shehnai and dhol fanfare"},
     {"Mixing.mp3", F::HaldiView, K::Effect, stir, 0, 56, "spoon stirring paste"},
     {"pourSolid.mp3", F::HaldiView, K::Effect, sand, 0, 56, "powder pouring (loops)"},

@@ -5,6 +5,7 @@
 #include "core/CommonClass.h"
 #include "core/DragCopy.h"
 #include "core/Globals.h"
+#include "core/GrownUpChoices.h"
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
@@ -146,8 +147,8 @@ const BaratView::ToolUse BaratView::kToolUses[] = {
 bool BaratView::init() {
     if (!GameLayer::init()) return false;
     playSceneMusic("baratView.mp3");
-    // Full volume, unless the player turned the sound off on the home screen.
-    if (isSound) AudioEngine::instance().setBackgroundMusicVolume(kMusicVolume);
+    // Full volume, unless the sound or the music was turned off.
+    if (musicPlays()) AudioEngine::instance().setBackgroundMusicVolume(kMusicVolume);
     hud = CommonClass::create();
     addChild(hud, kHudZ);
 

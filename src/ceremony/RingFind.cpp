@@ -62,6 +62,24 @@ constexpr float kTurnTime = 8, kSquareStep = 1;
 constexpr float kResultShown = 4, kBetweenTurns = 1;
 constexpr int kTurns = 3;
 
+// What the result popup shows and says of a turn. The other side's last turn is no failure:
+// there is nothing to try again, so it is cheered like a win.
+struct TurnText {
+    const char* picture;
+    const char* voice;  // null: none
+};
+constexpr TurnText kWonTurn{"RFPTextWin.png", nullptr};
+constexpr TurnText kLostTurn{"RFPTextLose.png", "sayTryAgain.mp3"};
+constexpr TurnText kLostLastTurn{"RFPTextCheer.png", "sayRingCheer.mp3"};
+
+// After the last turn the two small icons hop and confetti crosses the popup; back in the room
+// the couple cheers through the completion.
+constexpr float kHopTime = 1.2f, kHopHeight = 40;
+constexpr int kHops = 3;
+constexpr Vec2 kConfettiFrom[] = {{290, 230}, {710, 230}};
+constexpr const char* kCheer = "cheer";
+constexpr int kCheerTrack = 1, kCheers = 4;
+
 // The player's hand searches the bowl within these bounds.
 constexpr float kBandLeft = 410, kBandRight = 650, kBandDepth = 120;
 
@@ -117,6 +135,7 @@ const SpriteRow<RingFind> RingFind::kCharacterPopup[] = {
     {nullptr,                 "RFPpopup.png",      {501, 397}},
     {&RingFind::groomIcon,    "RFPboy.png",        {351, 380}},
     {&RingFind::brideIcon,    "RFPgirl.png",       {645, 380}},
+    {&RingFind::choiceCue,    "RFPchoose.png",     {498, 390}},
 };
 
 const SpriteRow<RingFind> RingFind::kResultPopup[] = {
@@ -125,8 +144,8 @@ const SpriteRow<RingFind> RingFind::kResultPopup[] = {
     {nullptr,                 "RFPpopup.png",      {499, 408},   0, kOpaque, Pin::None, 0, 0.76f},
     {nullptr,                 "RFPring2.png",      {498, 463}},
     {&RingFind::resultText,   "RFPTextLose.png",   {487, 317}},
-    {nullptr,                 "RFPboy.png",        {345, 453},   0, kOpaque, Pin::None, 0, 0.28f},
-    {nullptr,                 "RFPgirl.png",       {655, 453},   0, kOpaque, Pin::None, 0, 0.28f},
+    {&RingFind::resultGroom,  "RFPboy.png",        {345, 453},   0, kOpaque, Pin::None, 0, 0.28f},
+    {&RingFind::resultBride,  "RFPgirl.png",       {655, 453},   0, kOpaque, Pin::None, 0, 0.28f},
 };
 
 // After the background, the carpet and the couple.
@@ -176,6 +195,7 @@ bool RingFind::init() {
     closeUp = addOverlay(kCloseUp);
     characterPopup = addOverlay(kCharacterPopup);
     addLabel(characterPopup, "select your character", kChoiceLabelAt);
+    RepeatEffect(choiceCue);
     resultPopup = addOverlay(kResultPopup);
     groomLabel = addLabel(resultPopup, "0", kScoreAt[0]);
     brideLabel = addLabel(resultPopup, "0", kScoreAt[1]);
@@ -211,7 +231,7 @@ void RingFind::addRoom() {
     createSprite(this, "RFcarpet.png", kCarpetAt);
 
     // The couple behind the bowl repeat their round every two lengths of its first animation.
-    Skeleton* couple = addSkeleton(this, "RingSearch", kCoupleAt);
+    couple = addSkeleton(this, "RingSearch", kCoupleAt);
     dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
@@ -479,8 +499,10 @@ void RingFind::dropRing() {
     park(ringCopy);
     ringBox->runAction(MoveBy::create(kSlide, {kRightOut, 0}));
     sparkleAndPraise(this, {milk->position()});
-    runAction(Sequence::create(DelayTime::create(kPopupAfterRing),
-                               CallFunc::create([this] { characterPopup->setScale(1); })));
+    runAction(Sequence::create(DelayTime::create(kPopupAfterRing), CallFunc::create([this] {
+                                   characterPopup->setScale(1);
+                                   sayOnce("RingChoice");
+                               })));
 }
 
 // --- The turns ---
@@ -517,16 +539,27 @@ void RingFind::showResult() {
     }
 
     turnWinner = static_cast<int>(Random::instance().next() & 1) + 1;
-    resultText->setTexture(turnWinner == player ? "RFPTextWin.png" : "RFPTextLose.png");
+    ++turnsPlayed;
+    const bool last = turnsPlayed == kTurns;
+    const TurnText& said = turnWinner == player ? kWonTurn : last ? kLostLastTurn : kLostTurn;
+    resultText->setTexture(said.picture);
+    if (said.voice) AudioEngine::instance().playVoice(said.voice);
     ++scores[static_cast<std::size_t>(turnWinner - 1)];
     groomLabel->setString(std::to_string(scores[0]));
     brideLabel->setString(std::to_string(scores[1]));
 
     resultPopup->setScale(1);
-    ++turnsPlayed;
+    if (last) cheerBothSides();
     resultPopup->runAction(Sequence::create(
         DelayTime::create(kResultShown), ScaleTo::create(kPopupClose, 0),
         DelayTime::create(kBetweenTurns), CallFunc::create([this] { endTurn(); })));
+}
+
+void RingFind::cheerBothSides() {
+    for (Sprite* icon : {resultGroom, resultBride}) {
+        icon->runAction(JumpBy::create(kHopTime, {0, 0}, kHopHeight, kHops));
+    }
+    confettiCheer(this, kConfettiFrom[0], kConfettiFrom[1]);
 }
 
 void RingFind::endTurn() {
@@ -535,5 +568,7 @@ void RingFind::endTurn() {
         return;
     }
     closeUp->setScale(0);
+    couple->setAnimation(kCheerTrack, kCheer, false);
+    for (int i = 1; i < kCheers; ++i) couple->addAnimation(kCheerTrack, kCheer, false);
     playCompletion(this, hud);
 }

@@ -2,8 +2,8 @@
 // it and scatters petals, with three tools from the side panel; in the close-up she pours from
 // the jug and drops the ring into the bowl, chooses to play the groom or the bride, and then,
 // for three turns of 8 s, searches the bowl with that hand while the other hand searches too.
-// Each turn's winner is drawn by chance, whatever the hands did; after the third turn the level
-// is complete.
+// Each turn's winner is drawn by chance, whatever the hands did; after the third turn both sides
+// cheer and the level is complete.
 #pragma once
 
 #include "core/DragCopy.h"
@@ -18,6 +18,7 @@
 namespace engine {
 class Label;
 class Layer;
+class Skeleton;
 class Sprite;
 }  // namespace engine
 
@@ -89,6 +90,7 @@ private:
     void pourIntoBowl();
     void dropRing();
     void raiseHands();
+    void cheerBothSides();
     void endTurn();
 
     const DragTool* dragged() const;
@@ -114,6 +116,7 @@ private:
     engine::Sprite* copy1 = nullptr;
     engine::Sprite* copy2 = nullptr;
     engine::Sprite* copy3 = nullptr;
+    engine::Skeleton* couple = nullptr;
 
     // Close-up.
     engine::Sprite* milk = nullptr;
@@ -132,7 +135,10 @@ private:
     // The popups.
     engine::Sprite* groomIcon = nullptr;
     engine::Sprite* brideIcon = nullptr;
+    engine::Sprite* choiceCue = nullptr;
     engine::Sprite* resultText = nullptr;
+    engine::Sprite* resultGroom = nullptr;
+    engine::Sprite* resultBride = nullptr;
     engine::Label* groomLabel = nullptr;
     engine::Label* brideLabel = nullptr;
 

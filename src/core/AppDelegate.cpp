@@ -2,6 +2,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/Globals.h"
+#include "core/GrownUpChoices.h"
 #include "core/Loading.h"
 #include "core/Notice.h"
 #include "core/ScreenMetrics.h"
@@ -51,6 +52,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size surface) {
     for (const char* folder : kAssetFolders) engine::FileSystem::instance().addSearchPath(folder);
     seedSetItem();
     isHandMehndi = false;
+    restoreChoices();
     forgetSpokenLines();
     watchNotices();
     director.runWithScene(Loading::createScene());

@@ -1,4 +1,4 @@
-// Sparkles, praise and the completion step.
+// Sparkles, praise, confetti and the completion step.
 #include "core/Celebration.h"
 
 #include "core/CommonClass.h"
@@ -32,6 +32,12 @@ void sparkleAndPraise(Node* scene, std::initializer_list<Vec2> points) {
 
 void sparkle(Node* scene, std::initializer_list<Vec2> points) {
     addSparkles(scene, points);
+    particleSound();
+}
+
+void confettiCheer(Node* scene, Vec2 left, Vec2 right) {
+    addParticles(scene, "PartyParticle2.plist", left, kSparkleZ);
+    addParticles(scene, "PartyParticle1.plist", right, kSparkleZ);
     particleSound();
 }
 

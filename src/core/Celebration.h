@@ -17,5 +17,8 @@ class CommonClass;
 void sparkleAndPraise(engine::Node* scene, std::initializer_list<engine::Vec2> points);
 // The same sparkles and chime without the praise voice (the rites' steps).
 void sparkle(engine::Node* scene, std::initializer_list<engine::Vec2> points);
+// Two confetti cannons crossing (above everything, removed when finished): from `left` up to
+// the right, from `right` up to the left, with a particle chime.
+void confettiCheer(engine::Node* scene, engine::Vec2 left, engine::Vec2 right);
 // "Level_Complete_Done.mp3", the two flower bursts at the window centre, then ViewComplete.
 void playCompletion(engine::Node* scene, CommonClass* hud);

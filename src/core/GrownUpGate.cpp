@@ -2,6 +2,7 @@
 #include "core/GrownUpGate.h"
 
 #include "core/GameLayer.h"
+#include "core/GrownUpChoices.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
 
@@ -30,6 +31,10 @@ bool within(Vec2 p, Vec2 centre, float radius) {
 }  // namespace
 
 GrownUpGate* GrownUpGate::open(Node* parent, std::function<void()> onPass) {
+    if (!chosen(Choice::Gate)) {  // a grown-up turned the gate off in the corner
+        if (onPass) onPass();
+        return nullptr;
+    }
     auto* gate = makeAutoreleased<GrownUpGate>();
     if (!gate) return nullptr;
     gate->onPass_ = std::move(onPass);
@@ -41,10 +46,7 @@ GrownUpGate* GrownUpGate::open(Node* parent, std::function<void()> onPass) {
 
 bool GrownUpGate::init() {
     if (!Layer::init()) return false;
-    Sprite* backdrop = createSprite(this, "DarkBlack.png", kDesignCentre);
-    backdrop->setOpacity(kBackdropDim);
-    backdrop->setScale(2);
-    box_ = createSprite(this, "Box.png", kRingCentre);
+    box_ = addGrownUpBox(this, kRingCentre);
     createSprite(this, "GateRing.png", kRingCentre);
     ring_ = ProgressTimer::create(Sprite::create("GateRingFull.png"));
     if (ring_) {  // a missing picture leaves the gate working, only without its fill
@@ -100,6 +102,13 @@ void GrownUpGate::pass() {
     std::function<void()> action = std::move(onPass_);
     removeFromParent();
     if (action) action();
+}
+
+Sprite* addGrownUpBox(Node* popup, Vec2 boxCentre) {
+    Sprite* veil = createSprite(popup, "DarkBlack.png", kDesignCentre);
+    veil->setOpacity(kBackdropDim);
+    veil->setScale(2);
+    return createSprite(popup, "Box.png", boxCentre);
 }
 
 void openUrlBehindGate(Node* parent, const char* url) {

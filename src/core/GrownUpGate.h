@@ -20,7 +20,8 @@ public:
     static constexpr engine::Vec2 kCloseButton{800, 442};
 
     // Opens a gate over `parent` (a scene layer or a popup on it, whose coordinates it shares);
-    // `onPass` runs once it is passed, after the gate is gone.
+    // `onPass` runs once it is passed, after the gate is gone. With the gate turned off in the
+    // grown-ups' corner `onPass` runs at once and no gate opens (null).
     static GrownUpGate* open(engine::Node* parent, std::function<void()> onPass);
 
     bool init() override;
@@ -36,6 +37,10 @@ private:
     engine::ProgressTimer* ring_ = nullptr;
     bool holding_ = false;
 };
+
+// The grown-ups' popups (the gate, the corner): a veil dimming the whole screen and the festive
+// box centred at `boxCentre`, added to `popup`; returns the box.
+engine::Sprite* addGrownUpBox(engine::Node* popup, engine::Vec2 boxCentre);
 
 // Opens the page in the browser once a grown-up has passed a gate opened over `parent`.
 void openUrlBehindGate(engine::Node* parent, const char* url);

@@ -2,6 +2,7 @@
 #include "core/Loading.h"
 
 #include "core/Globals.h"
+#include "core/GrownUpChoices.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
 #include "core/Router.h"
@@ -73,6 +74,20 @@ void Loading::showRoutingHop() {
     playSceneMusic("Level1.mp3");
     Sprite* logo = createSprite(this, "OrluLogo1.png", {200, 120});
     logo->setScale(0.2f);
+    isMainScreen = tempNext == kHomeScreen;
+    if (chosen(Choice::NoAds)) {
+        isFullAd = false;  // an activity armed it; nothing is shown without ads
+        runAction(Sequence::create(DelayTime::create(kQuickHopWait),
+                                   CallFunc::create([] { NextScene1(); })));
+        return;
+    }
+    showAdCaption();
+    demoClass::HideBannerAd();
+    runAction(Sequence::create(DelayTime::create(kHopWait),
+                               CallFunc::create([this] { showAdsThenRoute(); })));
+}
+
+void Loading::showAdCaption() {
     Label* caption = Label::create(kCaption);
     caption->setPosition(300, 120);
     caption->setAnchorPoint({0, 0.5f});
@@ -82,19 +97,15 @@ void Loading::showRoutingHop() {
         Sequence::create(setText(caption, "Loading Ad."), DelayTime::create(kDotStep),
                          setText(caption, "Loading Ad.."), DelayTime::create(kDotStep),
                          setText(caption, "Loading Ad..."), DelayTime::create(kDotStep))));
+}
 
-    isMainScreen = tempNext == kHomeScreen;
-    demoClass::HideBannerAd();
-    runAction(Sequence::create(DelayTime::create(kHopWait), CallFunc::create([this] {
-                                   demoClass::ShowBannerAd();
-                                   if (!isFullAd) {
-                                       NextScene1();
-                                       return;
-                                   }
-                                   isFullAd = false;
-                                   demoClass::ShowFullScreenAd();
-                                   runAction(
-                                       Sequence::create(DelayTime::create(kAdWait),
-                                                        CallFunc::create([] { NextScene1(); })));
-                               })));
+void Loading::showAdsThenRoute() {
+    demoClass::ShowBannerAd();
+    if (!isFullAd) {
+        NextScene1();
+        return;
+    }
+    isFullAd = false;
+    demoClass::ShowFullScreenAd();
+    runAction(Sequence::create(DelayTime::create(kAdWait), CallFunc::create([] { NextScene1(); })));
 }

@@ -4,18 +4,19 @@
 
 #include "core/AlertPopup.h"
 #include "core/Globals.h"
+#include "core/GrownUpChoices.h"
 #include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/PictureShare.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
+#include "menus/GrownUpCorner.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEffects.h"
 #include "platform/demoClass.h"
 
 #include <engine/Actions.h>
 #include <engine/Animation.h>
-#include <engine/AudioEngine.h>
 #include <engine/Button.h>
 #include <engine/FlatStack.h>
 #include <engine/Layer.h>
@@ -41,7 +42,7 @@ constexpr float kShareBlock = 1;  // the share button takes no tap for this long
 constexpr float kShareDelay = 0.3f;
 constexpr int kPictureWidth = 1024, kPictureHeight = 768;
 
-enum ButtonTag { kPlay, kSound, kShare, kRate, kMoreGames, kPrivacy };
+enum ButtonTag { kPlay, kSound, kShare, kRate, kMoreGames, kPrivacy, kCorner };
 
 // Each button starts off screen and slides in by `slide` after `wait` seconds.
 struct SlideIn {
@@ -60,6 +61,7 @@ constexpr SlideIn kButtons[] = {
     {{"uiRate.png",      {1463, 345}, Pin::Right}, 0.23f, -500},
     {{"uiMore.png",      {1463, 460}, Pin::Right}, 0.20f, -500},
     {{"HomePrivacy.png", {-432, 498}, Pin::Left},  0.20f, +500},
+    {{"HomeCorner.png",  {-432, 388}, Pin::Left},  0.17f, +500},
 };
 // clang-format on
 constexpr int kHaloZ = -1;
@@ -82,11 +84,6 @@ Animate* fireFrames() {
     return Animate::create(Animation::create(std::move(files), kFireFrame));
 }
 
-void setVolumes(float volume) {
-    AudioEngine& audio = AudioEngine::instance();
-    audio.setEffectsVolume(volume);
-    audio.setBackgroundMusicVolume(volume);
-}
 }  // namespace
 
 // clang-format off
@@ -203,7 +200,7 @@ void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
     SimpleEffect(sender);
     switch (sender->tag()) {
         case kSound:
-            isSound = !isSound;
+            choose(Choice::Sounds, !isSound);
             applySound();
             break;
         case kShare:
@@ -217,6 +214,10 @@ void MainScreen::SelectItem(Button* sender, TouchPhase phase) {
             break;
         case kPrivacy:
             openUrlBehindGate(this, GAME_PRIVACY_URL);
+            break;
+        case kCorner:
+            GrownUpGate::open(this,
+                              [this] { GrownUpCorner::open(this, [this] { applySound(); }); });
             break;
         default:
             break;
@@ -237,7 +238,7 @@ void MainScreen::play(Button* sender) {
 
 void MainScreen::applySound() {
     buttons[kSound]->loadTextureNormal(isSound ? "uiSoundOn.png" : "uiSoundOff.png");
-    setVolumes(isSound ? 1.0f : 0.0f);
+    applyVolumes();
 }
 
 void MainScreen::shareHomePicture(Button* sender) {
@@ -281,6 +282,7 @@ void MainScreen::onBackKey() {
     AlertPopup* popup = AlertPopup::create();
     popup->setGlobalZOrder(kPopupGlobalZ);
     addChild(popup, kPopupZ, kPopupTag);
+    AudioEngine::instance().playVoice("sayExit.mp3");  // the question, for a child who can't read
 }
 
 void MainScreen::update(float dt) {

@@ -1,6 +1,7 @@
 // MainScreen: the home screen. A wedding set (the mandap with its havan fire, two drummers and a
-// band of decoration scrolling along the top) and six buttons that slide in: play, sound on/off,
-// share a picture of the screen, rate, more games, privacy. The Back key asks whether to exit.
+// band of decoration scrolling along the top) and seven buttons that slide in: play, sound on/off,
+// share a picture of the screen, rate, more games, privacy and the grown-ups' corner. The Back key
+// asks whether to exit.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kPictureName = "Kalvenor.png";
 
 private:
-    static constexpr int kButtonCount = 6;
+    static constexpr int kButtonCount = 7;
     static const SpriteRow<MainScreen> kBackdrop[];
     static const SpriteRow<MainScreen> kMandapPieces[];
     static const SpriteRow<MainScreen> kHavan[];
@@ -34,7 +35,7 @@ private:
     void addButtons();
     void SelectItem(engine::Button* sender, engine::TouchPhase phase);
     void play(engine::Button* sender);
-    // The sound button and both volumes follow isSound.
+    // The sound button and the volumes follow the sounds and music choices.
     void applySound();
     void shareHomePicture(engine::Button* sender);
     // Draws the design area without the buttons into kPictureName; false when it was not saved.

@@ -105,7 +105,7 @@ TEST_F(GeneratedFiles, SkeletonsHaveTheAnimationsAndSlotsTheScenesName) {
         {"dhol3", {"idle", "animation 2"}, {}},
         {"mandap", {"animation", "eb"}, {"5", "20", "21", "23"}},
         {"barat_swagat", {"Idle", "Tap"}, {}},
-        {"RingSearch", {"animation", "eb"}, {}},
+        {"RingSearch", {"animation", "eb", "cheer"}, {}},
         {"reception", {"animation", "eb"}, {}},
     };
     // The photo-shoot poses: first and second animation of each.

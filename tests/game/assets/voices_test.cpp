@@ -1,5 +1,6 @@
-// Every praise voice is understood: an offline speech recogniser, listening for any of twenty
-// praise phrases, hears in each file the words it should say. Skips without the recogniser.
+// Every voice is understood: an offline speech recogniser, listening for any of the phrases the
+// game says (and more praise besides), hears in each file the words it should say. Skips without
+// the recogniser.
 #include <game/GameHarness.h>
 #include <sdl/SdlAudio.h>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,37 @@ constexpr const char* kGrammar =
     "#JSGF V1.0;\ngrammar praise;\npublic <praise> = awesome | excellent | good job | nice | "
     "perfect | well done | wow | great job | beautiful | you did it | amazing | fantastic | "
     "super | brilliant | wonderful | very good | good work | nice work | hooray | terrific;\n";
+
+// The spoken lines as the recogniser's dictionary spells them. It has no "haldi", "mehndi" or
+// "mandap": those lines are heard without that word (the rest of the line must still pick its
+// own); "jewellery" it knows as "jewelry".
+constexpr std::pair<const char*, const char*> kLines[] = {
+    {"sayHaldiMaker.mp3", "pour the turmeric into the bowl"},
+    {"sayHaldiView.mp3", "spread the on the bride"},
+    {"sayMehndiSelection.mp3", "choose a design"},
+    {"sayMehndiView.mp3", "draw the with the cone"},
+    {"sayOrnament.mp3", "choose her jewelry"},
+    {"sayMakeUp.mp3", "use every makeup tool"},
+    {"sayGirlDressup.mp3", "choose a dress for the bride"},
+    {"sayBoyDressup.mp3", "dress up the groom"},
+    {"sayMandapDecoration.mp3", "decorate the"},
+    {"sayBaratView.mp3", "tap the tools to welcome the groom"},
+    {"sayVivah.mp3", "put the garland on the groom"},
+    {"sayRingFind.mp3", "get the bowl ready to find the ring"},
+    {"sayReception.mp3", "decorate the reception"},
+    {"sayPhotoShoot.mp3", "dress them up and take a photo"},
+    {"sayRingChoice.mp3", "tap the groom or the bride"},
+    {"sayTryAgain.mp3", "try again"},
+    {"sayRingCheer.mp3", "hooray well played"},
+    {"sayExit.mp3", "do you want to stop playing"},
+};
+
+// Every line, and the praise, as alternatives.
+std::string linesGrammar() {
+    std::string grammar = "#JSGF V1.0;\ngrammar lines;\npublic <line> = great job | well done";
+    for (const auto& [file, words] : kLines) grammar += std::string(" | ") + words;
+    return grammar + ";\n";
+}
 
 void put(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -87,19 +120,30 @@ std::string recognise(const std::string& wav, const std::string& grammar, const 
     return heard;
 }
 
-TEST(Voices, EveryPraiseIsRecognised) {
-    if (std::string(POCKETSPHINX).empty()) GTEST_SKIP() << "pocketsphinx_continuous not installed";
+// What the recogniser hears in each file, listening for the grammar's phrases.
+void expectHeard(std::span<const std::pair<const char*, const char*>> voices,
+                 const std::string& grammarText) {
     game_test::GameHarness game;  // the game's search paths and a writable folder
     engine::SdlAudio audio{{.frequency = 16000}};
-    const std::string grammar = game.writable + "/praise.jsgf";
-    std::ofstream(grammar) << kGrammar;
-    for (const auto& [file, words] : kVoices) {
+    const std::string grammar = game.writable + "/voices.jsgf";
+    std::ofstream(grammar) << grammarText;
+    for (const auto& [file, words] : voices) {
         const sound_test::Decoded sound = sound_test::decode(file);
         ASSERT_EQ(sound.rate, 16000) << file;
         const std::string wav = game.writable + "/voice.wav";
         writeWav(wav, sound);
         EXPECT_EQ(recognise(wav, grammar, game.writable + "/heard.txt"), words) << file;
     }
+}
+
+TEST(Voices, EveryPraiseIsRecognised) {
+    if (std::string(POCKETSPHINX).empty()) GTEST_SKIP() << "pocketsphinx_continuous not installed";
+    expectHeard(kVoices, kGrammar);
+}
+
+TEST(Voices, EverySpokenLineIsRecognised) {
+    if (std::string(POCKETSPHINX).empty()) GTEST_SKIP() << "pocketsphinx_continuous not installed";
+    expectHeard(kLines, linesGrammar());
 }
 
 }  // namespace

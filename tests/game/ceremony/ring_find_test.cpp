@@ -5,10 +5,12 @@
 
 #include "ceremony/RingFind.h"
 #include "core/Globals.h"
+#include "core/SpokenLine.h"
 
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
 #include <engine/Label.h>
+#include <engine/Skeleton.h>
 #include <engine/Sprite.h>
 #include <game/GameHarness.h>
 
@@ -211,7 +213,8 @@ public:
             game->wait(kTurn - (search ? 0.5 : 0));
             EXPECT_TRUE(resultShown());
             const bool won = std::stoi(score(kBride)) > before;
-            EXPECT_EQ(resultText(), won ? "RFPTextWin.png" : "RFPTextLose.png");
+            const char* lost = turn < 2 ? "RFPTextLose.png" : "RFPTextCheer.png";
+            EXPECT_EQ(resultText(), won ? "RFPTextWin.png" : lost);
             shown.push_back(score(kGroom) + ":" + score(kBride));
             game->wait(kResult);
         }
@@ -219,6 +222,66 @@ public:
         return shown;
     }
 };
+
+TEST_F(RingScores, OnlyATurnStillToComeSaysTryAgainAndBothSidesCheerTheLast) {
+    // Scores groom:bride after each turn: seed 1 gives 1:0, 1:1, 2:1 (the bride loses the first
+    // and the last), seed 4 gives 1:0, 1:1, 1:2 (she wins the last).
+    for (std::uint32_t seed : {1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        open(seed);
+        prepare();
+        fillBowl();
+        choose(kBride);
+        int tryAgains = 0;
+        for (int turn = 0; turn < 3; ++turn) {
+            const int before = std::stoi(score(kBride));
+            game->wait(kTurn);
+            ASSERT_TRUE(resultShown());
+            const bool won = std::stoi(score(kBride)) > before, last = turn == 2;
+            if (!won && !last) ++tryAgains;
+            EXPECT_EQ(timesPlayed(*game, "sayTryAgain.mp3"), tryAgains) << "turn " << turn;
+            EXPECT_EQ(timesPlayed(*game, "sayRingCheer.mp3"), last && !won ? 1 : 0);
+            if (last) {
+                EXPECT_EQ(resultText(), won ? "RFPTextWin.png" : "RFPTextCheer.png");
+                game->wait(0.2);
+                for (const char* icon : {"RFPboy.png", "RFPgirl.png"}) {
+                    EXPECT_GT(sprite(icon, 1)->position().y, 453) << icon << " hops";
+                }
+                EXPECT_FALSE(game->particles("PartyParticle1.plist").empty());
+                EXPECT_FALSE(game->particles("PartyParticle2.plist").empty());
+            }
+            game->wait(kResult);
+        }
+        ASSERT_TRUE(isComplete(*game)) << "three turns, whoever won them";
+        const auto* couple = game->findType<engine::Skeleton>();
+        ASSERT_NE(couple, nullptr);
+        EXPECT_EQ(couple->state().current(1)->animation->name, "cheer");
+        EXPECT_EQ(score(kGroom) + ":" + score(kBride), seed == 1 ? "2:1" : "1:2");
+    }
+}
+
+TEST_F(RingFindTest, TheChoiceIsPicturedAndSpokenTheFirstTimeItShows) {
+    open();
+    forgetSpokenLines();  // as at launch
+    prepare();
+    dragTo(kJug, kOverBowl);
+    game->wait(kMilkShow);
+    dragTo(kRing, kOverBowl);
+    EXPECT_EQ(timesPlayed(*game, "sayRingChoice.mp3"), 0) << "not before the popup";
+    game->wait(kToChoice);
+    Sprite* cue = sprite("RFPchoose.png");
+    EXPECT_EQ(cue->parent()->scaleX(), 1) << "the question mark between the two";
+    EXPECT_EQ(cue->opacity(), 255);
+    EXPECT_EQ(timesPlayed(*game, "sayRingChoice.mp3"), 1);
+    choose(kGroom);
+
+    game->run(RingFind::createScene());  // the game again in the same launch
+    game->step();
+    prepare();
+    fillBowl();
+    EXPECT_EQ(sprite("RFPboy.png")->parent()->scaleX(), 1);
+    EXPECT_EQ(timesPlayed(*game, "sayRingChoice.mp3"), 1) << "said once a launch";
+}
 
 TEST_F(RingScores, FollowTheSeedAndNotTheHand) {
     for (std::uint32_t seed : {1u, 7u}) {

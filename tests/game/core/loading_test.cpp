@@ -1,6 +1,7 @@
 // Launch, the splash and the routing hop of the loading scene.
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
+#include "core/GrownUpChoices.h"
 #include "core/Router.h"
 
 #include <engine/FileSystem.h>
@@ -122,6 +123,30 @@ TEST_F(LoadingTest, ArmedHopShowsAnInterstitialAndWaitsHalfASecondMore) {
     EXPECT_FALSE(isFullAd);
     game.wait(0.5);
     EXPECT_EQ(gBuilt, std::vector<int>{kHomeScreen});
+}
+
+// A grown-up's "play without ads": a one-second hop, no caption and not one ad call, even armed.
+TEST_F(LoadingTest, WithoutAdsTheHopTakesASecondAndAsksForNoAd) {
+    game.wait(2.6);
+    choose(Choice::NoAds, true);
+    game.bridgeCalls.clear();
+    for (const int code : {kLevelBook, kHomeScreen}) {
+        SCOPED_TRACE(code);
+        isFullAd = true;  // as every activity arms it
+        gBuilt.clear();
+        NextScene(code);
+        game.step();
+        EXPECT_EQ(game.sceneName(), "Loading");
+        EXPECT_EQ(caption(), nullptr);
+        EXPECT_EQ(game.audio.lastMusic(), "Level1.mp3");
+        EXPECT_EQ(isMainScreen, code == kHomeScreen);
+        game.wait(0.85);
+        EXPECT_TRUE(gBuilt.empty());
+        game.wait(0.2);
+        EXPECT_EQ(gBuilt, std::vector<int>{code});
+        EXPECT_FALSE(isFullAd);
+    }
+    EXPECT_TRUE(game.bridgeCalls.empty());
 }
 
 TEST_F(LoadingTest, MehndiCodesChooseFootOrHand) {

@@ -268,6 +268,7 @@ TEST_F(LevelScreenTest, LockedPageOpensTheNoticeInsteadOfTheLevel) {
     const auto labels = game->findAll([](Node& n) { return dynamic_cast<Label*>(&n) != nullptr; });
     EXPECT_EQ(static_cast<Label*>(labels.back())->string(),
               "Watch a short video ad to unlock level");
+    EXPECT_EQ(game->audio.timesPlayed("sayExit.mp3"), 0) << "not the exit question";
     EXPECT_EQ(ViewNo, 3);
     EXPECT_EQ(game->sceneName(), "LevelScreen");
     tapButton("LevelNext.png");

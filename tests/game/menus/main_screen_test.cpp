@@ -293,6 +293,7 @@ TEST_F(MainScreenTest, BackKeyAsksToExitOnceArmed) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->localZOrder(), 50000);
     EXPECT_EQ(popup->globalZOrder(), 100);
+    EXPECT_EQ(game->audio.timesPlayed("sayExit.mp3"), 1) << "the question is spoken";
     game->wait(kSlidIn);
     tapButton("uiRate.png");
     EXPECT_TRUE(game->services->openedUrls().empty()) << "the popup holds the buttons";
@@ -303,6 +304,7 @@ TEST_F(MainScreenTest, BackKeyAsksToExitOnceArmed) {
     game->key(KeyCode::Back);
     popup = dynamic_cast<AlertPopup*>(game->layer()->childByTag(kPopupTag));
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(game->audio.timesPlayed("sayExit.mp3"), 2) << "each time it asks";
     game->tap(popup->yesItem->position());
     EXPECT_EQ(game->services->endRequests(), 0);
     game->passGate();
