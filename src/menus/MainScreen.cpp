@@ -17,6 +17,7 @@
 
 #include <engine/Actions.h>
 #include <engine/Animation.h>
+#include <engine/AudioEngine.h>
 #include <engine/Button.h>
 #include <engine/FlatStack.h>
 #include <engine/Layer.h>
