@@ -337,7 +337,10 @@ TEST_F(GirlDressupTest, NarrowScreensMoveTheBrideClearOfThePanels) {
         ASSERT_EQ(panels.size(), 2u);
         EXPECT_NEAR(panels[0]->position().x, 128 - iDiffX, 1e-3);
         EXPECT_NEAR(panels[1]->position().x, 896 + iDiffX, 1e-3);
-        EXPECT_NEAR(game->sprite("MVtool9.png")->parent()->position().x, 125 - iDiffX, 1e-3);
+        for (const char* button : {"DressTool1.png", "MVtool9.png"}) {
+            EXPECT_NEAR(game->sprite(button)->parent()->position().x, 125 - iDiffX, 1e-3)
+                << button << ": one column of buttons";
+        }
 
         tapItem(11, 10);
         game->step();
