@@ -19,6 +19,7 @@
 
 #include "ArtKit.h"
 #include "Canvas.h"
+#include "Encoding.h"
 #include "Figures.h"
 #include "Poses.h"
 #include "TintLayer.h"
@@ -581,7 +582,8 @@ std::span<const SkeletonEntry> catalogue() {
     return kSkeletons;
 }
 
-bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error) {
+bool write(const SkeletonEntry& entry, const std::string& dir, const std::string& reference,
+           std::string& error) {
     Rig rig = buildRig(entry.variant);
     std::string name(entry.name);
     // Every part alone first, cut to what it draws: tint layers that add nothing are left out.
@@ -627,7 +629,11 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
         cairo_set_source_surface(cr, images[i]->surface(), placed[i].x, placed[i].y);
         cairo_paint(cr);
     }
-    if (!art::writePng(page.surface(), dir + "/" + name + ".png", error)) return false;
+    const std::string file = name + ".png";
+    if (!art::writeShipped(page.surface(), dir + "/" + file,
+                           reference.empty() ? "" : reference + "/" + file, art::Loss::Invisible,
+                           art::Trim::No, error))
+        return false;
 
     std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," +
                         std::to_string(pageH) +

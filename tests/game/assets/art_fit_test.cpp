@@ -26,7 +26,10 @@ namespace {
 std::optional<engine::Image> load(const std::string& name) {
     const auto bytes = engine::FileSystem::instance().readBytes(name);
     if (!bytes) return std::nullopt;
-    return engine::ImageCodec::instance()->decode(*bytes);
+    std::string problem;
+    const auto image = engine::decodeImage(*bytes, problem);
+    if (!image) return std::nullopt;
+    return image->onCanvas();  // the whole picture, as the scenes place it
 }
 
 class ArtFit : public ::testing::Test {

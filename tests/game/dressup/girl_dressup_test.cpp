@@ -54,8 +54,9 @@ using dressup_test::brideCategoryButton;
 using dressup_test::brideThumbnail;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<Image> image = ImageCodec::instance()->decode(bytes);
-    return image ? std::move(*image) : Image{};
+    std::string problem;
+    std::optional<Image> image = decodeImage(bytes, problem);
+    return image ? image->onCanvas() : Image{};
 }
 
 class GirlDressupTest : public ::testing::Test {
