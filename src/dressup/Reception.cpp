@@ -3,6 +3,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/CoupleOutfit.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
@@ -91,6 +92,7 @@ void Reception::createBody() {
     // The stage changes only when an item is chosen: drawn once, under the couple.
     drawOnce({floor, backdrop, sofa, lights});
     couple = addSkeleton(this, "reception", kCoupleAt);
+    dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
 
