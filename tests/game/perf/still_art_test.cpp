@@ -91,7 +91,8 @@ TEST_P(StillArt, LooksAsItsLayersForLessFill) {
         Director::instance().resume();
 
         EXPECT_LT(differingPixels(once, layered), once.width * once.height / 2000);
-        EXPECT_LT(filledOnce, filledLayered - surface.width * surface.height / 4.0);
+        // At least a tenth of a screen less (the layers over the backdrop, trimmed as they are).
+        EXPECT_LT(filledOnce, filledLayered - surface.width * surface.height / 10.0);
     }
 }
 
