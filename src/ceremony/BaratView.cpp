@@ -10,6 +10,7 @@
 #include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -58,7 +59,8 @@ constexpr float kProcessionScale = 0.75f;
 constexpr Vec2 kShadowAt{399.48f, 189.65f};
 constexpr Vec2 kWelcomeAt{384, 66};
 // Evenly spaced faces; the groom, in the middle of his procession, stands in front of his
-// neighbours (z 1), so that no guest covers his face.
+// neighbours (z 1), so that no guest covers his face. The eyelids blink over everyone (z 2), so
+// the guests behind the groom are a still picture under him.
 struct Guest {
     Vec2 body;
     Vec2 eyes;
@@ -74,6 +76,7 @@ constexpr Guest kGuests[] = {
     {{369.4f, 548.76f},  {357.02f, 881.59f}},
 };
 // clang-format on
+constexpr int kEyesZ = 2;
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
 // Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
@@ -179,22 +182,20 @@ void BaratView::addDrummers() {
 }
 
 void BaratView::addProcession() {
-    Layer* procession = Layer::create();
+    procession = Layer::create();
     procession->setPosition(kProcessionAt);
     procession->setScale(kProcessionScale);
     addChild(procession);
 
-    createSprite(procession, "BaratShadow.png", kShadowAt);
+    std::vector<Node*> still{background, createSprite(procession, "BaratShadow.png", kShadowAt)};
     for (std::size_t i = 0; i < std::size(kGuests); ++i) {
         const std::string n = std::to_string(i + 1);
         const Guest& g = kGuests[i];
         guests[i] = createSprite(procession, "BaratChar" + n + ".png", g.body, g.z);
-        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, g.z);
+        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, kEyesZ);
+        if (g.z == 0) still.push_back(guests[i]);
     }
-
-    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
-    playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
-    welcome->setOpacity(kHidden);
+    drawOnce(still);
 }
 
 void BaratView::startBlinking() {
@@ -296,6 +297,11 @@ void BaratView::throwPetals(Vec2) {
 
 void BaratView::bringAarti(Vec2) {
     spend(aarti);
+    // She is loaded only now (her atlas is the scene's largest picture), unseen until she takes
+    // the thali.
+    welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
+    playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
+    welcome->setOpacity(kHidden);
     const float width = Director::instance().visibleSize().width;
     aartiThali->runAction(Sequence::create(
         MoveBy::create(kArrive, {-width, 0}), DelayTime::create(kAartiPause),

@@ -11,6 +11,7 @@
 #include <array>
 
 namespace engine {
+class Layer;
 class ParticleSystem;
 class Skeleton;
 class Sprite;
@@ -71,7 +72,8 @@ private:
     engine::Sprite* background = nullptr;
     std::array<engine::Sprite*, 5> guests{};
     std::array<engine::Sprite*, 5> eyes{};
-    engine::Skeleton* welcome = nullptr;
+    engine::Layer* procession = nullptr;
+    engine::Skeleton* welcome = nullptr;  // from the aarti on
     engine::Sprite* ribbon = nullptr;
     engine::Sprite* rightPanel = nullptr;
     engine::Sprite* popper = nullptr;          // "BaratTool1.png"

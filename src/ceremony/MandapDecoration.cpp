@@ -87,6 +87,7 @@ void MandapDecoration::createBody() {
     layers = addMandapLayers(this);
     for (int c : kHiddenAtStart)
         layers[static_cast<std::size_t>(c - kFirstMandapCategory)]->setOpacity(kHidden);
+    drawMandapOnce(background, layers);
     havan = addHavan(this);
     for (Sprite* s : {havan.back, havan.fire, havan.front}) s->setOpacity(kHidden);
 }

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
+#include "core/StillArt.h"
 
 #include <engine/Sprite.h>
 
@@ -28,6 +29,12 @@ MandapLayers addMandapLayers(Node* parent) {
     }
     coverWidth(layers[0]);
     return layers;
+}
+
+void drawMandapOnce(Sprite* background, const MandapLayers& layers) {
+    std::vector<Node*> still{background};
+    still.insert(still.end(), layers.begin(), layers.end());
+    drawOnce(still);
 }
 
 Havan addHavan(Node* parent) {

@@ -23,6 +23,8 @@ std::string mandapImage(int layer, int item);
 // The four layers, bottom to top, each showing its SetItem choice at its place; the backdrop
 // (layer 1) spans the screen.
 MandapLayers addMandapLayers(engine::Node* parent);
+// The scene's backdrop and the layers over it drawn once (they change only by a choice).
+void drawMandapOnce(engine::Sprite* background, const MandapLayers& layers);
 
 struct Havan {
     engine::Sprite* back = nullptr;

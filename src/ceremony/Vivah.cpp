@@ -136,7 +136,10 @@ bool Vivah::init() {
     return true;
 }
 
+// The mandap over the backdrop is drawn once; the drummers play at its sides, over it.
 void Vivah::setMandap() {
+    mandap = addMandapLayers(this);
+    drawMandapOnce(background, mandap);
     for (std::size_t i = 0; i < std::size(kDrummers); ++i) {
         Skeleton* drummer = addSkeleton(this, kDrummers[i], kDrummerAt[i]);
         playCycle(drummer, kDholCycle, kDholPeriod);
@@ -146,7 +149,6 @@ void Vivah::setMandap() {
             drummer->setPosition(kDrummerOutAt[i]);
         }
     }
-    mandap = addMandapLayers(this);
 }
 
 // The panel with the two garlands slides in; the second panel's tools wait off screen, the knot

@@ -9,6 +9,7 @@
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "dressup/DressupLayout.h"
 
 #include <engine/Button.h>
@@ -102,6 +103,7 @@ bool BoyDressup::init() {
 
     background = addBackdrop(this, "BDBg" + std::to_string(SubNo) + ".jpg");
     decorations = addDecorations(this, kRooms);
+    drawOnce(stillRoom(background, decorations));  // under the panels and the groom
     addPanel();
 
     listenForTouches();

@@ -36,6 +36,12 @@ std::vector<Sprite*> addDecorations(Node* scene, std::span<const Room> rooms, fl
     return sprites;
 }
 
+std::vector<Node*> stillRoom(Sprite* background, std::span<Sprite* const> decorations) {
+    std::vector<Node*> still{background};
+    still.insert(still.end(), decorations.begin(), decorations.end());
+    return still;
+}
+
 DressPanels addDressPanels(Node* scene) {
     return {createSprite(scene, "DressPanel.png", {pinnedX(kBarAt.x, Pin::Left), kBarAt.y}),
             createSprite(scene, "DressPanel.png", {pinnedX(kListAt.x, Pin::Right), kListAt.y})};

@@ -28,6 +28,9 @@ using Room = std::span<const Decoration>;
 // creation order, those that follow the figure moved by shiftX.
 std::vector<engine::Sprite*> addDecorations(engine::Node* scene, std::span<const Room> rooms,
                                             float shiftX = 0);
+// The room's still art, bottom first: the background and the decorations.
+std::vector<engine::Node*> stillRoom(engine::Sprite* background,
+                                     std::span<engine::Sprite* const> decorations);
 
 // The category bar at the left edge and the list panel at the right edge.
 struct DressPanels {

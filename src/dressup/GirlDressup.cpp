@@ -9,6 +9,7 @@
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "dressup/DressupLayout.h"
 
 #include <engine/Button.h>
@@ -138,6 +139,10 @@ void GirlDressup::createBody() {
     faceGroup->setPosition(kFaceGroupAt);
     brideGroup->addChild(faceGroup);
     face = addPortrait(faceGroup, "Dressbody.png", kFaceShift);
+    // The room and the bride change only when an item is chosen: drawn once, under her blink.
+    std::vector<Node*> still = stillRoom(background, decorations);
+    still.push_back(dress);
+    drawOnce(still, {faceGroup});
     addEyeBlink(brideGroup, "HaldiEyeBlink2.png", kEyeBlinkAt, kEyeBlinkScale);
 }
 

@@ -11,6 +11,7 @@
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 
 #include <engine/Actions.h>
 #include <engine/Button.h>
@@ -134,6 +135,8 @@ void MakeUp::createBody() {
     portrait = Layer::create();
     addChild(portrait);
     layers = addPortrait(portrait, "MVbody.png");
+    // The room and the portrait change only when an item is chosen: drawn once.
+    drawOnce({background, mirror}, {portrait});
 }
 
 // The tools are the panel's categories; their column swallows its touches, so a drag on it

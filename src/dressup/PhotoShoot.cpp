@@ -11,6 +11,7 @@
 #include "core/Layout.h"
 #include "core/SkeletonCycle.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 
 #include <engine/Actions.h>
 #include <engine/Skeleton.h>
@@ -103,6 +104,7 @@ void PhotoShoot::createBody() {
     mandala = createSprite(this, "PSmandala" + std::to_string(SubNo) + ".png", kMandalaAt);
     floor = addBackdrop(this, "PSfloor.png", kFloorAt);
     floor->setVisible(SubNo == 1);
+    drawOnce({backdrop, mandala, floor});  // changes only when a backdrop is chosen
     addCharacter(chosen[kPose]);
 }
 

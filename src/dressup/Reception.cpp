@@ -10,6 +10,7 @@
 #include "core/PictureShare.h"
 #include "core/SkeletonCycle.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
@@ -88,6 +89,8 @@ bool Reception::init() {
 void Reception::createBody() {
     floor = addBackdrop(this, "RVfloor" + std::to_string(SubNo) + ".png", kFloorAt);
     addRows<Reception>(this, this, kStage);
+    // The stage changes only when an item is chosen: drawn once, under the couple.
+    drawOnce({floor, backdrop, sofa, lights});
     couple = addSkeleton(this, "reception", kCoupleAt);
     dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));

@@ -8,6 +8,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/MehndiView.h"
 
@@ -42,8 +43,9 @@ bool MehndiSelection::init() {
     nextButton = createSprite(this, "uiNext.png", hud->nextButton->position(), kNextZ);
     nextButton->setScale(0);
 
-    addMehndiRoom(this);
-    addLimb();
+    std::vector<Node*> still{addMehndiRoom(this)};
+    addLimb(still);
+    drawOnce(still);  // changes only when a design is chosen
     addList();
 
     listenForTouches();
@@ -52,16 +54,17 @@ bool MehndiSelection::init() {
     return true;
 }
 
-void MehndiSelection::addLimb() {
+void MehndiSelection::addLimb(std::vector<Node*>& still) {
     const MehndiLimb& limb = mehndiLimb();
-    createSprite(this, limb.body, limb.bodyAt);
+    Sprite* body = createSprite(this, limb.body, limb.bodyAt);
     preview =
         createSprite(this, limb.finalDesign(isHandMehndi ? kHandFirstPreview : kFootFirstPreview),
                      limb.designAt);
     preview->setOpacity(kHidden);
     nailDesign = createSprite(this, limb.nailDesign, limb.nailDesignAt);
     nailDesign->setOpacity(kHidden);
-    createSprite(this, limb.nails, limb.nailsAt);
+    still.insert(still.end(),
+                 {body, preview, nailDesign, createSprite(this, limb.nails, limb.nailsAt)});
 }
 
 void MehndiSelection::addList() {

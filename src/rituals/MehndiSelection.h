@@ -7,6 +7,7 @@
 #include "core/ItemPanel.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -21,7 +22,8 @@ public:
     bool init() override;
 
 private:
-    void addLimb();
+    // The limb's sprites, bottom first, added to `still`.
+    void addLimb(std::vector<engine::Node*>& still);
     void addList();
     // The thumbnails' listener: an open design goes on the preview.
     void MainItemSelect(engine::Button& thumb, int design);

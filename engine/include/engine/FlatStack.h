@@ -5,8 +5,11 @@
 // of one a layer. Whatever else is drawn before the picture is covered by it: the stack is the
 // whole bottom of the picture. The nodes stay in the tree, visible and where they are. Each frame
 // it checks that they still look as composed (place on screen, opacity, visibility, image, parent)
-// and the screen's size; once anything has changed it shows nothing more, and they are drawn as
-// usual.
+// and the screen's size; once anything has changed it shows nothing and they are drawn as usual,
+// until they have kept still for a third of a second (a new backdrop chosen, a piece hidden):
+// then it composes them anew, as they look now, and shows again. A node taken out of its parent
+// ends the stack for good. While the director draws frames only when they are read, it composes
+// nothing and its nodes are drawn as usual.
 #pragma once
 
 #include <engine/Ref.h>
@@ -24,14 +27,14 @@ public:
     // (nothing added) when the stack is empty or its last node has no parent.
     static FlatStack* create(const std::vector<Node*>& stack);
 
-    // False once a node of the stack has changed since it was composed.
+    // False from a change of a node of the stack until it is composed anew.
     bool isShowing() const { return showing_; }
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;
+    void update(float dt) override;
 
 private:
     struct Look {
-        RefPtr<Node> node;
         const Node* parent = nullptr;
         AffineTransform toWorld;
         Opacity opacity = kOpaque;
@@ -40,15 +43,23 @@ private:
         Rect textureRect;
         bool operator==(const Look& other) const;
     };
-    static Look lookOf(Node* node);
+    static Look lookOf(const Node* node);
 
     FlatStack() = default;
+    void compose();
     bool unchanged() const;
+    bool looksAsIn(const std::vector<Look>& looks) const;
+    std::vector<Look> looksNow() const;
+    bool parentsKept() const;
 
+    std::vector<RefPtr<Node>> nodes_;
     RefPtr<RenderTarget> picture_;
-    std::vector<Look> looks_;
+    std::vector<Look> looks_;  // as composed
+    std::vector<Look> seen_;   // as last seen while stepped aside
+    int stillFrames_ = 0;
     Size frame_;
     bool showing_ = true;
+    bool ended_ = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // uploads it on first use. Pixels are premultiplied on upload. Reference counted: the cache
 // holds one reference to each texture it loaded, and each sprite drawing it holds another.
 // A picture stored trimmed to its content keeps its whole size (its canvas) as its size: only
-// the stored texels take memory, and sprites draw only where they lie.
+// the stored texels take memory, and sprites draw only where they lie. An image of one colour
+// throughout (a veil) is kept on the device as a single texel stretched over it.
 #pragma once
 
 #include <engine/Geometry.h>
@@ -33,6 +34,9 @@ public:
     bool isTrimmed() const { return stored_ != Rect{{0, 0}, contentSize()}; }
     int storedWidth() const { return static_cast<int>(stored_.size.width); }
     int storedHeight() const { return static_cast<int>(stored_.size.height); }
+    // Texels the device holds: the stored ones, or one for an image of one colour throughout.
+    int deviceWidth() const { return oneColour_ ? 1 : storedWidth(); }
+    int deviceHeight() const { return oneColour_ ? 1 : storedHeight(); }
     // For a quad showing the whole picture (corners bottom-left, bottom-right, top-left,
     // top-right with texture coordinates 0 to 1 over the picture, v down): the part of it the
     // stored texels cover, normalised as quadPart takes it, and the texture coordinate of a
@@ -49,7 +53,7 @@ public:
     // Bytes the device holds for its stored texels: opaque art is kept without alpha (three
     // bytes a texel), the rest with it.
     std::size_t bytes() const {
-        return static_cast<std::size_t>(storedWidth()) * static_cast<std::size_t>(storedHeight()) *
+        return static_cast<std::size_t>(deviceWidth()) * static_cast<std::size_t>(deviceHeight()) *
                (opaque_ ? 3 : 4);
     }
     // The bytes of every texture alive in the process (texture memory, for budgets and benches).
@@ -90,6 +94,7 @@ private:
     Image pixels_;
     bool needsUpload_ = true;
     bool opaque_ = false;
+    bool oneColour_ = false;
     std::uint32_t handle_ = 0;
     void (*releaseHook_)(std::uint32_t) = nullptr;
 };

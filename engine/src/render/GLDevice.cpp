@@ -92,7 +92,7 @@ GLuint Device::prepare(Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, handle);
     }
     Image& pixels = texture.pendingPixels();
-    int width = texture.storedWidth(), height = texture.storedHeight();
+    int width = texture.deviceWidth(), height = texture.deviceHeight();
     const bool fits = width > 0 && height > 0 && width <= maxSize_ && height <= maxSize_;
     if (!fits) {
         logWarning("texture " + texture.name() + " of " + std::to_string(width) + "x" +
@@ -100,13 +100,16 @@ GLuint Device::prepare(Texture& texture) {
         width = height = 1;
     }
     const bool blank = !fits || !validPixels(pixels);
+    // The first texels, as many as the device keeps (one of an image of one colour).
+    const std::size_t stored =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (blank) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
     } else if (texture.isOpaque()) {
         // No alpha to keep: three quarters of the memory.
         scratch_.clear();
-        for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
+        for (std::size_t i = 0; i + 3 < stored; i += 4) {
             scratch_.insert(scratch_.end(), pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i),
                             pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
         }
@@ -114,7 +117,8 @@ GLuint Device::prepare(Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                      scratch_.data());
     } else {
-        scratch_.assign(pixels.rgba.begin(), pixels.rgba.end());
+        scratch_.assign(pixels.rgba.begin(),
+                        pixels.rgba.begin() + static_cast<std::ptrdiff_t>(stored));
         pixels::premultiply(scratch_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      scratch_.data());

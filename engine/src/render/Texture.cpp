@@ -2,6 +2,7 @@
 #include <engine/Texture.h>
 
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -9,6 +10,16 @@ bool allOpaque(const Image& image) {
     if (image.rgba.empty()) return false;
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
         if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
+// One colour throughout, over more than one texel.
+bool oneColour(const Image& image) {
+    const std::vector<std::uint8_t>& t = image.rgba;
+    if (t.size() <= 4) return false;
+    for (std::size_t i = 4; i < t.size(); i += 4) {
+        if (t[i] != t[0] || t[i + 1] != t[1] || t[i + 2] != t[2] || t[i + 3] != t[3]) return false;
     }
     return true;
 }
@@ -36,6 +47,7 @@ void Texture::take(Image image) {
                {static_cast<float>(image.width), static_cast<float>(image.height)}};
     pixels_ = std::move(image);
     opaque_ = allOpaque(pixels_);
+    oneColour_ = oneColour(pixels_);
 }
 
 Texture::~Texture() {

@@ -178,38 +178,84 @@ TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
     h.step();
     const Image flattened = h.frame();
     EXPECT_LT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.01) << "one screen";
-    for (const Vec2 p : {Vec2{500, 350}, Vec2{300, 250}, Vec2{700, 450}, Vec2{800, 600}}) {
-        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-        const Color4B was = at(layered, p.x, p.y), is = at(flattened, p.x, p.y);
-        EXPECT_NEAR(is.r, was.r, 2);
-        EXPECT_NEAR(is.g, was.g, 2);
-        EXPECT_NEAR(is.b, was.b, 2);
-    }
+    auto expectAlike = [](const Image& once, const Image& layers) {
+        for (const Vec2 p : {Vec2{500, 350}, Vec2{300, 250}, Vec2{700, 450}, Vec2{800, 600}}) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+            const Color4B was = at(layers, p.x, p.y), is = at(once, p.x, p.y);
+            EXPECT_NEAR(is.r, was.r, 2);
+            EXPECT_NEAR(is.g, was.g, 2);
+            EXPECT_NEAR(is.b, was.b, 2);
+        }
+    };
+    expectAlike(flattened, layered);
     EXPECT_TRUE(backdrop->isVisible() && piece->isVisible() && over->isVisible());
 
     layer->setPosition(0, 0);  // the piece moves: the stack is drawn as usual again
     h.step();
     EXPECT_FALSE(flat->isShowing());
     EXPECT_EQ(at(h.frame(), 300, 250), at(layered, 400, 300)) << "the piece where it went";
+
+    // Still again for a third of a second: composed anew as it looks now, one screen again.
+    backdrop->setTexture("Red.png");
+    h.step(10);
+    EXPECT_FALSE(flat->isShowing()) << "not while it may still be changing";
+    h.step(20);
+    ASSERT_TRUE(flat->isShowing());
+    h.step();
+    EXPECT_LT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.01);
+    const Image recomposed = h.frame();
+    EXPECT_EQ(at(recomposed, 900, 100), kRed) << "the new backdrop";
+    flat->setVisible(false);
+    h.step();
+    expectAlike(recomposed, h.frame());
+    flat->setVisible(true);
+
+    piece->removeFromParent();  // gone from the picture: the stack never comes back
+    h.step(40);
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_EQ(at(h.frame(), 300, 250), kRed);
 }
 
-TEST_F(FrameTest, OpaqueArtIsKeptWithoutAlphaAndDrawsTheSame) {
-    // Five texels a row: rows of 15 bytes, no multiple of four.
-    Image rows = Image::filled(5, 2, kGreen);
-    for (std::size_t i = 20; i < rows.rgba.size(); i += 4) {  // the second row blue
-        rows.rgba[i + 1] = 0;
-        rows.rgba[i + 2] = 255;
-    }
-    Image seeThrough = Image::filled(5, 2, kGreen);
-    seeThrough.rgba[3] = 254;
-    EXPECT_EQ(Texture::create(rows, "opaque")->bytes(), 5u * 2 * 3);
-    EXPECT_EQ(Texture::create(seeThrough, "translucent")->bytes(), 5u * 2 * 4);
-    assets.writePng("Rows.png", rows);
-    add("Rows.png", {512, 384})->setScale(100);
+TEST(FlatStackOnDemand, FramesDrawnOnlyWhenReadGetNoPictureAndLookTheSame) {
+    harness::AssetFolder assets;
+    assets.writePng("Blue.png", Image::filled(8, 8, kBlue));
+    harness::GraphicsHarness h{{1024, 768}, /*drawOnDemand=*/true};
+    if (!h.renderer()) GTEST_SKIP() << "no GL context here";
+    Scene* scene = Scene::create();
+    h.run(scene);
+    Sprite* backdrop = Sprite::create("Blue.png");
+    backdrop->setPosition(512, 384);
+    backdrop->setScale(128);
+    scene->addChild(backdrop);
+    FlatStack* flat = FlatStack::create({backdrop});
+    ASSERT_NE(flat, nullptr);
+    h.step(30);  // longer than it waits for still layers
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_EQ(at(h.frame(), 512, 384), kBlue);
+}
+
+TEST_F(FrameTest, OneColourImageIsOneTexelStretchedAndDrawsTheSame) {
+    assets.writePng("Veil.png", Image::filled(64, 48, kBlack));
+    Sprite* under = add("Quadrants.png", {512, 384});
+    under->setScale(64);
+    Sprite* veil = add("Veil.png", {512, 384});
+    veil->setScale(16);
+    veil->setOpacity(130);
+    EXPECT_EQ(veil->contentSize(), (Size{64, 48})) << "its size stays the image's";
+    EXPECT_EQ(veil->texture()->bytes(), 3u) << "one opaque texel";
     h.step();
-    const Image frame = h.frame();
-    EXPECT_EQ(at(frame, 512, 478), kGreen) << "the top row on top";
-    EXPECT_EQ(at(frame, 300, 290), kBlue);
+    const Image veiled = h.frame();
+    veil->setVisible(false);
+    h.step();
+    const Image bare = h.frame();
+    // Near its corners and in its middle it darkens what is under it as a full-sized one would.
+    for (const Vec2 p : {Vec2{4, 4}, Vec2{1020, 764}, Vec2{300, 250}, Vec2{700, 500}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        const Color4B is = at(veiled, p.x, p.y), was = at(bare, p.x, p.y);
+        EXPECT_NEAR(is.r, was.r * (255 - 130) / 255, 2);
+        EXPECT_NEAR(is.g, was.g * (255 - 130) / 255, 2);
+        EXPECT_NEAR(is.b, was.b * (255 - 130) / 255, 2);
+    }
 }
 
 TEST_F(FrameTest, GlobalZReordersAcrossTheTreeStablyAndStillBatches) {

@@ -1,0 +1,104 @@
+// The scenes whose unmoving bottom is drawn once: on the real renderer, the frame looks as the
+// layers drawn one by one would, for fewer pixels filled, at 4:3 and on a 19.5:9 phone.
+#include "ceremony/BaratView.h"
+#include "ceremony/MandapDecoration.h"
+#include "ceremony/Vivah.h"
+#include "core/AppDelegate.h"
+#include "core/Globals.h"
+#include "core/ScreenMetrics.h"
+#include "dressup/BoyDressup.h"
+#include "dressup/GirlDressup.h"
+#include "dressup/MakeUp.h"
+#include "dressup/PhotoShoot.h"
+#include "dressup/Reception.h"
+#include "rituals/MehndiSelection.h"
+
+#include <engine/Director.h>
+#include <engine/FlatStack.h>
+#include <engine/Screenshot.h>
+#include <game/GameHarness.h>
+#include <harness/Graphics.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using engine::Director;
+using engine::Image;
+using engine::Size;
+
+struct StillScene {
+    const char* name;
+    engine::Scene* (*create)();
+};
+constexpr StillScene kScenes[] = {
+    {"MehndiSelection", &MehndiSelection::createScene},
+    {"MakeUp", &MakeUp::createScene},
+    {"GirlDressup", &GirlDressup::createScene},
+    {"BoyDressup", &BoyDressup::createScene},
+    {"MandapDecoration", &MandapDecoration::createScene},
+    {"BaratView", &BaratView::createScene},
+    {"Vivah", &Vivah::createScene},
+    {"Reception", &Reception::createScene},
+    {"PhotoShoot", &PhotoShoot::createScene},
+};
+constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
+
+// Pixels whose colour differs by more than a rounding step.
+int differingPixels(const Image& a, const Image& b) {
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}) > 3) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+class StillArt : public testing::TestWithParam<StillScene> {};
+
+TEST_P(StillArt, LooksAsItsLayersForLessFill) {
+    if (!harness::graphicsRenderer()) GTEST_SKIP() << "no GL context here";
+    for (const Size surface : kSurfaces) {
+        SCOPED_TRACE(surface.width);
+        game_test::GameHarness game(
+            {.surface = surface, .renderer = harness::graphicsRenderer(), .drawOnDemand = false});
+        computeScreenMetrics(surface.width, surface.height);
+        seedSetItem();
+        SubNo = 1;
+        isSplashScreen = false;
+        game.run(GetParam().create());
+        game.wait(1);
+        auto* flat = game.findType<engine::FlatStack>();
+        ASSERT_NE(flat, nullptr);
+        ASSERT_TRUE(flat->isShowing());
+
+        // The same moment drawn twice: with the picture, then with its layers one by one.
+        Director::instance().pause();
+        game.step();
+        const Image once = *engine::captureFrame();
+        const double filledOnce = Director::instance().renderer()->lastFrameStats().pixelsFilled;
+        flat->setVisible(false);
+        game.step();
+        const Image layered = *engine::captureFrame();
+        const double filledLayered = Director::instance().renderer()->lastFrameStats().pixelsFilled;
+        Director::instance().resume();
+
+        EXPECT_LT(differingPixels(once, layered), once.width * once.height / 2000);
+        // At least a tenth of a screen less (the layers over the backdrop, trimmed as they are).
+        EXPECT_LT(filledOnce, filledLayered - surface.width * surface.height / 10.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StillArt, testing::ValuesIn(kScenes),
+                         [](const testing::TestParamInfo<StillScene>& row) {
+                             return std::string(row.param.name);
+                         });
+
+}  // namespace
