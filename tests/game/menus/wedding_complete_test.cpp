@@ -1,7 +1,9 @@
 // The celebration of a finished wedding opened as the router opens it: its picture at every
-// shape, the camera's saved picture with its 3 s guard, and the way on to the wedding choice.
+// shape, the camera's saved picture with its 3 s guard, the way on to the wedding choice, the
+// hint for a child who waits.
 #include "MenuFixture.h"
 
+#include "core/IdleHint.h"
 #include "core/Router.h"
 #include "menus/WeddingComplete.h"
 
@@ -23,6 +25,18 @@ protected:
     void openFinale(Size surface = menus_test::k4by3) {
         open(&WeddingComplete::createScene, surface, [] { SubNo = 2; });
         game->wait(1);
+    }
+    const Sprite* hand() const { return game->sprite("commonHint.png"); }  // only while it shows
+    bool handShows() const { return hand() != nullptr; }
+    // The hand's fingertip rests on the button's bottom edge, all of the hand on the screen.
+    void expectHandAt(const char* button) const {
+        ASSERT_TRUE(handShows());
+        const Rect box = game->sprite(button)->boundingBox();
+        EXPECT_NEAR(hand()->position().x, box.minX() + box.size.width / 2, 1) << button;
+        EXPECT_NEAR(hand()->position().y, box.minY(), 6) << button;
+        const Rect whole = hand()->boundingBox();
+        EXPECT_GE(whole.minX(), -iDiffX) << button;
+        EXPECT_LE(whole.maxX(), 1024 + iDiffX) << button;
     }
     std::optional<Image> savedPicture() const {
         std::ifstream in(game->writable + "/Kalvenor.png", std::ios::binary);
@@ -86,6 +100,24 @@ TEST_F(WeddingCompleteTest, NextOrTheBackKeyGoesOnToTheWeddingChoice) {
         game->wait(kHop);
         EXPECT_EQ(game->sceneName(), "SubLevel");
     }
+}
+
+TEST_F(WeddingCompleteTest, AWaitingChildIsShownTheCameraThenTheNextButton) {
+    openFinale();  // a second in
+    game->wait(IdleHint::kFirstWait - 1.5);
+    EXPECT_FALSE(handShows()) << "too early";
+    game->wait(0.7);
+    expectHandAt("uiCamera.png");
+
+    game->tap({512, 400});
+    EXPECT_FALSE(handShows()) << "gone at the first touch";
+
+    // Saved as the next button's beat swells it whole: the beat is no progress of its own.
+    game->wait(0.8);
+    game->tapSprite("uiCamera.png");
+    game->wait(IdleHint::kFirstWait + 0.2);
+    expectHandAt("uiNext.png");  // the picture saved, the next step
+    EXPECT_EQ(game->sceneName(), "WeddingComplete");
 }
 
 }  // namespace
