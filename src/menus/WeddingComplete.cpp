@@ -49,6 +49,7 @@ std::string backdropImage() {
 
 bool WeddingComplete::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("weddingComplete.mp3");
     backdrop = addBackdrop(this, backdropImage());
     couple = addSkeleton(this, "photoCouple1", kCoupleAt);
     playCycle(couple, kCheer, 2 * getAnimationDuration(couple, kCheer.first));

@@ -1,8 +1,8 @@
 // WeddingComplete: the end of a wedding, between level 12 and the wedding choice. The couple
 // stands at the mandap under a picture that says the wedding is complete, with confetti, a
-// praise voice and a shimmer; the camera button saves the picture to the gallery, the pulsing
-// next button (or the Back key) goes on to the sub-level screen. A child who waits is shown the
-// camera, then the next button.
+// praise voice, a shimmer and a festive tune of its own; the camera button saves the picture to
+// the gallery, the pulsing next button (or the Back key) goes on to the sub-level screen. A child
+// who waits is shown the camera, then the next button.
 #pragma once
 
 #include "core/GameLayer.h"

@@ -1,12 +1,14 @@
 // The celebration of a finished wedding opened as the router opens it: its picture at every
 // shape, the camera's saved picture with its 3 s guard, the way on to the wedding choice, the
-// hint for a child who waits.
+// hint for a child who waits, and its own music.
 #include "MenuFixture.h"
 
+#include "core/GrownUpChoices.h"
 #include "core/IdleHint.h"
 #include "core/Router.h"
 #include "menus/WeddingComplete.h"
 
+#include <engine/AudioEngine.h>
 #include <engine/Image.h>
 #include <engine/Sprite.h>
 
@@ -118,6 +120,29 @@ TEST_F(WeddingCompleteTest, AWaitingChildIsShownTheCameraThenTheNextButton) {
     game->wait(IdleHint::kFirstWait + 0.2);
     expectHandAt("uiNext.png");  // the picture saved, the next step
     EXPECT_EQ(game->sceneName(), "WeddingComplete");
+}
+
+// Level 12 hands over through the loading hop; the hop's tune must not play on.
+TEST_F(WeddingCompleteTest, ItsOwnMusicFollowsTheHopAsTheGrownUpsChose) {
+    struct Case {
+        bool sounds, music;
+        float volume;
+    };
+    constexpr Case kCases[] = {{true, true, 1}, {true, false, 0}, {false, true, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "sounds " << c.sounds << ", music " << c.music);
+        open(&WeddingComplete::createScene, menus_test::k4by3, [&c] {
+            choose(Choice::Sounds, c.sounds);
+            choose(Choice::Music, c.music);
+            restoreChoices();
+        });
+        NextScene(kWeddingComplete);
+        game->wait(kHop);
+        ASSERT_EQ(game->sceneName(), "WeddingComplete");
+        EXPECT_EQ(game->audio.lastMusic(), "weddingComplete.mp3");
+        EXPECT_TRUE(game->audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(AudioEngine::instance().backgroundMusicVolume(), c.volume);
+    }
 }
 
 }  // namespace
