@@ -193,10 +193,7 @@ void drawPopupCoin(Canvas&, int v, const Args& n);
 void drawBaratChar(Canvas&, int v, const Args& n);  // v = 0 body, 1 closed eyes; a = guest 1..5
 void drawBaratShadow(Canvas&, int v, const Args& n);
 void drawRibbon(Canvas&, int v, const Args& n);  // a = 1 whole, 2 cut
-void drawBaratPopper(Canvas&, int v, const Args& n);
-void drawBaratUmbrella(Canvas&, int v, const Args& n);
-void drawBaratFlowerBasket(Canvas&, int v, const Args& n);
-void drawBaratScissorsOnCushion(Canvas&, int v, const Args& n);
+void drawBaratPanelTool(Canvas&, int v, const Args& n);
 void drawBaratScissors(Canvas&, int v, const Args& n);  // a = 41 closed, 42 half open, 43 open
 void drawBaratBouquet(Canvas&, int v, const Args& n);
 void drawBaratAartiGlow(Canvas&, int v, const Args& n);

@@ -4,6 +4,7 @@
 
 #include "ArtKit.h"
 #include "Figures.h"
+#include "TintLayer.h"
 
 namespace art {
 
@@ -380,19 +381,22 @@ void popupHand(Canvas& c, bool groomHand) {
 
 }  // namespace
 
+// The rites' tools, each on a deep button of its own.
 void drawVivahGarlandTool(Canvas& c, int, const Args&) {
-    garlandRing(c.cr(), c.w() / 2, c.h() / 2 + 4, 42, 46, kMarigold, kWhite);
+    onDeepButton(c, deep::kMagenta, 0.84, [&c] {
+        garlandRing(c.cr(), c.w() / 2, c.h() / 2 + 4, 42, 46, kMarigold, kWhite);
+    });
 }
 
 void drawVivahKnotTool(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xF6C344));
+    roundButton(c, deep::kBlue);
     knot(c.cr(), c.w() / 2, c.h() / 2, 90);
 }
 
 void drawVivahFeraTool(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2;
-    roundButton(c, hex(0xF7931E));
+    roundButton(c, deep::kIndigo);
     flame(cr, cx, cy - 26, 50, 0);
     for (int i = 0; i < 3; ++i) {
         cairo_new_sub_path(cr);
@@ -402,12 +406,12 @@ void drawVivahFeraTool(Canvas& c, int, const Args&) {
 }
 
 void drawVivahMangalsutraTool(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xEC5A8E));
+    roundButton(c, deep::kTeal);
     mangalsutra(c.cr(), c.w() / 2, c.h() / 2, 80);
 }
 
 void drawVivahSindoorTool(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xE53945));
+    roundButton(c, deep::kGreen);
     sindoorBox(c.cr(), c.w() / 2, c.h() / 2, 90);
 }
 
@@ -423,8 +427,9 @@ void drawVivahMangalsutra(Canvas& c, int, const Args&) {
     mangalsutra(c.cr(), c.w() / 2, c.h() / 2, 115);
 }
 
-void drawVivahFera(Canvas& c, int, const Args&) {
-    cairo_t* cr = c.cr();
+namespace {
+// The couple walking round the fire.
+void vivahFera(const Canvas& c, cairo_t* cr, const Person& bride, const Person& groom) {
     double cx = c.w() / 2, cy = c.h() / 2;
     circle(cr, cx, cy, 250);
     fillGradient(cr, hex(0xFFF1C9), cy + 250, hex(0xFFD98A), cy - 250, 5);
@@ -435,9 +440,17 @@ void drawVivahFera(Canvas& c, int, const Args&) {
         cairo_arc(cr, cx, cy - 30, 200, a, a + rad(25));
         strokeLine(cr, kGold, 6, 0.7);
     }
-    drawFigure(cr, weddingGroom(), chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
-    drawFigure(cr, weddingBride(), chibi(cx - 150, cy - 200, 250, 0, -30), 3);
+    drawFigure(cr, groom, chibi(cx + 150, cy - 200, 260, 30, 0, true), 3);
+    drawFigure(cr, bride, chibi(cx - 150, cy - 200, 250, 0, -30), 3);
     knot(cr, cx, cy - 90, 100);
+}
+}  // namespace
+
+// n.a: the plain picture (0) or one of its outfit tint layers (1 to 4, see TintLayer.h).
+void drawVivahFera(Canvas& c, int, const Args& n) {
+    drawCoupleLayer(c, n.a, [&c](cairo_t* cr, const Person& bride, const Person& groom) {
+        vivahFera(c, cr, bride, groom);
+    });
 }
 
 void drawVivahSindoorHead(Canvas& c, int, const Args&) {
@@ -491,8 +504,10 @@ void drawPopupGroomHand(Canvas& c, int, const Args&) {
     popupHand(c, true);
 }
 
+// The offerings on deep buttons: the betel leaf, the rice, the petals, the coin.
 void drawPopupTool(Canvas& c, int, const Args& n) {
-    roundButton(c, itemColour(10 + n.a));
+    static constexpr Rgb kButtons[] = {{}, deep::kMagenta, deep::kBlue, deep::kTeal, deep::kIndigo};
+    roundButton(c, kButtons[n.a]);
     paintImage(c, "VPuse%d.png", {n.a, 0, 0}, {}, 12, 16, c.w() - 24, c.h() - 32);
 }
 
@@ -614,8 +629,6 @@ void scissors(Canvas& c, double open, bool onCushion) {
     cairo_fill(cr);
 }
 
-}  // namespace
-
 void drawBaratPopper(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2, s = std::min(c.w(), c.h());
@@ -669,6 +682,8 @@ void drawBaratScissorsOnCushion(Canvas& c, int, const Args&) {
     scissors(c, 10, true);
 }
 
+}  // namespace
+
 void drawBaratScissors(Canvas& c, int, const Args& n) {
     scissors(c, n.a == 43 ? 28 : n.a == 42 ? 14 : 4, false);
 }
@@ -687,6 +702,25 @@ void drawBaratBouquet(Canvas& c, int, const Args&) {
     cairo_line_to(cr, cx + s * 0.12, cy - s * 0.05);
     cairo_close_path(cr);
     fillOutline(cr, hex(0xFFE3EE), 2);
+}
+
+// The procession's panel tools (BaratTool1 to 6), each on a deep button of its own.
+void drawBaratPanelTool(Canvas& c, int, const Args& n) {
+    struct Tool {
+        Rgb button;
+        catalogue::DrawFn icon;
+    };
+    static constexpr Tool kTools[] = {
+        {},
+        {deep::kTeal, drawBaratPopper},
+        {deep::kGreen, drawBaratUmbrella},
+        {deep::kIndigo, drawBaratFlowerBasket},
+        {deep::kBlue, drawBaratScissorsOnCushion},
+        {deep::kIndigo, drawBaratBouquet},
+        {deep::kMagenta, drawBaratThali},
+    };
+    const Tool& tool = kTools[n.a];
+    onDeepButton(c, tool.button, 0.78, [&] { tool.icon(c, 0, n); });
 }
 
 void drawBaratAartiGlow(Canvas& c, int, const Args&) {

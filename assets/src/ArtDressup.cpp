@@ -4,6 +4,7 @@
 
 #include "ArtKit.h"
 #include "Figures.h"
+#include "core/OutfitColours.h"
 
 namespace art {
 
@@ -12,11 +13,8 @@ namespace {
 // The makeup portrait: face centred (526, 440), radius 140; eyes at (457, 482) / (595, 482).
 constexpr double kFaceX = 526, kFaceY = 440, kFaceR = 140;
 
-constexpr Rgb kPalette[10] = {hex(0xE53945), hex(0xEC5A8E), hex(0xF7931E), hex(0x8A56C9),
-                              hex(0x16A3A0), hex(0xC2185B), hex(0x2F7BD8), hex(0xF2B705),
-                              hex(0x2E9E5B), hex(0xB3134F)};
 Rgb palette(int item) {
-    return kPalette[(item - 1 + 10) % 10];
+    return hex(outfit::palette(item));
 }
 
 void shoulders(cairo_t* cr, bool blouse) {
@@ -273,7 +271,7 @@ Build groomBuild() {
 void groomItem(cairo_t* cr, int cat, int item) {
     Rgb c = palette(item);
     if (cat == 1) {
-        Person p = groom(c.lighter(0.1), c);
+        Person p = groom(hex(outfit::sherwani(item)), c);
         p.headwear = 0;
         Build b = groomBuild();
         b.headY = b.shoulderY + 0.1 * b.headR;  // only a stub of neck: BDface, below, has the neck
@@ -537,8 +535,9 @@ void drawMakeupPanel(Canvas& c, int v, const Args&) {
 void drawDressUse(Canvas& c, int, const Args& n) {
     c.placeAt(577, 327);
     cairo_t* cr = c.cr();
-    Rgb main = n.a == 0 ? hex(0xFFF1D6) : palette(n.a);
-    Person p = bride(main, n.a == 0 ? hex(0xFFFAF0) : palette(n.a + 3).lighter(0.3));
+    const outfit::Pair dress =
+        n.a == 0 ? outfit::Pair{0xFFF1D6, 0xFFFAF0} : outfit::brideDress(n.a);
+    Person p = bride(hex(dress.dress), hex(dress.drape));
     p.jewels = false;
     if (n.a == 0) p.trim = hex(0xE8C98A);
     Build b = dressBuild();

@@ -10,7 +10,9 @@ namespace art {
 namespace {
 
 constexpr Rgb kBrass = hex(0xE0A93B);
+constexpr Rgb kCopper = hex(0xB5562A);
 constexpr Rgb kWood = hex(0xA9683C);
+constexpr Rgb kJugBlue = hex(0x1E6FB8);  // deep, so that it reads against the light tray
 
 // The haldi bride, in design space: head (510, 591.5) radius 58.3 (its eyes at (510, 609) carry
 // the blink sprite), elbows out, hands at the hips (452, 292) / (565, 290), feet at 460 / 557.
@@ -359,12 +361,14 @@ void drawHaldiDiyaRangoli(Canvas& c, int, const Args&) {
 
 void drawHaldiMPanel(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
+    // A light tray: the brass bowl, the jug and the wooden spoon stand out on it, and a dimmed
+    // one plainly shows the tray through.
     roundRect(cr, 6, 6, c.w() - 12, c.h() - 12, 40);
-    fillGradient(cr, kWood.lighter(0.25), c.h(), kWood.darker(0.1), 0, 5);
+    fillGradient(cr, hex(0xFFF4D6), c.h(), hex(0xF6D98F), 0, 5);
     roundRect(cr, 22, 22, c.w() - 44, c.h() - 44, 28);
-    strokeLine(cr, kGold, 3);
+    strokeLine(cr, kWood, 3);
     for (int i = 0; i < 3; ++i)
-        mandala(cr, 143 + i * 287.0, c.h() / 2.0, 50, kGold, kWood.lighter(0.35), 1.5, 2);
+        mandala(cr, 143 + i * 287.0, c.h() / 2.0, 50, kWood.lighter(0.3), hex(0xFFF4D6), 1.5, 2);
 }
 
 void drawHaldiBowl(Canvas& c, int v, const Args&) {
@@ -432,8 +436,9 @@ void drawHaldiBowlContent(Canvas& c, int v, const Args&) {
 namespace {
 
 void powderBowl(cairo_t* cr, double cx, double cy, double s, double lw) {
+    // A copper bowl: deep enough to read against the light tray, dimmed or not.
     ellipse(cr, cx, cy + s * 0.12, s * 0.5, s * 0.14);
-    fillOutline(cr, hex(0xF2A516), lw);
+    fillOutline(cr, kCopper.lighter(0.2), lw);
     cairo_move_to(cr, cx - s * 0.28, cy + s * 0.16);
     cairo_curve_to(cr, cx - s * 0.2, cy + s * 0.42, cx + s * 0.2, cy + s * 0.42, cx + s * 0.28,
                    cy + s * 0.16);
@@ -445,8 +450,8 @@ void powderBowl(cairo_t* cr, double cx, double cy, double s, double lw) {
     cairo_curve_to(cr, cx + s * 0.3, cy + s * 0.02, cx - s * 0.3, cy + s * 0.02, cx - s * 0.5,
                    cy + s * 0.12);
     cairo_close_path(cr);
-    fillGradient(cr, kBrass.lighter(0.2), cy + s * 0.1, kBrass.darker(0.15), cy - s * 0.25, lw);
-    petalFlower(cr, cx, cy - s * 0.08, s * 0.1, 6, hex(0xE53945), kGold, lw * 0.5);
+    fillGradient(cr, kCopper.lighter(0.1), cy + s * 0.1, kCopper.darker(0.2), cy - s * 0.25, lw);
+    petalFlower(cr, cx, cy - s * 0.08, s * 0.1, 6, kGold, hex(0xE53945), lw * 0.5);
 }
 
 void jug(cairo_t* cr, double cx, double cy, double s, Rgb body, double lw) {
@@ -498,7 +503,7 @@ void drawHaldiPowderTool(Canvas& c, int, const Args&) {
 }
 
 void drawHaldiJugTool(Canvas& c, int, const Args&) {
-    jug(c.cr(), 75, 105, 140, hex(0x59B7E8), 3);
+    jug(c.cr(), 75, 105, 140, kJugBlue, 3);
 }
 
 void drawHaldiSpoonTool(Canvas& c, int, const Args&) {
@@ -521,7 +526,7 @@ void drawHaldiJugPouring(Canvas& c, int, const Args&) {
     cairo_save(cr);
     cairo_translate(cr, 140, 118);
     cairo_rotate(cr, rad(50));
-    jug(cr, 0, 0, 200, hex(0x59B7E8), 3);
+    jug(cr, 0, 0, 200, kJugBlue, 3);
     cairo_restore(cr);
 }
 
@@ -578,15 +583,19 @@ void pasteBrush(cairo_t* cr, double bx, double by, double dx, double dy) {
 
 }  // namespace
 
+// The paste bowl on a deep button, so that the dimmed bowl (and the brush in it) reads at a
+// glance on the light panel.
 void drawHaldiPasteBowl(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
-    ellipse(cr, 60, 62, 52, 14);
-    fillOutline(cr, hex(0xFFC933), kToolLine);
-    cairo_move_to(cr, 8, 62);
-    cairo_curve_to(cr, 10, 10, 110, 10, 112, 62);
-    cairo_curve_to(cr, 80, 52, 40, 52, 8, 62);
-    cairo_close_path(cr);
-    fillGradient(cr, kBrass.lighter(0.2), 62, kBrass.darker(0.15), 14, kToolLine);
+    onDeepButton(c, deep::kTeal, 0.8, [cr] {
+        ellipse(cr, 60, 62, 52, 14);
+        fillOutline(cr, hex(0xFFC933), kToolLine);
+        cairo_move_to(cr, 8, 62);
+        cairo_curve_to(cr, 10, 10, 110, 10, 112, 62);
+        cairo_curve_to(cr, 80, 52, 40, 52, 8, 62);
+        cairo_close_path(cr);
+        fillGradient(cr, kBrass.lighter(0.2), 62, kBrass.darker(0.15), 14, kToolLine);
+    });
 }
 
 void drawHaldiBrushInBowl(Canvas& c, int, const Args&) {
@@ -600,10 +609,11 @@ void drawHaldiBrushInHand(Canvas& c, int, const Args&) {
 
 void drawHaldiTowel(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
+    // A deep towel: dimmed, it plainly shows the light panel through.
     roundRect(cr, 8, 14, 104, 72, 16);
-    fillOutline(cr, hex(0x8FD3F4), kToolLine);
+    fillOutline(cr, deep::kBlue, kToolLine);
     roundRect(cr, 8, 50, 104, 36, 16);
-    fillOutline(cr, hex(0xB9E6FA), kToolLine);
+    fillOutline(cr, deep::kBlue.lighter(0.25), kToolLine);
     for (int i = 0; i < 6; ++i) {
         cairo_move_to(cr, 18 + i * 17.0, 20);
         cairo_line_to(cr, 18 + i * 17.0, 44);

@@ -32,6 +32,17 @@ void cardOfWidth(Canvas& c, Rgb base, double width, double radius) {
     cardIn(c, base, 0, 0, width, c.h(), radius);
 }
 
+void onDeepButton(Canvas& c, Rgb base, double fit, const std::function<void()>& icon) {
+    roundButton(c, base);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, c.w() / 2, c.h() / 2);
+    cairo_scale(cr, fit, fit);
+    cairo_translate(cr, -c.w() / 2, -c.h() / 2);
+    icon();
+    cairo_restore(cr);
+}
+
 void roundButton(Canvas& c, Rgb base) {
     cairo_t* cr = c.cr();
     double r = std::min(c.w(), c.h()) / 2 - 2;

@@ -2,6 +2,7 @@
 // (thumbnails show the very image they stand for) and the room backdrops.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "Art.h"
@@ -21,6 +22,15 @@ void card(Canvas& c, Rgb base, double radius = 18, double inset = 0);
 void cardOfWidth(Canvas& c, Rgb base, double width, double radius = 18);
 // A round button body with a soft highlight; the icon is drawn on top by the caller.
 void roundButton(Canvas& c, Rgb base);
+// Deep button colours for the tools on the light side panels: a dimmed tool (opacity 150) then
+// plainly shows the panel through.
+namespace deep {
+constexpr Rgb kGreen = hex(0x2E7D32), kMagenta = hex(0xAD1457), kBlue = hex(0x1565C0),
+              kIndigo = hex(0x4527A0), kTeal = hex(0x00695C);
+}  // namespace deep
+// A tool's icon on a deep button of its own: `icon` draws into the canvas as if alone, shrunk
+// to `fit` of its size about the centre to stay inside the button.
+void onDeepButton(Canvas& c, Rgb base, double fit, const std::function<void()>& icon);
 
 // Renders the catalogue image of pattern (first row whose first range holds n.a) and paints the
 // part of it inside crop (pixels from its top-left; zero size = all) into the canvas rectangle

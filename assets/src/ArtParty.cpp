@@ -313,19 +313,19 @@ void drawRingCarpet(Canvas& c, int, const Args&) {
 }
 
 void drawRingToolBowl(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0xF7931E));
+    roundButton(c, deep::kBlue);
     urli(c.cr(), c.w() / 2, c.h() / 2 + 14, 40, 10, 38, 1.5);
 }
 
 void drawRingToolJug(Canvas& c, int, const Args&) {
-    roundButton(c, hex(0x2FA8D8));
+    roundButton(c, deep::kMagenta);
     jug(c.cr(), c.w() / 2 + 4, c.h() / 2 - 2, 82, 1.5);
 }
 
 void drawRingToolPetals(Canvas& c, int, const Args&) {
     cairo_t* cr = c.cr();
     double cx = c.w() / 2, cy = c.h() / 2;
-    roundButton(c, hex(0xEC5A8E));
+    roundButton(c, deep::kGreen);
     for (int i = 0; i < 9; ++i) {
         teardrop(cr, cx - 24 + (i % 3) * 24, cy - 16 + (i / 3) * 16, 22, 12, i * 40.0);
         fillOutline(cr, hex(0xF0437A), 1.5);

@@ -333,11 +333,12 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
                        c.h() - 2 * m);
         return;
     }
-    // The pose as its skeleton stands, in the same outfit colours.
-    card(c, colour(n.b));
+    // The pose as its skeleton stands, in the wedding's outfit pair.
+    const int item = n.c;
+    card(c, colour(item));
     cairo_t* cr = c.cr();
-    const Theme& t = theme(1 + n.b % 4);
-    const CouplePose& pose = couplePose(n.b);
+    const Theme& t = theme(1 + item % 4);
+    const CouplePose& pose = couplePose(item);
     Build bb, gb;
     poseBuilds(pose, 0, 330, bb, gb);
     cairo_save(cr);
@@ -353,15 +354,15 @@ void drawPhotoThumb(Canvas& c, int v, const Args& n) {
         if (std::abs(l.angle) > 100) drawArm(cr, who, b, true, 3);
         if (std::abs(r.angle) > 100) drawArm(cr, who, b, false, 3);
     };
-    posed(weddingBride(), bb, pose.brideL, pose.brideR);
-    posed(weddingGroom(), gb, pose.groomL, pose.groomR);
+    posed(weddingBride(n.a), bb, pose.brideL, pose.brideR);
+    posed(weddingGroom(n.a), gb, pose.groomL, pose.groomR);
     bool between = pose.prop == Prop::Garland || pose.prop == Prop::Heart;
     Pt hand = between           ? bb.handR
               : pose.groomHolds ? (pose.leftHand ? gb.handL : gb.handR)
                                 : (pose.leftHand ? bb.handL : bb.handR);
     drawProp(cr, pose.prop, hand, between ? gb.handL : hand, 1.1, 3);
     cairo_restore(cr);
-    text(cr, std::to_string(n.b), 84, 124, 18, kWhite, t.deep, 2);
+    text(cr, std::to_string(item), 84, 124, 18, kWhite, t.deep, 2);
 }
 
 void drawPhotoFloor(Canvas& c, int, const Args&) {

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -35,9 +36,11 @@ private:
     cairo_t* cr_;
 };
 
-// Writes the surface as a PNG with alpha (no time or text chunks) or as a baseline JPEG.
-// Returns false and leaves a message in error when the file cannot be written.
+// The surface's pixels as files store them, top row first: straight RGBA, or RGB laid over white.
+std::vector<unsigned char> straightRows(cairo_surface_t* surface, bool alpha);
+
+// Writes the surface losslessly as a PNG with alpha (no time or text chunks). Returns false and
+// leaves a message in error when the file cannot be written.
 bool writePng(cairo_surface_t* surface, const std::string& path, std::string& error);
-bool writeJpeg(cairo_surface_t* surface, const std::string& path, int quality, std::string& error);
 
 }  // namespace art

@@ -1,7 +1,7 @@
 // People of the art (see Figures.h).
 #include "Figures.h"
 
-#include "Theme.h"
+#include "core/OutfitColours.h"
 
 #include <cmath>
 
@@ -443,14 +443,20 @@ Person groom(Rgb coat, Rgb turban) {
     return p;
 }
 
-Person weddingBride() {
-    const Theme& t = theme(1);
-    return bride(t.primary, t.secondary);
+namespace {
+const outfit::Couple& weddingOf(int subLevel) {
+    return outfit::kWeddings[subLevel >= 1 && subLevel <= 4 ? subLevel - 1 : 0];
+}
+}  // namespace
+
+Person weddingBride(int subLevel) {
+    const outfit::Pair o = weddingOf(subLevel).bride;
+    return bride(hex(o.dress), hex(o.drape));
 }
 
-Person weddingGroom() {
-    const Theme& t = theme(1);
-    return groom(t.deep.lighter(0.15), t.primary);
+Person weddingGroom(int subLevel) {
+    const outfit::Pair o = weddingOf(subLevel).groom;
+    return groom(hex(o.dress), hex(o.drape));
 }
 
 }  // namespace art

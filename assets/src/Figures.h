@@ -70,9 +70,9 @@ Build baratGuest(int index, Person& person);
 // Outfits used across the scenes.
 Person bride(Rgb dress, Rgb drape);
 Person groom(Rgb coat, Rgb turban);
-// The wedding's couple: one outfit pair that every scene from the rites on draws, so that the
-// bride and the groom keep their clothes through the wedding.
-Person weddingBride();
-Person weddingGroom();
+// A wedding's couple (sub-level 1 to 4): one outfit pair that every scene from the rites on
+// draws, so that the bride and the groom keep their clothes through the wedding.
+Person weddingBride(int subLevel);
+Person weddingGroom(int subLevel);
 
 }  // namespace art

@@ -1,19 +1,29 @@
 // Skeletons: people are split into parts (lower body, torso, arms, head, closed eyes, props) on
 // bones hip -> torso -> head / arms; parts are drawn with the figure vocabulary, packed into one
-// page, and animated with rotate / translate keys and an eye-blink attachment key.
+// page, and animated with rotate / translate keys and an eye-blink attachment key. The couple's
+// outfit is tinted at run time: each of their parts is drawn with the outfit black, and each
+// outfit colour that shows in it adds a tint layer (an additive slot, see TintLayer.h) whose
+// setup colour is the first wedding's.
 #include "Skeletons.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "ArtKit.h"
 #include "Canvas.h"
+#include "Encoding.h"
 #include "Figures.h"
 #include "Poses.h"
+#include "TintLayer.h"
+#include "core/OutfitColours.h"
 
 namespace skeletons {
 
@@ -30,6 +40,9 @@ struct Part {
     double x0, y0, x1, y1;  // bounds in skeleton space
     std::function<void(cairo_t*)> draw;
     bool visible = true;  // setup attachment shown
+    // Set for a tint layer: the part is lit − draw, added over what is below in colour `tint`.
+    std::function<void(cairo_t*)> lit = nullptr;
+    std::uint32_t tint = 0;
 };
 
 struct Bone {
@@ -49,35 +62,72 @@ const Bone& bone(const Rig& r, const std::string& name) {
     return r.bones.front();
 }
 
-// Adds one person's bones and parts with the given prefix.
+// The couple's outfit as tint layers: the person made with both outfit colours black, and with
+// only the dress or only the drape white; the layers' setup colours.
+struct Tinted {
+    Person plain, dressLit, drapeLit;
+    outfit::Pair setup;
+};
+
+Tinted tinted(Person (*dressed)(Rgb, Rgb), outfit::Pair setup) {
+    const Rgb black{}, white = art::kWhite;
+    return {dressed(black, black), dressed(white, black), dressed(black, white), setup};
+}
+
+using PersonDraw = std::function<void(cairo_t*, const Person&)>;
+
+// One part of a person; for a tinted person the part in black and its two tint layers after it.
+void addPart(Rig& rig, Part part, const Person& p, const Tinted* tint, const PersonDraw& draw) {
+    const Person& plain = tint ? tint->plain : p;
+    part.draw = [draw, plain](cairo_t* cr) { draw(cr, plain); };
+    rig.parts.push_back(part);
+    if (!tint) return;
+    const std::pair<const char*, const Person*> layers[] = {{"_dress", &tint->dressLit},
+                                                            {"_drape", &tint->drapeLit}};
+    for (auto [suffix, lit] : layers) {
+        Part layer = part;
+        layer.name += suffix;
+        layer.lit = [draw, who = *lit](cairo_t* cr) { draw(cr, who); };
+        layer.tint = lit == &tint->dressLit ? tint->setup.dress : tint->setup.drape;
+        rig.parts.push_back(layer);
+    }
+}
+
+// Adds one person's bones and parts with the given prefix (their outfit tinted when `tint`).
 void addPerson(Rig& rig, const std::string& id, const Person& p, const Build& b, double lw,
-               std::function<void(cairo_t*)> prop = nullptr) {
+               std::function<void(cairo_t*)> prop = nullptr, const Tinted* tint = nullptr) {
     rig.bones.push_back({id + "hip", "root", b.cx, b.waistY});
     rig.bones.push_back({id + "torso", id + "hip", b.cx, b.waistY});
     rig.bones.push_back({id + "head", id + "torso", b.cx, b.shoulderY});
     rig.bones.push_back({id + "armL", id + "torso", b.shoulderL.x, b.shoulderL.y});
     rig.bones.push_back({id + "armR", id + "torso", b.shoulderR.x, b.shoulderR.y});
     double w = std::max(b.hemW, b.shoulderW) + b.armW * 2;
-    rig.parts.push_back({id + "lower", id + "hip", b.cx - w, b.footY - b.headR * 0.4, b.cx + w,
-                         b.waistY + b.headR * 0.3,
-                         [=](cairo_t* cr) { art::drawLegs(cr, p, b, lw); }});
-    rig.parts.push_back({id + "torso", id + "torso", b.cx - w,
-                         std::min(b.hemY, b.waistY) - b.headR * 0.3, b.cx + w, b.headY,
-                         [=](cairo_t* cr) { art::drawTorso(cr, p, b, lw); }});
+    addPart(rig,
+            {id + "lower", id + "hip", b.cx - w, b.footY - b.headR * 0.4, b.cx + w,
+             b.waistY + b.headR * 0.3, nullptr},
+            p, tint, [=](cairo_t* cr, const Person& who) { art::drawLegs(cr, who, b, lw); });
+    addPart(rig,
+            {id + "torso", id + "torso", b.cx - w, std::min(b.hemY, b.waistY) - b.headR * 0.3,
+             b.cx + w, b.headY, nullptr},
+            p, tint, [=](cairo_t* cr, const Person& who) { art::drawTorso(cr, who, b, lw); });
     for (int side = 0; side < 2; ++side) {
         bool left = side == 0;
         art::Pt s = left ? b.shoulderL : b.shoulderR, e = left ? b.elbowL : b.elbowR,
                 h = left ? b.handL : b.handR;
         double pad = b.armW * 1.4;
-        rig.parts.push_back({id + (left ? "armL" : "armR"), id + (left ? "armL" : "armR"),
-                             std::min({s.x, e.x, h.x}) - pad, std::min({s.y, e.y, h.y}) - pad,
-                             std::max({s.x, e.x, h.x}) + pad, std::max({s.y, e.y, h.y}) + pad,
-                             [=](cairo_t* cr) { art::drawArm(cr, p, b, left, lw); }});
+        addPart(rig,
+                {id + (left ? "armL" : "armR"), id + (left ? "armL" : "armR"),
+                 std::min({s.x, e.x, h.x}) - pad, std::min({s.y, e.y, h.y}) - pad,
+                 std::max({s.x, e.x, h.x}) + pad, std::max({s.y, e.y, h.y}) + pad, nullptr},
+                p, tint,
+                [=](cairo_t* cr, const Person& who) { art::drawArm(cr, who, b, left, lw); });
     }
     double r = b.headR;
-    rig.parts.push_back({id + "head", id + "head", b.cx - 1.5 * r, b.headY - 1.55 * r,
-                         b.cx + 1.5 * r, b.headY + 1.75 * r,
-                         [=](cairo_t* cr) { art::drawHead(cr, p, b.cx, b.headY, r, lw); }});
+    addPart(rig,
+            {id + "head", id + "head", b.cx - 1.5 * r, b.headY - 1.55 * r, b.cx + 1.5 * r,
+             b.headY + 1.75 * r, nullptr},
+            p, tint,
+            [=](cairo_t* cr, const Person& who) { art::drawHead(cr, who, b.cx, b.headY, r, lw); });
     rig.parts.push_back(
         {id + "eyes", id + "head", b.cx - 0.8 * r, b.headY, b.cx + 0.8 * r, b.headY + 0.6 * r,
          [=](cairo_t* cr) { art::drawClosedEyes(cr, b.cx, b.headY, r, p.skin, lw); }, false});
@@ -275,14 +325,18 @@ void swagatRig(Rig& rig) {
     addAnimation(rig, "Tap", tap);
 }
 
+// The bride and the groom with their outfits tinted, in the first wedding's colours at setup.
+void addCouple(Rig& rig, const Build& bb, const Build& gb) {
+    const outfit::Couple& first = outfit::kWeddings[0];
+    const Tinted bride = tinted(art::bride, first.bride), groom = tinted(art::groom, first.groom);
+    addPerson(rig, "b_", bride.plain, bb, 3, nullptr, &bride);
+    addPerson(rig, "g_", groom.plain, gb, 3, nullptr, &groom);
+}
+
 void coupleRig(Rig& rig, double brideX, double groomX, double footY, double h, double armBride,
                double armGroom) {
-    Person br = art::weddingBride();
-    Person gr = art::weddingGroom();
-    Build bb = art::chibi(brideX, footY, h * 0.94, 0, armBride);
-    Build gb = art::chibi(groomX, footY, h, armGroom, 0, true);
-    addPerson(rig, "b_", br, bb, 3);
-    addPerson(rig, "g_", gr, gb, 3);
+    addCouple(rig, art::chibi(brideX, footY, h * 0.94, 0, armBride),
+              art::chibi(groomX, footY, h, armGroom, 0, true));
 }
 
 void mandapRig(Rig& rig) {
@@ -362,23 +416,21 @@ constexpr const char* kPoseAnimations[10][2] = {
 
 void photoRig(Rig& rig, int pose) {
     const art::CouplePose& p = art::couplePose(pose);
-    Person br = art::weddingBride();
-    Person gr = art::weddingGroom();
     Build bb, gb;
     art::poseBuilds(p, pose == 3 ? -200 : 0, 330, bb, gb);
-    addPerson(rig, "b_", br, bb, 3);
-    addPerson(rig, "g_", gr, gb, 3);
-    // A raised arm is drawn over the head, or the bride's veil would hide it.
+    addCouple(rig, bb, gb);
+    // A raised arm (with its tint layers) is drawn over the head, or the bride's veil would hide
+    // it.
     auto raise = [&](const std::string& id, const char* arm, const art::ArmPose& a) {
         if (std::abs(a.angle) <= 100) return;
-        auto it = std::find_if(rig.parts.begin(), rig.parts.end(),
-                               [&](const Part& q) { return q.name == id + arm; });
+        const std::string name = id + arm;
+        auto ofArm = [&](const Part& q) { return q.name.rfind(name, 0) == 0; };
+        std::vector<Part> moved;
+        std::copy_if(rig.parts.begin(), rig.parts.end(), std::back_inserter(moved), ofArm);
+        std::erase_if(rig.parts, ofArm);
         auto eyes = std::find_if(rig.parts.begin(), rig.parts.end(),
                                  [&](const Part& q) { return q.name == id + "eyes"; });
-        Part moved = *it;
-        rig.parts.insert(eyes + 1, moved);
-        rig.parts.erase(std::find_if(rig.parts.begin(), rig.parts.end(),
-                                     [&](const Part& q) { return q.name == id + arm; }));
+        rig.parts.insert(eyes + 1, moved.begin(), moved.end());
     };
     raise("b_", "armL", p.brideL);
     raise("b_", "armR", p.brideR);
@@ -467,31 +519,97 @@ struct Placed {
     int x, y, w, h;
 };
 
+// A part drawn alone at its size, y up; a tint layer as lit − plain. Null for a tint layer whose
+// colour does not show in the part.
+std::unique_ptr<Canvas> drawPart(const Part& part) {
+    const int w = static_cast<int>(std::ceil(part.x1 - part.x0));
+    const int h = static_cast<int>(std::ceil(part.y1 - part.y0));
+    auto paint = [&](const std::function<void(cairo_t*)>& draw) {
+        auto canvas = std::make_unique<Canvas>(w, h);
+        cairo_t* cr = canvas->cr();
+        // Part space is y-up; its top-left corner (x0, y1) goes to the image's top-left.
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, 1, 0, 0, -1, -part.x0, part.y1);
+        cairo_set_matrix(cr, &m);
+        draw(cr);
+        return canvas;
+    };
+    auto image = paint(part.lit ? part.lit : part.draw);
+    if (part.lit && !art::subtractPlain(image->surface(), paint(part.draw)->surface())) return {};
+    return image;
+}
+
+// Cuts the part's image down to its drawn pixels (the atlas page then holds only those) and
+// moves its bounds with it, so that every pixel stays where it was. False when nothing is drawn.
+bool trim(Part& part, std::unique_ptr<Canvas>& image) {
+    cairo_surface_t* surface = image->surface();
+    cairo_surface_flush(surface);
+    const int w = image->width(), h = image->height();
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return false;
+    auto cut = std::make_unique<Canvas>(right - left + 1, bottom - top + 1);
+    cairo_t* cr = cut->cr();
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, -left, -top);
+    cairo_paint(cr);
+    part.x0 += left;
+    part.y1 -= top;
+    part.x1 = part.x0 + cut->width();
+    part.y0 = part.y1 - cut->height();
+    image = std::move(cut);
+    return true;
+}
+
+std::string colourOf(std::uint32_t rgb) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%06XFF", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
 }  // namespace
 
 std::span<const SkeletonEntry> catalogue() {
     return kSkeletons;
 }
 
-bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error) {
+bool write(const SkeletonEntry& entry, const std::string& dir, const std::string& reference,
+           std::string& error) {
     Rig rig = buildRig(entry.variant);
     std::string name(entry.name);
+    // Every part alone first, cut to what it draws: tint layers that add nothing are left out.
+    std::vector<std::unique_ptr<Canvas>> images;
+    std::vector<Part> kept;
+    for (Part& part : rig.parts) {
+        auto image = drawPart(part);
+        if (!image || !trim(part, image)) continue;
+        images.push_back(std::move(image));
+        kept.push_back(std::move(part));
+    }
+    rig.parts = std::move(kept);
     // Shelf-pack the parts, tallest first.
     std::vector<size_t> order(rig.parts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    auto sizeOf = [&](const Part& p) {
-        return std::pair<int, int>{static_cast<int>(std::ceil(p.x1 - p.x0)),
-                                   static_cast<int>(std::ceil(p.y1 - p.y0))};
+    auto sizeOf = [&](size_t i) {
+        return std::pair<int, int>{images[i]->width(), images[i]->height()};
     };
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return sizeOf(rig.parts[a]).second > sizeOf(rig.parts[b]).second;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sizeOf(a).second > sizeOf(b).second; });
     int pageW = 1024;
-    for (const Part& p : rig.parts) pageW = std::max(pageW, sizeOf(p).first + 4);
+    for (size_t i = 0; i < images.size(); ++i) pageW = std::max(pageW, sizeOf(i).first + 4);
     std::vector<Placed> placed(rig.parts.size());
     int x = 2, y = 2, shelf = 0;
     for (size_t i : order) {
-        auto [w, h] = sizeOf(rig.parts[i]);
+        auto [w, h] = sizeOf(i);
         if (x + w + 2 > pageW) {
             x = 2;
             y += shelf + 2;
@@ -506,21 +624,16 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
 
     Canvas page(pageW, pageH);
     cairo_t* cr = page.cr();
-    for (size_t i = 0; i < rig.parts.size(); ++i) {
-        const Part& part = rig.parts[i];
-        const Placed& pl = placed[i];
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_rectangle(cr, pl.x, pl.y, pl.w, pl.h);
-        cairo_clip(cr);
-        // Part space is y-up; its top-left corner (x0, y1) goes to the region's top-left.
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, 1, 0, 0, -1, pl.x - part.x0, pl.y + part.y1);
-        cairo_set_matrix(cr, &m);
-        part.draw(cr);
-        cairo_restore(cr);
+    cairo_identity_matrix(cr);
+    for (size_t i = 0; i < images.size(); ++i) {
+        cairo_set_source_surface(cr, images[i]->surface(), placed[i].x, placed[i].y);
+        cairo_paint(cr);
     }
-    if (!art::writePng(page.surface(), dir + "/" + name + ".png", error)) return false;
+    const std::string file = name + ".png";
+    if (!art::writeShipped(page.surface(), dir + "/" + file,
+                           reference.empty() ? "" : reference + "/" + file, art::Loss::Invisible,
+                           art::Trim::No, error))
+        return false;
 
     std::string atlas = "\n" + name + ".png\nsize: " + std::to_string(pageW) + "," +
                         std::to_string(pageH) +
@@ -542,6 +655,10 @@ bool write(const SkeletonEntry& entry, const std::string& dir, std::string& erro
                                 {"width", pl.w},
                                 {"height", pl.h}};
         Json slot = {{"name", p.name}, {"bone", p.bone}};
+        if (p.lit) {
+            slot["color"] = colourOf(p.tint);
+            slot["blend"] = "additive";
+        }
         if (p.visible) slot["attachment"] = p.name;
         slots.push_back(slot);
         minX = std::min(minX, p.x0);

@@ -16,7 +16,9 @@ struct SkeletonEntry {
 
 std::span<const SkeletonEntry> catalogue();
 
-// Builds and writes the three files of one skeleton into dir.
-bool write(const SkeletonEntry& entry, const std::string& dir, std::string& error);
+// Builds and writes the three files of one skeleton into dir; with a `reference` folder, the atlas
+// page also as drawn, losslessly, into it.
+bool write(const SkeletonEntry& entry, const std::string& dir, const std::string& reference,
+           std::string& error);
 
 }  // namespace skeletons

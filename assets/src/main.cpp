@@ -1,6 +1,8 @@
 // assetgen: writes every image, sound, particle system, skeleton and the font of the game into
-// Resources/<folder>/, plus Resources/catalogue.txt listing what was written.
-//   assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM] [--espeak PROGRAM]
+// Resources/<folder>/, plus Resources/catalogue.txt listing what was written. Pictures are stored
+// in the smallest form that shows no loss; --reference keeps each as drawn in <DIR>/<folder>/.
+//   assetgen --out DIR [--reference DIR] [--festival TEXT2WAVE --rubberband PROGRAM] [--espeak
+//   PROGRAM]
 //            [--soundfont SF2] [--font TTF --font-licence FILE]
 //   assetgen --contact-sheet DIR
 //   assetgen --icons DIR           (the desktop icons, in the hicolor theme's layout)
@@ -20,6 +22,7 @@
 #include "Canvas.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "Encoding.h"
 #include "Icons.h"
 #include "Particles.h"
 #include "Skeletons.h"
@@ -51,20 +54,27 @@ bool copyFile(const std::string& from, const std::string& to, std::string& error
     return !ec;
 }
 
+// Pictures matched texel for texel against another: the haldi bride with the paste shows only
+// where the plain bride over her is erased, so the plain one's alpha must cover hers exactly.
+constexpr std::string_view kLossless[] = {"HaldiGirl.png", "HaldiGirlHaldi.png"};
+
 std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licencePath,
-                           const sounds::Context& soundContext) {
+                           const std::string& reference, const sounds::Context& soundContext) {
     std::vector<Job> jobs;
     for (const catalogue::ImageFile& f : catalogue::expandImages()) {
         std::string folder(catalogue::folderName(f.entry->folder));
-        jobs.push_back({folder, {f.name}, [f](const std::string& dir, std::string& error) {
-                            art::Canvas canvas(f.entry->width, f.entry->height);
-                            f.entry->draw(canvas, f.entry->variant, f.args);
-                            std::string path = dir + "/" + f.name;
-                            bool jpeg =
-                                f.name.size() > 4 && f.name.substr(f.name.size() - 4) == ".jpg";
-                            return jpeg ? art::writeJpeg(canvas.surface(), path, 88, error)
-                                        : art::writePng(canvas.surface(), path, error);
-                        }});
+        std::string kept = reference.empty() ? "" : reference + "/" + folder + "/" + f.name;
+        const art::Loss loss =
+            std::find(std::begin(kLossless), std::end(kLossless), f.name) != std::end(kLossless)
+                ? art::Loss::None
+                : art::Loss::Invisible;
+        jobs.push_back(
+            {folder, {f.name}, [f, kept, loss](const std::string& dir, std::string& error) {
+                 art::Canvas canvas(f.entry->width, f.entry->height);
+                 f.entry->draw(canvas, f.entry->variant, f.args);
+                 return art::writeShipped(canvas.surface(), dir + "/" + f.name, kept, loss,
+                                          art::Trim::Yes, error);
+             }});
     }
     for (const sounds::SoundEntry& s : sounds::catalogue()) {
         jobs.push_back({std::string(catalogue::folderName(s.folder)),
@@ -85,10 +95,11 @@ std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licen
     }
     for (const skeletons::SkeletonEntry& s : skeletons::catalogue()) {
         std::string n(s.name);
+        std::string kept = reference.empty() ? "" : reference + "/Animations";
         jobs.push_back({"Animations",
                         {n + ".json", n + ".atlas", n + ".png"},
-                        [&s](const std::string& dir, std::string& error) {
-                            return skeletons::write(s, dir, error);
+                        [&s, kept](const std::string& dir, std::string& error) {
+                            return skeletons::write(s, dir, kept, error);
                         }});
     }
     if (!fontPath.empty()) {
@@ -118,7 +129,7 @@ void removeStale(const std::string& out, const std::set<std::string>& written) {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: assetgen --out DIR [--festival TEXT2WAVE --rubberband PROGRAM]\n"
+        "usage: assetgen --out DIR [--reference DIR] [--festival TEXT2WAVE --rubberband PROGRAM]\n"
         "                [--espeak PROGRAM] [--soundfont SF2] [--font TTF --font-licence FILE]\n"
         "       assetgen --contact-sheet DIR\n"
         "       assetgen --icons DIR\n");
@@ -128,13 +139,16 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, festival, rubberband, espeak, soundfont, font, licence, sheet, iconDir;
+    std::string out, reference, festival, rubberband, espeak, soundfont, font, licence, sheet,
+        iconDir;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();
         std::string v = argv[++i];
         if (a == "--out")
             out = v;
+        else if (a == "--reference")
+            reference = v;
         else if (a == "--festival")
             festival = v;
         else if (a == "--rubberband")
@@ -182,16 +196,19 @@ int main(int argc, char** argv) {
 
     auto started = std::chrono::steady_clock::now();
     std::error_code ec;
-    for (std::string_view folder : catalogue::kFolderNames) {
-        fs::create_directories(fs::path(out) / folder, ec);
-        if (ec) {
-            std::fprintf(stderr, "assetgen: cannot create %s/%.*s: %s\n", out.c_str(),
-                         static_cast<int>(folder.size()), folder.data(), ec.message().c_str());
-            return 1;
+    for (const std::string& root : {out, reference}) {
+        for (std::string_view folder : catalogue::kFolderNames) {
+            if (root.empty()) continue;
+            fs::create_directories(fs::path(root) / folder, ec);
+            if (ec) {
+                std::fprintf(stderr, "assetgen: cannot create %s/%.*s: %s\n", root.c_str(),
+                             static_cast<int>(folder.size()), folder.data(), ec.message().c_str());
+                return 1;
+            }
         }
     }
     sounds::Context soundContext{festival, rubberband, espeak, soundfont, out};
-    std::vector<Job> jobs = buildJobs(font, licence, soundContext);
+    std::vector<Job> jobs = buildJobs(font, licence, reference, soundContext);
 
     std::map<std::string, std::string> folderOf;
     std::set<std::string> written;
@@ -216,6 +233,7 @@ int main(int argc, char** argv) {
         }
     });
     removeStale(out, written);
+    if (!reference.empty()) removeStale(reference, written);
 
     std::string list;
     for (const std::string& w : written) list += w + "\n";

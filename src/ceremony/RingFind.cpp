@@ -4,6 +4,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/CoupleOutfit.h"
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
@@ -231,6 +232,7 @@ void RingFind::addRoom() {
 
     // The couple behind the bowl repeat their round every two lengths of its first animation.
     couple = addSkeleton(this, "RingSearch", kCoupleAt);
+    dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
 

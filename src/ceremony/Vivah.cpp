@@ -5,6 +5,7 @@
 #include "ceremony/VivahPopup.h"
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/CoupleOutfit.h"
 #include "core/DragCopy.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
@@ -114,12 +115,14 @@ bool Vivah::init() {
     knot->setOpacity(kHidden);
 
     couple = addSkeleton(this, "mandap", kCoupleAt);
+    dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
     for (const char* slot : kRiteSlots) hideSloat(couple, slot, 0);
 
     const Havan havan = addHavan(this);
     havan.fire->runAction(RepeatForever::create(fireFrames()));
     addRites();
+    dressCouple(fera, "VVuseFera", chosenCouple());
     IdleHint::attach(hud, [this] { return nextStep(); });
 
     flowers = ParticleSystem::create({.file = "FlowerParticle.plist"});

@@ -15,6 +15,7 @@ std::atomic<float> iSy;
 bool isHandMehndi;
 bool isMyLock[kItemLockSlots];
 int SetItem[kItemSlots];
+int ChosenIn[kItemSlots];
 float bgS;
 float iDiffX;
 float iDiffBtnX;
@@ -35,6 +36,7 @@ void resetGameGlobals() {
     isHandMehndi = false;
     std::fill(std::begin(isMyLock), std::end(isMyLock), false);
     std::fill(std::begin(SetItem), std::end(SetItem), 0);
+    std::fill(std::begin(ChosenIn), std::end(ChosenIn), 0);
     bgS = 1.0f;
     iDiffX = 0.0f;
     iDiffBtnX = 0.0f;

@@ -20,6 +20,9 @@ extern std::atomic<float> iSy;
 extern bool isHandMehndi;
 extern bool isMyLock[kItemLockSlots];
 extern int SetItem[kItemSlots];
+// The sub-level in which the child last put on the item of each SetItem slot (0: never): what
+// the later scenes of that wedding dress the couple in.
+extern int ChosenIn[kItemSlots];
 extern float bgS;
 extern float iDiffX;
 extern float iDiffBtnX;

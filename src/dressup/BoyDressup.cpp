@@ -114,7 +114,10 @@ bool BoyDressup::init() {
 void BoyDressup::addPanel() {
     const DressPanels panels = addDressPanels(this);
     std::vector<ItemCategory> categories;
-    for (const GroomCategory& c : kCategories) categories.push_back({c.number});
+    for (const GroomCategory& c : kCategories) {
+        categories.push_back({c.number});
+        ChosenIn[c.number] = SubNo;  // the later scenes of this wedding wear what he leaves on
+    }
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
         .hud = hud,
@@ -124,8 +127,9 @@ void BoyDressup::addPanel() {
         .choose = [this](Button& thumb, int item) { ItemSelect(thumb, item); },
     });
     for (const GroomCategory& c : kCategories) {
-        panel->addCategoryButton(this, c.button, {categoryButtonX(&c == kCategories), c.buttonY},
-                                 c.number);
+        panel->addCategoryButton(
+            this, c.button, {categoryButtonX(ButtonColumn::Groom, &c == kCategories), c.buttonY},
+            c.number);
     }
     createBody();
     panel->addScroll();

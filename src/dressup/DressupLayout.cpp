@@ -14,9 +14,9 @@
 using namespace engine;
 
 namespace {
-constexpr Vec2 kBarAt{128, 340};                      // x − iDiffX
-constexpr Vec2 kListAt{896, 340};                     // x + iDiffX
-constexpr float kFirstButtonX = 130, kButtonX = 125;  // x − iDiffX
+constexpr Vec2 kBarAt{128, 340};                           // x − iDiffX
+constexpr Vec2 kListAt{896, 340};                          // x + iDiffX
+constexpr float kGroomFirstButtonX = 130, kButtonX = 125;  // x − iDiffX
 constexpr Vec2 kListInPanel{0, 47};
 constexpr float kListView = 0.85f;   // of the panel's height
 constexpr float kListInner = 2.16f;  // of the panel's height
@@ -51,8 +51,9 @@ ItemListLayout dressListLayout(Sprite* listPanel) {
             .rowStep = kRowStep};
 }
 
-float categoryButtonX(bool first) {
-    return pinnedX(first ? kFirstButtonX : kButtonX, Pin::Left);
+float categoryButtonX(ButtonColumn column, bool first) {
+    const bool shifted = column == ButtonColumn::Groom && first;
+    return pinnedX(shifted ? kGroomFirstButtonX : kButtonX, Pin::Left);
 }
 
 Sprite* addEyeBlink(Node* parent, const char* image, Vec2 at, float scale) {

@@ -37,8 +37,10 @@ struct DressPanels {
 DressPanels addDressPanels(engine::Node* scene);
 // The list's place and rows inside the list panel.
 ItemListLayout dressListLayout(engine::Sprite* listPanel);
-// The x of a category button: the first one sits slightly right of the others.
-float categoryButtonX(bool first);
+// The x of a category button: the bride's buttons stand in one column; the groom's first one
+// sits slightly right of the others.
+enum class ButtonColumn { Bride, Groom };
+float categoryButtonX(ButtonColumn column, bool first);
 
 // A closed-eye image, hidden, that blinks once every few seconds for as long as the scene runs.
 engine::Sprite* addEyeBlink(engine::Node* parent, const char* image, engine::Vec2 at, float scale);

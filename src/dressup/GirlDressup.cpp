@@ -144,7 +144,10 @@ void GirlDressup::createBody() {
 void GirlDressup::addPanel() {
     const DressPanels panels = addDressPanels(this);
     std::vector<ItemCategory> categories;
-    for (const DressCategory& c : kCategories) categories.push_back({c.number});
+    for (const DressCategory& c : kCategories) {
+        categories.push_back({c.number});
+        ChosenIn[c.number] = SubNo;  // the later scenes of this wedding wear what she leaves on
+    }
     panel = std::make_unique<ItemPanel>(ItemPanelOptions{
         .scene = this,
         .hud = hud,
@@ -157,7 +160,8 @@ void GirlDressup::addPanel() {
     });
     for (const DressCategory& c : kCategories) {
         Button* button = panel->addCategoryButton(
-            this, c.button, {categoryButtonX(&c == kCategories), c.buttonY}, c.number);
+            this, c.button, {categoryButtonX(ButtonColumn::Bride, &c == kCategories), c.buttonY},
+            c.number);
         button->setScale(c.buttonScale);
         if (c.underlay) createSprite(button, c.underlay, kUnderlayAt, -1);
     }

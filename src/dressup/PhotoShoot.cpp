@@ -4,6 +4,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/CoupleOutfit.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
@@ -77,11 +78,10 @@ std::string backdropImage(int item) {
     return std::to_string(SubNo) + "PS1" + std::to_string(item) + (SubNo == 1 ? ".png" : ".jpg");
 }
 
+// Each wedding its own: its backdrops, and its couple in the poses.
 std::string thumbnailImage(int category, int item) {
-    if (category == kBackdrop) {
-        return std::to_string(SubNo) + "PSthumb1" + std::to_string(item) + ".png";
-    }
-    return "PSthumb" + std::to_string(category) + std::to_string(item) + ".png";
+    return std::to_string(SubNo) + "PSthumb" + std::to_string(category) + std::to_string(item) +
+           ".png";
 }
 }  // namespace
 
@@ -152,6 +152,7 @@ void PhotoShoot::addCharacter(int pose) {
     }
     skeleton = addSkeleton(this, "photoCouple" + std::to_string(pose),
                            pose == kRaisedPose ? kRaisedPoseAt : kPoseAt);
+    dressCouple(skeleton, chosenCouple());
     const SkeletonCycle& cycle = kPoseCycles[pose];
     playCycle(skeleton, cycle, 2 * getAnimationDuration(skeleton, cycle.first));
 }

@@ -3,6 +3,7 @@
 
 #include "core/Celebration.h"
 #include "core/CommonClass.h"
+#include "core/CoupleOutfit.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/IdleHint.h"
@@ -88,6 +89,7 @@ void Reception::createBody() {
     floor = addBackdrop(this, "RVfloor" + std::to_string(SubNo) + ".png", kFloorAt);
     addRows<Reception>(this, this, kStage);
     couple = addSkeleton(this, "reception", kCoupleAt);
+    dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
 

@@ -14,15 +14,30 @@
 
 namespace engine {
 
+// Where an image's pixels lie in the picture they were cut from: a picture stored trimmed to
+// what it shows keeps its whole size (the canvas) and the top-left corner of its pixels in it.
+// An empty canvas: the pixels are the whole picture.
+struct ImageCanvas {
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const ImageCanvas&, const ImageCanvas&) = default;
+};
+
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    ImageCanvas canvas{};
 
     // A width x height image filled with one colour.
     static Image filled(int width, int height, Color4B color);
     // The pixel at column x, row y counted from the top.
     Color4B at(int x, int y) const;
+    // The whole picture: the pixels on their canvas, transparent around (itself when not cut).
+    Image onCanvas() const;
 };
 
 // An image's width and height in pixels.
@@ -49,7 +64,10 @@ public:
 
 // Decodes an image file's bytes with the installed codec for use as a texture. An image wider
 // or taller than the renderer's largest texture is refused from its header, before its pixels
-// take any memory. On failure `problem` says why, for the caller's warning naming the file.
+// take any memory. A PNG stored trimmed (a "caNV" chunk: canvas width, height, then the pixels'
+// left and top offset, each 4 bytes big-endian) gets its canvas; one whose pixels do not fit in
+// the canvas it names is refused. On failure `problem` says why, for the caller's warning
+// naming the file.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& problem);
 
 // Encodes the image as PNG with alpha and writes it at `path` atomically (see

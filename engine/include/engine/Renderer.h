@@ -65,6 +65,11 @@ struct Quad {
     Vertex corners[4];
 };
 
+// The part of a quad (corners bottom-left, bottom-right, top-left, top-right) at normalised
+// coordinates: 0 to 1 from the first corner along each side; positions and texture coordinates
+// interpolated, colours those of the corners between which they lie.
+Quad quadPart(const Quad& whole, const Rect& part);
+
 // What the last finished frame cost: draw calls issued (render-target flushes included),
 // vertices sent, and pixels filled (each draw's covered area on its surface, so overdraw counts
 // every time; triangles are not clipped to the surface), and the pixels of the draws skipped as

@@ -46,8 +46,11 @@ public:
     BlendFunc blendFunc() const { return blend_; }
 
     // The sprite's rectangle in its own space (corners as Quad orders them) with texture
-    // coordinates; colours white. For nodes drawing part of a sprite (progress bars).
+    // coordinates; colours white. For nodes drawing part of a sprite (progress bars). Of a
+    // picture stored trimmed, the texture coordinates reach past 0..1 over the margins it does
+    // not store: only shownPart() of the quad (normalised, as quadPart takes it) is drawn.
     const Quad& localQuad() const { return quad_; }
+    const Rect& shownPart() const { return shown_; }
 
     // Stretches the rectangle over the new size.
     void setContentSize(Size size) override;
@@ -67,6 +70,7 @@ private:
     bool flipY_ = false;
     BlendFunc blend_ = kBlendNormal;
     Quad quad_{};
+    Rect shown_{{0, 0}, {1, 1}};
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // them), so scene logic knows sprite sizes even with no graphics context; the GL renderer
 // uploads it on first use. Pixels are premultiplied on upload. Reference counted: the cache
 // holds one reference to each texture it loaded, and each sprite drawing it holds another.
+// A picture stored trimmed to its content keeps its whole size (its canvas) as its size: only
+// the stored texels take memory, and sprites draw only where they lie.
 #pragma once
 
 #include <engine/Geometry.h>
@@ -22,25 +24,39 @@ public:
     // something is drawn into it (the surface of a render target).
     static Texture* createBlank(int width, int height, std::string name = {});
 
+    // The picture's size in texels (a trimmed picture's canvas).
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
+    // The texels it stores, in the picture's texels (origin top-left, y down): the whole picture
+    // unless it was trimmed.
+    const Rect& storedRect() const { return stored_; }
+    bool isTrimmed() const { return stored_ != Rect{{0, 0}, contentSize()}; }
+    int storedWidth() const { return static_cast<int>(stored_.size.width); }
+    int storedHeight() const { return static_cast<int>(stored_.size.height); }
+    // For a quad showing the whole picture (corners bottom-left, bottom-right, top-left,
+    // top-right with texture coordinates 0 to 1 over the picture, v down): the part of it the
+    // stored texels cover, normalised as quadPart takes it, and the texture coordinate of a
+    // point of the picture in the stored texels.
+    Rect storedPart() const;
+    Vec2 storedUv(Vec2 pictureUv) const;
     // Design units: one texel is one unit.
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::string& name() const { return name_; }
-    // Every texel fully opaque (a JPEG backdrop): drawn at full opacity it needs no blending.
+    // Every stored texel fully opaque (a JPEG backdrop): drawn at full opacity it needs no
+    // blending.
     // A blank texture (a render target's surface) never is.
     bool isOpaque() const { return opaque_; }
-    // Bytes the device holds for it: 4 a texel.
-    // Device memory: opaque art is kept without alpha (three bytes a texel), the rest with it.
+    // Bytes the device holds for its stored texels: opaque art is kept without alpha (three
+    // bytes a texel), the rest with it.
     std::size_t bytes() const {
-        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+        return static_cast<std::size_t>(storedWidth()) * static_cast<std::size_t>(storedHeight()) *
                (opaque_ ? 3 : 4);
     }
     // The bytes of every texture alive in the process (texture memory, for budgets and benches).
     static std::size_t liveBytes() { return liveBytes_; }
 
-    // Replaces the pixels (straight alpha; the size may change), e.g. a label drawn anew. The
-    // renderer uploads them before the texture is next drawn.
+    // Replaces the pixels (straight alpha; the size may change, a canvas with it), e.g. a label
+    // drawn anew. The renderer uploads them before the texture is next drawn.
     void setPixels(Image image);
 
     // --- For the renderer ---
@@ -64,9 +80,12 @@ protected:
     ~Texture() override;
 
 private:
+    void take(Image image);
+
     static inline std::size_t liveBytes_ = 0;
-    int width_;
-    int height_;
+    int width_ = 0;
+    int height_ = 0;
+    Rect stored_;
     std::string name_;
     Image pixels_;
     bool needsUpload_ = true;

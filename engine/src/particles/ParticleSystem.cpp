@@ -250,6 +250,11 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld, Op
     const bool grouped = d.positionType == ParticlePositionType::Grouped;
     const float mirror = d.mirrorY ? -1.0f : 1.0f;
     const Color3B tint = color();
+    // A picture stored trimmed: each particle draws only the part its texels cover.
+    const bool trimmed = texture_->isTrimmed();
+    const Rect part = texture_->storedPart();
+    const Vec2 uv[4] = {texture_->storedUv({0, 1}), texture_->storedUv({1, 1}),
+                        texture_->storedUv({0, 0}), texture_->storedUv({1, 0})};
 
     quads_.clear();
     for (const Particle& p : particles_) {
@@ -261,10 +266,11 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld, Op
         const Vec2 right = Vec2{std::cos(spin), -std::sin(spin)} * half;
         const Vec2 up = Vec2{std::sin(spin), std::cos(spin)} * half;
         const Color4B c = shade(p.color, tint, opacity);
-        quads_.push_back({{{toWorld.apply(centre - right - up), {0, 1}, c},
-                           {toWorld.apply(centre + right - up), {1, 1}, c},
-                           {toWorld.apply(centre - right + up), {0, 0}, c},
-                           {toWorld.apply(centre + right + up), {1, 0}, c}}});
+        const Quad whole{{{toWorld.apply(centre - right - up), uv[0], c},
+                          {toWorld.apply(centre + right - up), uv[1], c},
+                          {toWorld.apply(centre - right + up), uv[2], c},
+                          {toWorld.apply(centre + right + up), uv[3], c}}};
+        quads_.push_back(trimmed ? quadPart(whole, part) : whole);
     }
     renderer.drawQuads(texture_.get(), quads_, d.blend, globalZOrder());
 }

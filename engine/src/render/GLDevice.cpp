@@ -92,7 +92,7 @@ GLuint Device::prepare(Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, handle);
     }
     Image& pixels = texture.pendingPixels();
-    int width = texture.pixelWidth(), height = texture.pixelHeight();
+    int width = texture.storedWidth(), height = texture.storedHeight();
     const bool fits = width > 0 && height > 0 && width <= maxSize_ && height <= maxSize_;
     if (!fits) {
         logWarning("texture " + texture.name() + " of " + std::to_string(width) + "x" +

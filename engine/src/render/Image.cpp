@@ -5,13 +5,45 @@
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
 std::unique_ptr<ImageCodec>& codecSlot() {
     static std::unique_ptr<ImageCodec> codec;
     return codec;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+}
+
+// The canvas chunk of a PNG, if it has one of the right length with sides and offsets an int
+// holds (the codec has checked the chunks' lengths against the data already).
+std::optional<ImageCanvas> readCanvasChunk(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint32_t length = bigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return std::nullopt;
+        const std::uint8_t* type = bytes.data() + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) break;
+        if (std::memcmp(type, "caNV", 4) == 0 && length == 16) {
+            std::uint32_t v[4];
+            for (std::size_t i = 0; i < 4; ++i) v[i] = bigEndian32(type + 4 + 4 * i);
+            constexpr auto kMax = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+            if (v[0] > kMax || v[1] > kMax || v[2] > kMax || v[3] > kMax)
+                return ImageCanvas{0, 0, -1, -1};  // refused
+            return ImageCanvas{static_cast<int>(v[0]), static_cast<int>(v[1]),
+                               static_cast<int>(v[2]), static_cast<int>(v[3])};
+        }
+        at += 12 + length;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -23,6 +55,22 @@ Image Image::filled(int width, int height, Color4B color) {
         image.rgba.insert(image.rgba.end(), {color.r, color.g, color.b, color.a});
     }
     return image;
+}
+
+Image Image::onCanvas() const {
+    if (canvas.empty()) return *this;
+    Image whole = filled(canvas.width, canvas.height, {0, 0, 0, 0});
+    const auto row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const std::size_t from = static_cast<std::size_t>(y) * row;
+        const std::size_t to =
+            (static_cast<std::size_t>(y + canvas.y) * static_cast<std::size_t>(canvas.width) +
+             static_cast<std::size_t>(canvas.x)) *
+            4;
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(from), row,
+                    whole.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    return whole;
 }
 
 Color4B Image::at(int x, int y) const {
@@ -61,7 +109,24 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
         return std::nullopt;
     }
     std::optional<Image> image = codec->decode(bytes);
-    if (!image) problem = "not a readable image";
+    if (!image) {
+        problem = "not a readable image";
+        return std::nullopt;
+    }
+    const std::optional<ImageCanvas> canvas = readCanvasChunk(bytes);
+    if (canvas) {
+        const bool fits = canvas->x >= 0 && canvas->y >= 0 &&
+                          image->width <= canvas->width - canvas->x &&
+                          image->height <= canvas->height - canvas->y;
+        if (!fits) {
+            problem = "pixels of " + std::to_string(image->width) + "x" +
+                      std::to_string(image->height) + " at " + std::to_string(canvas->x) + "," +
+                      std::to_string(canvas->y) + " outside their canvas of " +
+                      std::to_string(canvas->width) + "x" + std::to_string(canvas->height);
+            return std::nullopt;
+        }
+        image->canvas = *canvas;
+    }
     return image;
 }
 

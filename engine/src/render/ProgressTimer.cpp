@@ -7,15 +7,6 @@
 namespace engine {
 namespace {
 
-Vertex lerp(const Vertex& a, const Vertex& b, float t) {
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.color};
-}
-
-// The point at normalised (u, v) of a quad ordered bottom-left, bottom-right, top-left, top-right.
-Vertex at(const Quad& q, float u, float v) {
-    return lerp(lerp(q.corners[0], q.corners[1], u), lerp(q.corners[2], q.corners[3], u), v);
-}
-
 // One axis of the bar: the revealed span [min, max] within [0, 1].
 std::pair<float, float> span(float midpoint, float rate, float fraction) {
     const float half = ((1 - rate) + rate * fraction) / 2;
@@ -65,13 +56,16 @@ Rect ProgressTimer::revealed() const {
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {
     Texture* texture = sprite_->texture();
-    const Rect part = revealed();
+    // Of the revealed part, only what the texture stores (a trimmed picture's content) is drawn.
+    const Rect shown = sprite_->shownPart();
+    const Rect bar = revealed();
+    const float x0 = std::max(bar.minX(), shown.minX()), x1 = std::min(bar.maxX(), shown.maxX());
+    const float y0 = std::max(bar.minY(), shown.minY()), y1 = std::min(bar.maxY(), shown.maxY());
+    const Rect part{{x0, y0}, {x1 - x0, y1 - y0}};
     if (!texture || part.empty() || opacity == kTransparent) return;
-    const auto shown = static_cast<Opacity>(opacity * sprite_->opacity() / 255);
-    const Color4B tint = premultiplied(sprite_->color(), shown);
-    const Quad& whole = sprite_->localQuad();
-    Quad quad{{at(whole, part.minX(), part.minY()), at(whole, part.maxX(), part.minY()),
-               at(whole, part.minX(), part.maxY()), at(whole, part.maxX(), part.maxY())}};
+    const auto faded = static_cast<Opacity>(opacity * sprite_->opacity() / 255);
+    const Color4B tint = premultiplied(sprite_->color(), faded);
+    Quad quad = quadPart(sprite_->localQuad(), part);
     for (Vertex& corner : quad.corners) {
         corner.position = toWorld.apply(corner.position);
         corner.color = tint;

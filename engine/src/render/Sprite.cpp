@@ -3,6 +3,7 @@
 
 #include <engine/TextureCache.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -66,15 +67,43 @@ void Sprite::setFlippedY(bool flipped) {
     updateQuad();
 }
 
+namespace {
+
+// The span [lo, hi] of `stored` within `whole`, normalised to it and clamped to 0..1; mirrored
+// when the axis runs the other way.
+std::pair<float, float> within(float wholeMin, float wholeSize, float storedMin, float storedMax,
+                               bool mirrored) {
+    float lo = std::clamp((storedMin - wholeMin) / wholeSize, 0.0f, 1.0f);
+    float hi = std::clamp((storedMax - wholeMin) / wholeSize, 0.0f, 1.0f);
+    if (mirrored) {
+        const float flipped = 1 - lo;
+        lo = 1 - hi;
+        hi = flipped;
+    }
+    return {lo, hi};
+}
+
+}  // namespace
+
 void Sprite::updateQuad() {
     const Size size = contentSize();
     float u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // v0: the rectangle's top edge
-    if (texture_) {
-        const Size texels = texture_->contentSize();
-        u0 = rect_.minX() / texels.width;
-        u1 = rect_.maxX() / texels.width;
-        v0 = rect_.minY() / texels.height;
-        v1 = rect_.maxY() / texels.height;
+    shown_ = {{0, 0}, {1, 1}};
+    if (texture_ && !rect_.empty()) {
+        // Texture coordinates count from the stored texels (a trimmed picture's content box).
+        const Rect stored = texture_->storedRect();
+        u0 = (rect_.minX() - stored.minX()) / stored.size.width;
+        u1 = (rect_.maxX() - stored.minX()) / stored.size.width;
+        v0 = (rect_.minY() - stored.minY()) / stored.size.height;
+        v1 = (rect_.maxY() - stored.minY()) / stored.size.height;
+        // Quad x runs with texel x (against it when flipped); quad y against texel y.
+        if (texture_->isTrimmed()) {
+            const auto [x0, x1] =
+                within(rect_.minX(), rect_.size.width, stored.minX(), stored.maxX(), flipX_);
+            const auto [y0, y1] =
+                within(rect_.minY(), rect_.size.height, stored.minY(), stored.maxY(), !flipY_);
+            shown_ = {{x0, y0}, {x1 - x0, y1 - y0}};
+        }
     }
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
@@ -89,11 +118,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity op
         contentSize().height <= 0) {
         return;
     }
+    if (shown_.empty()) return;
     const Color4B tint = premultiplied(color(), opacity);
-    Quad quad;
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& local = quad_.corners[i];
-        quad.corners[i] = {toWorld.apply(local.position), local.uv, tint};
+    Quad quad = shown_ == Rect{{0, 0}, {1, 1}} ? quad_ : quadPart(quad_, shown_);
+    for (Vertex& corner : quad.corners) {
+        corner.position = toWorld.apply(corner.position);
+        corner.color = tint;
     }
     const bool opaque = blend_ == kBlendNormal && opacity == kOpaque && texture_->isOpaque();
     renderer.drawQuads(texture_.get(), {&quad, 1}, opaque ? kBlendOpaque : blend_, globalZOrder());

@@ -22,13 +22,20 @@ Texture* Texture::createBlank(int width, int height, std::string name) {
     return autoreleased(new Texture(Image{width, height, {}}, std::move(name)));
 }
 
-Texture::Texture(Image image, std::string name)
-    : width_(image.width),
-      height_(image.height),
-      name_(std::move(name)),
-      pixels_(std::move(image)),
-      opaque_(allOpaque(pixels_)) {
+Texture::Texture(Image image, std::string name) : name_(std::move(name)) {
+    take(std::move(image));
     liveBytes_ += bytes();
+}
+
+void Texture::take(Image image) {
+    const bool cut = !image.canvas.empty();
+    width_ = cut ? image.canvas.width : image.width;
+    height_ = cut ? image.canvas.height : image.height;
+    stored_ = {{cut ? static_cast<float>(image.canvas.x) : 0.0f,
+                cut ? static_cast<float>(image.canvas.y) : 0.0f},
+               {static_cast<float>(image.width), static_cast<float>(image.height)}};
+    pixels_ = std::move(image);
+    opaque_ = allOpaque(pixels_);
 }
 
 Texture::~Texture() {
@@ -38,12 +45,20 @@ Texture::~Texture() {
 
 void Texture::setPixels(Image image) {
     liveBytes_ -= bytes();
-    width_ = image.width;
-    height_ = image.height;
-    pixels_ = std::move(image);
-    opaque_ = allOpaque(pixels_);
+    take(std::move(image));
     liveBytes_ += bytes();
     needsUpload_ = true;
+}
+
+Rect Texture::storedPart() const {
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+    return {{stored_.minX() / w, (h - stored_.maxY()) / h},
+            {stored_.size.width / w, stored_.size.height / h}};
+}
+
+Vec2 Texture::storedUv(Vec2 pictureUv) const {
+    return {(pictureUv.x * static_cast<float>(width_) - stored_.minX()) / stored_.size.width,
+            (pictureUv.y * static_cast<float>(height_) - stored_.minY()) / stored_.size.height};
 }
 
 void Texture::markUploaded() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "ParticleFixture.h"
@@ -124,3 +125,23 @@ TEST_F(TextureTest, SystemsOfOneFileShareItsDefinitionAndTexture) {
 }
 
 }  // namespace
+
+// A spark stored trimmed (its 2 x 2 content at (1, 1) of a 4 x 4 canvas): each particle draws
+// only that part, at the texels' place in the whole particle, with the stored texels whole.
+TEST_F(TextureTest, TrimmedImageDrawsOnlyItsContentWhereTheWholeImageHasIt) {
+    Image content = Image::filled(2, 2, kTeal);
+    content.canvas = {4, 4, 1, 1};
+    TextureCache::instance().add("spark.png", Texture::create(std::move(content), "spark.png"));
+    start(Plist::complete().integer("maxParticles", 60).real("particleLifespan", 1));
+    h.step(5);
+    const auto quads = recorder.quads();
+    ASSERT_FALSE(quads.empty());
+    const Quad& q = quads.front();
+    // The 8-point particle's middle half, texture coordinates 0 to 1 over the stored texels.
+    EXPECT_NEAR(edge(q), 4, 1e-4);
+    EXPECT_NEAR(q.corners[0].uv.x, 0, 1e-6);
+    EXPECT_NEAR(q.corners[0].uv.y, 1, 1e-6);
+    EXPECT_NEAR(q.corners[3].uv.x, 1, 1e-6);
+    EXPECT_NEAR(q.corners[3].uv.y, 0, 1e-6);
+    EXPECT_NEAR(q.corners[3].position.distance(q.corners[0].position), 4 * std::sqrt(2.0f), 1e-3);
+}

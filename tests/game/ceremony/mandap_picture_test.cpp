@@ -33,8 +33,9 @@ using engine::Sprite;
 using game_test::GameHarness;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<Image> image = engine::ImageCodec::instance()->decode(bytes);
-    return image ? std::move(*image) : Image{};
+    std::string problem;
+    std::optional<Image> image = engine::decodeImage(bytes, problem);
+    return image ? image->onCanvas() : Image{};
 }
 
 // The picture as it should be: drawn straight from the files at their places (the garlands

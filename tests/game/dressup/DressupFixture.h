@@ -40,8 +40,9 @@ using game_test::kSplash;
 constexpr const char* kCelebration = "Level_Complete_Done.mp3";
 
 inline engine::Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<engine::Image> image = engine::ImageCodec::instance()->decode(bytes);
-    return image ? std::move(*image) : engine::Image{};
+    std::string problem;
+    std::optional<engine::Image> image = engine::decodeImage(bytes, problem);
+    return image ? image->onCanvas() : engine::Image{};
 }
 
 // Channels equal up to a rounding step.

@@ -54,8 +54,9 @@ using dressup_test::brideCategoryButton;
 using dressup_test::brideThumbnail;
 
 Image decode(const std::vector<std::uint8_t>& bytes) {
-    std::optional<Image> image = ImageCodec::instance()->decode(bytes);
-    return image ? std::move(*image) : Image{};
+    std::string problem;
+    std::optional<Image> image = decodeImage(bytes, problem);
+    return image ? image->onCanvas() : Image{};
 }
 
 class GirlDressupTest : public ::testing::Test {
@@ -336,7 +337,10 @@ TEST_F(GirlDressupTest, NarrowScreensMoveTheBrideClearOfThePanels) {
         ASSERT_EQ(panels.size(), 2u);
         EXPECT_NEAR(panels[0]->position().x, 128 - iDiffX, 1e-3);
         EXPECT_NEAR(panels[1]->position().x, 896 + iDiffX, 1e-3);
-        EXPECT_NEAR(game->sprite("MVtool9.png")->parent()->position().x, 125 - iDiffX, 1e-3);
+        for (const char* button : {"DressTool1.png", "MVtool9.png"}) {
+            EXPECT_NEAR(game->sprite(button)->parent()->position().x, 125 - iDiffX, 1e-3)
+                << button << ": one column of buttons";
+        }
 
         tapItem(11, 10);
         game->step();

@@ -100,7 +100,7 @@ TEST_F(PhotoShootTest, PosesAreCreatedOnceAndKept) {
     Skeleton* first = poses()[0];
     EXPECT_EQ(first->position(), (Vec2{493, 91}));
     showPoses();
-    EXPECT_EQ(thumbnail(10)->normalImage(), "PSthumb210.png");
+    EXPECT_EQ(thumbnail(10)->normalImage(), "1PSthumb210.png");
     choose(10);
     choose(8);
     ASSERT_EQ(poses().size(), 3u);

@@ -35,7 +35,7 @@ public final class HostGameCheck {
     // A backdrop and a pose: the level's end.
     private static final String FINISH = String.join("\n",
         "tapon 1PSthumb110.png", "wait 1", "tapon PStool2.png", "wait 2.5",
-        "tapon PSthumb210.png", "wait 2", "quit", "");
+        "tapon 1PSthumb210.png", "wait 2", "quit", "");
 
     private static void check(boolean ok, String what) {
         if (ok) {

@@ -237,7 +237,10 @@ TEST(MehndiDesigns, EveryDesignFinishesByTracingItsLines) {
             game.run(MehndiView::createScene());
             const auto bytes = engine::FileSystem::instance().readBytes(file);
             ASSERT_TRUE(bytes);
-            const auto image = engine::ImageCodec::instance()->decode(*bytes);
+            std::string problem;
+            const auto stored = engine::decodeImage(*bytes, problem);
+            ASSERT_TRUE(stored);
+            const std::optional<engine::Image> image = stored->onCanvas();
             ASSERT_TRUE(image);
             const Sprite* paste = game.sprite(file);
             ASSERT_NE(paste, nullptr);
