@@ -29,6 +29,7 @@ struct Note {
 enum Program : int {
     Harp = 46,
     Strings = 48,
+    Trumpet = 56,
     Flute = 73,
     PanFlute = 75,
     Sitar = 104,
@@ -118,6 +119,11 @@ constexpr Note kBaratB[] = {{5, 2}, {5, 2}, {6, 4}, {5, 2}, {4, 2}, {3, 4},
 // Bhairav on B, a solemn harp for the rites.
 constexpr Note kBhairavA[] = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 8}, {3, 4}, {1, 4}};
 constexpr Note kBhairavB[] = {{4, 4}, {5, 4}, {6, 4}, {7, 4}, {5, 8}, {2, 4}, {0, 4}};
+// Shankara on A for the finished wedding: a brass band's trumpet over a dancing dhol.
+constexpr Note kShankaraA[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 4}, {4, 2}, {3, 2},
+                               {2, 4}, {3, 1}, {4, 1}, {5, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}};
+constexpr Note kShankaraB[] = {{5, 2}, {5, 2}, {6, 2}, {7, 4}, {6, 2}, {5, 2}, {4, 4},
+                               {5, 2}, {4, 1}, {3, 1}, {2, 2}, {1, 2}, {2, 2}, {0, 4}};
 
 // clang-format off
 constexpr Tune kTunes[kTuneCount] = {
@@ -132,6 +138,7 @@ constexpr Tune kTunes[kTuneCount] = {
     {56, {0, 3, 5, 8, 10}, 5, 88, Flute, "AABA", kMalkaunsA, kMalkaunsB, "D.......t...k..."},
     {63, {0, 1, 4, 6, 9, 11}, 9, 132, Shehnai, "AABAB", kBaratA, kBaratB, "DhtkDhtkDhDkDhtk"},
     {59, {0, 1, 4, 5, 7, 8, 11}, 7, 84, Harp, "AABA", kBhairavA, kBhairavB, "D.......d...t..."},
+    {57, {0, 4, 7, 9, 11}, 7, 126, Trumpet, "AABA", kShankaraA, kShankaraB, "DhsdDhtkDhsdDDsd"},
 };
 // clang-format on
 

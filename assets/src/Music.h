@@ -8,7 +8,7 @@
 
 namespace sounds {
 
-constexpr int kTuneCount = 10;
+constexpr int kTuneCount = 11;
 
 // Tune `index` as one loop of whole samples: two cycles are rendered and one cycle's length cut
 // from the second, so the notes ringing at the end sound again under the start. Empty, with a

@@ -585,7 +585,7 @@ Wave music(const Tune& t) {
     return w;
 }
 
-constexpr std::array<Tune, 10> kTunes = {{
+constexpr std::array<Tune, kTuneCount> kTunes = {{
     // tonic, raga notes, bpm, beats, lead, seed, dhol pattern (keherwa-like)
     {57, {{0, 2, 4, 7, 9, -1, -1, -1}}, 112, 24, 0, 101, {{1, 0, 2, 2, 1, 2, 2, 0}}},   // Level1:
                                                                                         // bhupali
@@ -601,9 +601,8 @@ constexpr std::array<Tune, 10> kTunes = {{
     {55, {{0, 3, 5, 7, 10, -1, -1, -1}}, 96, 20, 0, 808, {{1, 0, 0, 2, 1, 0, 2, 0}}},  // mehndiView
     {58, {{0, 2, 4, 5, 7, 9, 10, -1}}, 136, 28, 1, 909, {{1, 1, 2, 2, 1, 2, 1, 2}}},   // baratView
     {56, {{0, 1, 4, 5, 7, 8, 11, -1}}, 90, 20, 1, 1010, {{1, 0, 2, 0, 1, 0, 0, 2}}},   // mandapView
+    {57, {{0, 4, 7, 9, 11, -1, -1, -1}}, 126, 24, 1, 1111, {{1, 2, 1, 2, 1, 1, 2, 2}}},  // finale
 }};
-
-static_assert(kTunes.size() == kTuneCount);
 
 // The scene's tune from its note tables; synthesised by hand without a soundfont.
 Wave tune(const Context& ctx, int v) {
@@ -678,6 +677,8 @@ constexpr SoundEntry kSounds[] = {
     {"mehndiView.mp3", F::MehndiView, K::Music, tune, 7, 56, "loop: gentle malkauns flute"},
     {"baratView.mp3", F::BaratView, K::Music, tune, 8, 56, "loop: fast marwa shehnai and dhol"},
     {"mandapView.mp3", F::MandapView, K::Music, tune, 9, 56, "loop: solemn bhairav harp"},
+    {"weddingComplete.mp3", F::MainScreen, K::Music, tune, 10, 56,
+     "loop: shankara brass band, the finished wedding"},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Helpers.h"
+#include "core/HintHand.h"
 #include "core/LevelStars.h"
 #include "core/Router.h"
 #include "platform/demoClass.h"
@@ -15,8 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr int kButtonZ = 100;
-constexpr Vec2 kOffStage{999999, 999999};
-constexpr Vec2 kFingertip{0.24f, 0.96f};
 constexpr float kCornerInset = 0.55f;  // of the button's size, from the corner
 constexpr float kShareOffset = 100;    // right of the level button
 constexpr float kLeaveDelay = 0.4f;
@@ -44,9 +43,7 @@ bool CommonClass::init() {
     shareButton = createSprite(this, "uiShare.png", levelButton->position() + Vec2{kShareOffset, 0},
                                kButtonZ);
     shareButton->setScale(0);
-    hintHand = createSprite(this, "commonHint.png", kOffStage, 0);
-    hintHand->setAnchorPoint(kFingertip);
-    hintHand->setVisible(false);  // until a hint shows it
+    hintHand = addHintHand(this, 0);
 
     listenForTouches();
     armBackKey(0.5f);
@@ -103,24 +100,9 @@ void CommonClass::ViewComplete() {
 }
 
 void CommonClass::showHint(Vec2 from, Vec2 to, int mode) {
-    hintHand->setOpacity(kOpaque);
-    hintHand->setVisible(true);
-    Action* loop = nullptr;
-    if (mode == 0) {
-        hintHand->setPosition(from);
-        loop = Sequence::create(FadeIn::create(0.15f), DelayTime::create(0.4f),
-                                FadeTo::create(0, kTransparent), DelayTime::create(0.2f));
-    } else if (mode == 1) {
-        loop = Sequence::create(Place::create(from), MoveTo::create(1, to));
-    } else {
-        loop =
-            Sequence::create(Place::create(from), MoveTo::create(1, to), MoveTo::create(1, from));
-    }
-    hintHand->runAction(RepeatForever::create(loop));
+    showHand(hintHand, from, to, mode);
 }
 
 void CommonClass::hideHint() {
-    hintHand->setVisible(false);
-    hintHand->stopAllActions();
-    hintHand->setOpacity(kTransparent);
+    hideHand(hintHand);
 }

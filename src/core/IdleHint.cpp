@@ -2,6 +2,7 @@
 #include "core/IdleHint.h"
 
 #include "core/CommonClass.h"
+#include "core/HintHand.h"
 #include "core/ItemPanel.h"
 #include "core/Painting.h"
 
@@ -15,7 +16,7 @@ using namespace engine;
 
 namespace {
 constexpr int kHintZ = 200;  // above the HUD's buttons, so its listener hears touches first
-constexpr int kSlide = 1;    // CommonClass::showHint's modes
+constexpr int kSlide = 1;    // showHand's modes
 constexpr int kSwing = 2;
 constexpr int kBlink = 0;
 constexpr int kCategorySlots = 100;  // ItemPanel keeps categories 0..99
@@ -69,6 +70,14 @@ HintStep HintStep::tap(const Node* button) {
     return {Kind::Tap, at, at};
 }
 
+HintStep HintStep::tapPulsing(const Node* button) {
+    const Size size = button->contentSize();
+    const Vec2 anchor = button->anchorPoint();
+    const Vec2 at = world(button, {button->position().x + (0.5f - anchor.x) * size.width,
+                                   button->position().y - anchor.y * size.height});
+    return {Kind::Tap, at, at};
+}
+
 HintStep itemPanelStep(const ItemPanel& panel, Node* buttons) {
     const int category = panel.category();
     if (const ScrollView* list = panel.list(); list && !panel.isCategoryDone(category)) {
@@ -95,13 +104,23 @@ HintStep paintStep(const Node* tool, const Painting& painting, const Node* layer
 }
 
 IdleHint* IdleHint::attach(CommonClass* hud, std::function<HintStep()> nextStep) {
-    IdleHint* hint = makeAutoreleased<IdleHint>(hud, std::move(nextStep));
+    IdleHint* hint =
+        makeAutoreleased<IdleHint>(hud, hud->hintHand, hud->nextButton, std::move(nextStep));
     hud->addChild(hint, kHintZ);
     return hint;
 }
 
-bool IdleHint::init(CommonClass* hud, std::function<HintStep()> nextStep) {
-    hud_ = hud;
+IdleHint* IdleHint::attach(Node* layer, std::function<HintStep()> nextStep) {
+    IdleHint* hint = makeAutoreleased<IdleHint>(layer, nullptr, nullptr, std::move(nextStep));
+    layer->addChild(hint, kHintZ);
+    return hint;
+}
+
+bool IdleHint::init(Node* host, Sprite* hand, const Node* nextButton,
+                    std::function<HintStep()> nextStep) {
+    host_ = host;
+    hand_ = hand ? hand : addHintHand(this, 0);
+    nextButton_ = nextButton;
     nextStep_ = std::move(nextStep);
     auto* listener = TouchListener::create();
     listener->onTouchBegan = [this](Touch*, Event*) {
@@ -118,9 +137,10 @@ bool IdleHint::init(CommonClass* hud, std::function<HintStep()> nextStep) {
 }
 
 HintStep IdleHint::currentStep() const {
-    const Node* scene = hud_->parent();
-    if (scene && scene->childByTag(kPopupTag)) return {};
-    if (shows(hud_->nextButton)) return HintStep::tap(hud_->nextButton);
+    // A popup over the layer (the HUD's parent, or the layer itself) takes the child's eyes.
+    const Node* layer = host_->parent();
+    if (host_->childByTag(kPopupTag) || (layer && layer->childByTag(kPopupTag))) return {};
+    if (nextButton_ && shows(nextButton_)) return HintStep::tapPulsing(nextButton_);
     return nextStep_();
 }
 
@@ -139,25 +159,26 @@ void IdleHint::tick(float dt) {
         return;
     }
     // Nothing to show, a finger busy, or the scene's own hint on the HUD's hand.
-    if (fingers_ > 0 || step.kind == HintStep::Kind::None || hud_->hintHand->isVisible()) return;
+    if (fingers_ > 0 || step.kind == HintStep::Kind::None || hand_->isVisible()) return;
     idle_ += dt;
     if (idle_ >= wait_) show(step);
 }
 
 void IdleHint::show(const HintStep& step) {
-    const Vec2 from = hud_->convertToNodeSpace(step.from);
-    const Vec2 to = hud_->convertToNodeSpace(step.to);
+    const Node* space = hand_->parent();
+    const Vec2 from = space->convertToNodeSpace(step.from);
+    const Vec2 to = space->convertToNodeSpace(step.to);
     const int mode = step.kind == HintStep::Kind::Drag  ? kSlide
                      : step.kind == HintStep::Kind::Rub ? kSwing
                                                         : kBlink;
-    hud_->hideHint();
-    hud_->showHint(from, to, mode);
+    hideHand(hand_);
+    showHand(hand_, from, to, mode);
     shownFor_ = 0;
 }
 
 void IdleHint::hide() {
     if (isShowing()) {
-        hud_->hideHint();
+        hideHand(hand_);
         wait_ = kAgainWait;
     }
     shownFor_ = -1;

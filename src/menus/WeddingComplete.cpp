@@ -31,9 +31,15 @@ constexpr float kShimmerDelay = 1;
 constexpr float kConfettiEvery = 3.5f;
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kBackArming = 0.5f;
-constexpr const char* kConfetti[] = {"PartyParticle1.plist", "PartyParticle2.plist",
-                                     "PartyParticle3.plist"};
-constexpr Vec2 kConfettiFrom[] = {{900, 80}, {124, 80}, {512, 40}};
+// The side bursts keep their distance from the screen's edges on a wide screen.
+struct Burst {
+    const char* file;
+    Vec2 from;
+    float side;  // -1 left, 1 right, 0 the middle
+};
+constexpr Burst kConfetti[] = {{"PartyParticle1.plist", {900, 80}, 1},
+                               {"PartyParticle2.plist", {124, 80}, -1},
+                               {"PartyParticle3.plist", {512, 40}, 0}};
 constexpr SkeletonCycle kCheer{"animation", "animation2", {"animation", "animation2", "animation"}};
 
 std::string backdropImage() {
@@ -43,6 +49,7 @@ std::string backdropImage() {
 
 bool WeddingComplete::init() {
     if (!GameLayer::init()) return false;
+    playSceneMusic("weddingComplete.mp3");
     backdrop = addBackdrop(this, backdropImage());
     couple = addSkeleton(this, "photoCouple1", kCoupleAt);
     playCycle(couple, kCheer, 2 * getAnimationDuration(couple, kCheer.first));
@@ -60,6 +67,7 @@ bool WeddingComplete::init() {
         DelayTime::create(kConfettiEvery), CallFunc::create([this] { throwConfetti(); }))));
 
     listenForTouches();
+    IdleHint::attach(this, [this] { return nextStep(); });
     armBackKey(kBackArming);
     addBottomStrip();
     startFrameUpdates(Scaling::UntilShrunk);
@@ -80,11 +88,15 @@ void WeddingComplete::addButtons() {
 }
 
 void WeddingComplete::throwConfetti() {
-    for (std::size_t i = 0; i < std::size(kConfetti); ++i) {
-        auto* confetti = ParticleSystem::create({.file = kConfetti[i], .autoRemove = true});
-        confetti->setPosition(kConfettiFrom[i]);
+    for (const Burst& burst : kConfetti) {
+        auto* confetti = ParticleSystem::create({.file = burst.file, .autoRemove = true});
+        confetti->setPosition(burst.from + Vec2{burst.side * iDiffX, 0});
         addChild(confetti, kConfettiZ);
     }
+}
+
+HintStep WeddingComplete::nextStep() const {
+    return saved ? HintStep::tapPulsing(nextButton) : HintStep::tap(saveButton);
 }
 
 bool WeddingComplete::touchDown(Vec2 p) {
@@ -97,6 +109,7 @@ bool WeddingComplete::touchDown(Vec2 p) {
 }
 
 void WeddingComplete::savePicture() {
+    saved = true;
     buttonSound();
     SimpleEffect(saveButton);
     const PictureLayer picture[] = {{backdrop, 1.0f}, {couple}, {banner}};

@@ -16,8 +16,9 @@
 namespace {
 
 constexpr const char* kTunes[] = {
-    "Level1.mp3",     "Level2.mp3",    "Level3.mp3",     "Level4.mp3",    "subLevel.mp3",
-    "mainScreen.mp3", "haldiView.mp3", "mehndiView.mp3", "baratView.mp3", "mandapView.mp3",
+    "Level1.mp3",    "Level2.mp3",     "Level3.mp3",          "Level4.mp3",
+    "subLevel.mp3",  "mainScreen.mp3", "haldiView.mp3",       "mehndiView.mp3",
+    "baratView.mp3", "mandapView.mp3", "weddingComplete.mp3",
 };
 
 using Profile = std::array<double, 12>;

@@ -15,9 +15,9 @@
 namespace {
 
 constexpr const char* kLoops[] = {
-    "Level1.mp3",     "Level2.mp3",    "Level3.mp3",     "Level4.mp3",    "subLevel.mp3",
-    "mainScreen.mp3", "haldiView.mp3", "mehndiView.mp3", "baratView.mp3", "mandapView.mp3",
-    "pourSolid.mp3",  "pour.mp3",      "drierRub.mp3",   "Shower.mp3",
+    "Level1.mp3",          "Level2.mp3",    "Level3.mp3",     "Level4.mp3",    "subLevel.mp3",
+    "mainScreen.mp3",      "haldiView.mp3", "mehndiView.mp3", "baratView.mp3", "mandapView.mp3",
+    "weddingComplete.mp3", "pourSolid.mp3", "pour.mp3",       "drierRub.mp3",  "Shower.mp3",
 };
 
 double rmsDb(const std::vector<float>& w, std::size_t from, std::size_t count) {

@@ -20,9 +20,10 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> kVoices = {"awsome.mp3",  "excellent.mp3", "goodjob.mp3", "nice.mp3",
                                        "perfect.mp3", "weldone.mp3",   "wow.mp3"};
-const std::set<std::string> kMusic = {
-    "Level1.mp3",     "Level2.mp3",    "Level3.mp3",     "Level4.mp3",    "subLevel.mp3",
-    "mainScreen.mp3", "haldiView.mp3", "mehndiView.mp3", "baratView.mp3", "mandapView.mp3"};
+const std::set<std::string> kMusic = {"Level1.mp3",     "Level2.mp3",         "Level3.mp3",
+                                      "Level4.mp3",     "subLevel.mp3",       "mainScreen.mp3",
+                                      "haldiView.mp3",  "mehndiView.mp3",     "baratView.mp3",
+                                      "mandapView.mp3", "weddingComplete.mp3"};
 
 struct Band {
     double low, high;  // LUFS

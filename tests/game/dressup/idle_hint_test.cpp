@@ -56,6 +56,20 @@ TEST_F(IdleHintTest, AChoiceMovesTheHintOn) {
     EXPECT_NE(game->findType<CommonClass>()->hintHand->position(), firstStep);
 }
 
+// Finished, the hand points at the next button however far its beat swells and shrinks it.
+TEST_F(IdleHintTest, AFinishedLevelPointsAtTheBeatingNextButton) {
+    open(12, "PhotoShoot");
+    choose(10);
+    switchTo("PStool2.png");  // the poses
+    choose(10);
+    game->wait(IdleHint::kFirstWait + 1);
+    ASSERT_TRUE(handShows());
+    const CommonClass* hud = game->findType<CommonClass>();
+    EXPECT_NEAR(hud->hintHand->position().x, hud->nextButton->position().x, 1);
+    EXPECT_LT(hud->hintHand->position().y, hud->nextButton->position().y) << "hanging below it";
+    EXPECT_LE(hud->hintHand->boundingBox().maxX(), 1024) << "all of it on the screen";
+}
+
 // Level 1's own hand goes at the first tap of the turmeric; the idle hint brings a hand back.
 TEST_F(IdleHintTest, LevelOnesHandComesBack) {
     open(1, "HaldiMaker");

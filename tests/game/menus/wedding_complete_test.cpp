@@ -1,10 +1,14 @@
 // The celebration of a finished wedding opened as the router opens it: its picture at every
-// shape, the camera's saved picture with its 3 s guard, and the way on to the wedding choice.
+// shape, the camera's saved picture with its 3 s guard, the way on to the wedding choice, the
+// hint for a child who waits, and its own music.
 #include "MenuFixture.h"
 
+#include "core/GrownUpChoices.h"
+#include "core/IdleHint.h"
 #include "core/Router.h"
 #include "menus/WeddingComplete.h"
 
+#include <engine/AudioEngine.h>
 #include <engine/Image.h>
 #include <engine/Sprite.h>
 
@@ -23,6 +27,18 @@ protected:
     void openFinale(Size surface = menus_test::k4by3) {
         open(&WeddingComplete::createScene, surface, [] { SubNo = 2; });
         game->wait(1);
+    }
+    const Sprite* hand() const { return game->sprite("commonHint.png"); }  // only while it shows
+    bool handShows() const { return hand() != nullptr; }
+    // The hand's fingertip rests on the button's bottom edge, all of the hand on the screen.
+    void expectHandAt(const char* button) const {
+        ASSERT_TRUE(handShows());
+        const Rect box = game->sprite(button)->boundingBox();
+        EXPECT_NEAR(hand()->position().x, box.minX() + box.size.width / 2, 1) << button;
+        EXPECT_NEAR(hand()->position().y, box.minY(), 6) << button;
+        const Rect whole = hand()->boundingBox();
+        EXPECT_GE(whole.minX(), -iDiffX) << button;
+        EXPECT_LE(whole.maxX(), 1024 + iDiffX) << button;
     }
     std::optional<Image> savedPicture() const {
         std::ifstream in(game->writable + "/Kalvenor.png", std::ios::binary);
@@ -85,6 +101,47 @@ TEST_F(WeddingCompleteTest, NextOrTheBackKeyGoesOnToTheWeddingChoice) {
         EXPECT_EQ(tempNext, kSubLevelScreen);
         game->wait(kHop);
         EXPECT_EQ(game->sceneName(), "SubLevel");
+    }
+}
+
+TEST_F(WeddingCompleteTest, AWaitingChildIsShownTheCameraThenTheNextButton) {
+    openFinale();  // a second in
+    game->wait(IdleHint::kFirstWait - 1.5);
+    EXPECT_FALSE(handShows()) << "too early";
+    game->wait(0.7);
+    expectHandAt("uiCamera.png");
+
+    game->tap({512, 400});
+    EXPECT_FALSE(handShows()) << "gone at the first touch";
+
+    // Saved as the next button's beat swells it whole: the beat is no progress of its own.
+    game->wait(0.8);
+    game->tapSprite("uiCamera.png");
+    game->wait(IdleHint::kFirstWait + 0.2);
+    expectHandAt("uiNext.png");  // the picture saved, the next step
+    EXPECT_EQ(game->sceneName(), "WeddingComplete");
+}
+
+// Level 12 hands over through the loading hop; the hop's tune must not play on.
+TEST_F(WeddingCompleteTest, ItsOwnMusicFollowsTheHopAsTheGrownUpsChose) {
+    struct Case {
+        bool sounds, music;
+        float volume;
+    };
+    constexpr Case kCases[] = {{true, true, 1}, {true, false, 0}, {false, true, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "sounds " << c.sounds << ", music " << c.music);
+        open(&WeddingComplete::createScene, menus_test::k4by3, [&c] {
+            choose(Choice::Sounds, c.sounds);
+            choose(Choice::Music, c.music);
+            restoreChoices();
+        });
+        NextScene(kWeddingComplete);
+        game->wait(kHop);
+        ASSERT_EQ(game->sceneName(), "WeddingComplete");
+        EXPECT_EQ(game->audio.lastMusic(), "weddingComplete.mp3");
+        EXPECT_TRUE(game->audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(AudioEngine::instance().backgroundMusicVolume(), c.volume);
     }
 }
 
