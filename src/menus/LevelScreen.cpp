@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/LevelStars.h"
 #include "core/Router.h"
+#include "core/StillArt.h"
 #include "menus/LevelLock.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEffects.h"
@@ -111,6 +112,8 @@ bool LevelScreen::init() {
     leftPage = addPage(kLeftPageAt, leftLevel, "LevelWhite1.png");
     rightPage = addPage(kRightPageAt, leftLevel + 1, "LevelWhite.png");
     addRows<LevelScreen>(this, this, kOverPages);
+    // The book keeps still between page turns: drawn once, and as layers while a leaf turns.
+    drawOnce({background, book, leftPage.picture, rightPage.picture, leftFlip, rightFlip, bookTop});
     for (int tag = 0; tag < kButtonCount; ++tag) {
         buttons[tag] =
             addButton(this, kButtons[tag], tag,

@@ -4,12 +4,12 @@
 // the renderer then skips them as hidden, and the stack costs one screen of fill a frame instead
 // of one a layer. Whatever else is drawn before the picture is covered by it: the stack is the
 // whole bottom of the picture. The nodes stay in the tree, visible and where they are. Each frame
-// it checks that they still look as composed (place on screen, opacity, visibility, image, parent)
-// and the screen's size; once anything has changed it shows nothing and they are drawn as usual,
-// until they have kept still for a third of a second (a new backdrop chosen, a piece hidden):
-// then it composes them anew, as they look now, and shows again. A node taken out of its parent
-// ends the stack for good. While the director draws frames only when they are read, it composes
-// nothing and its nodes are drawn as usual.
+// it checks that they and their subtrees still look as composed (place on screen, opacity,
+// visibility, image, parent) and the screen's size; once anything has changed it shows nothing
+// and they are drawn as usual, until they have kept still for a third of a second (a new backdrop
+// chosen, a piece hidden): then it composes them anew, as they look now, and shows again. A node
+// taken out of its parent ends the stack for good. While the director draws frames only when they
+// are read, it composes nothing and its nodes are drawn as usual.
 #pragma once
 
 #include <engine/Ref.h>
@@ -53,6 +53,7 @@ private:
     bool parentsKept() const;
 
     std::vector<RefPtr<Node>> nodes_;
+    std::vector<const Node*> parents_;  // as created
     RefPtr<RenderTarget> picture_;
     std::vector<Look> looks_;  // as composed
     std::vector<Look> seen_;   // as last seen while stepped aside

@@ -41,6 +41,7 @@ FlatStack* FlatStack::create(const std::vector<Node*>& stack) {
     if (stack.empty() || !stack.back()->parent()) return nullptr;
     auto* flat = autoreleased(new FlatStack());
     flat->nodes_.assign(stack.begin(), stack.end());
+    for (const Node* node : stack) flat->parents_.push_back(node->parent());
     flat->looks_ = flat->looksNow();
     flat->showing_ = false;
     // Frames drawn only when read (a headless virtual-time run) are drawn as layers: a picture
@@ -76,19 +77,18 @@ void FlatStack::compose() {
     showing_ = true;
 }
 
+// The nodes and everything under them: a lock dimmed or a mark shown on a piece is a change too.
 std::vector<FlatStack::Look> FlatStack::looksNow() const {
     std::vector<Look> looks;
     looks.reserve(nodes_.size());
-    for (const RefPtr<Node>& node : nodes_) looks.push_back(lookOf(node.get()));
+    for (const RefPtr<Node>& node : nodes_) {
+        node->forEachInDrawOrder([&looks](Node& each) { looks.push_back(lookOf(&each)); });
+    }
     return looks;
 }
 
 bool FlatStack::looksAsIn(const std::vector<Look>& looks) const {
-    if (looks.size() != nodes_.size()) return false;
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (!(lookOf(nodes_[i].get()) == looks[i])) return false;
-    }
-    return true;
+    return looksNow() == looks;
 }
 
 bool FlatStack::unchanged() const {
@@ -97,7 +97,7 @@ bool FlatStack::unchanged() const {
 
 bool FlatStack::parentsKept() const {
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i]->parent() != looks_[i].parent) return false;
+        if (nodes_[i]->parent() != parents_[i]) return false;
     }
     return true;
 }

@@ -210,6 +210,17 @@ TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
     expectAlike(recomposed, h.frame());
     flat->setVisible(true);
 
+    // A child of a piece counts as the piece: added, or dimmed later, the picture steps aside.
+    Sprite* mark = Sprite::create("Red.png");
+    piece->addChild(mark);
+    h.step();
+    EXPECT_FALSE(flat->isShowing()) << "a child added";
+    h.step(30);
+    ASSERT_TRUE(flat->isShowing());
+    mark->setOpacity(64);
+    h.step();
+    EXPECT_FALSE(flat->isShowing()) << "a child dimmed";
+
     piece->removeFromParent();  // gone from the picture: the stack never comes back
     h.step(40);
     EXPECT_FALSE(flat->isShowing());

@@ -11,6 +11,7 @@
 #include "dressup/MakeUp.h"
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
+#include "menus/LevelScreen.h"
 #include "rituals/MehndiSelection.h"
 
 #include <engine/Director.h>
@@ -44,6 +45,7 @@ constexpr StillScene kScenes[] = {
     {"Vivah", &Vivah::createScene},
     {"Reception", &Reception::createScene},
     {"PhotoShoot", &PhotoShoot::createScene},
+    {"LevelScreen", &LevelScreen::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
 
