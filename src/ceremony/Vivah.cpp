@@ -95,7 +95,12 @@ const SpriteRow<Vivah> Vivah::kResults[] = {
     {&Vivah::groomGarland,  "VVuseMalaBoy.png",  {657, 308},    0, kHidden},
     {&Vivah::brideGarland,  "VVuseMalaGirl.png", {423, 307},    0, kHidden},
     {&Vivah::veil,          "DarkBlack.png",     kDesignCentre, 0, kHidden, Pin::None, 0,       2},
-    {&Vivah::fera,          "VVuseFera.png",     kDesignCentre, 0, kHidden},
+};
+
+// The big pictures of the last rites, loaded when their step begins: the fire's rounds, and the
+// sindoor's close-up with the line the stroke uncovers (under the paint layer, added after them).
+const SpriteRow<Vivah> Vivah::kFeraRow{&Vivah::fera, "VVuseFera.png", kDesignCentre, 0, kHidden};
+const SpriteRow<Vivah> Vivah::kSindurRows[] = {
     {&Vivah::sindurCloseUp, "VVuseSindur1.png",  kDesignCentre, 0, kHidden},
     {&Vivah::sindurLine,    "VVuseSindur.png",   {530, 548},    0, kHidden},
 };
@@ -122,7 +127,6 @@ bool Vivah::init() {
     const Havan havan = addHavan(this);
     havan.fire->runAction(RepeatForever::create(fireFrames()));
     addRites();
-    dressCouple(fera, "VVuseFera", chosenCouple());
     IdleHint::attach(hud, [this] { return nextStep(); });
 
     flowers = ParticleSystem::create({.file = "FlowerParticle.plist"});
@@ -167,9 +171,6 @@ void Vivah::addRites() {
     for (int n : {kGroomGarland, kKnot}) tool(n)->setOpacity(kPickable);
     RepeatEffect(tool(kKnot));
 
-    painting.addTo(this, kSindurStamps);
-    sindurGuide = createSprite(this, "VVuseSindur2.png", {520, 536});
-    sindurGuide->setOpacity(kHidden);
     for (int n = 1; n <= kToolCount; ++n) {
         if (!rite(n).copy) continue;
         Sprite* carried = createSprite(this, rite(n).copy, kOffStage);
@@ -227,7 +228,7 @@ void Vivah::touchMove(Vec2 p) {
     if (dragState != 0 && kDrag.carryOnto(copy(dragState), p, this->*rite(dragState).target)) {
         place(dragState);
     }
-    if (sindurCloseUp->opacity() == kOpaque) paintSindur(p);
+    if (sindurCloseUp && sindurCloseUp->opacity() == kOpaque) paintSindur(p);
 }
 
 void Vivah::place(int n) {
@@ -270,6 +271,8 @@ void Vivah::touchUp(Vec2) {
 void Vivah::startFera() {
     tool(kFera)->stopAllActions();
     tool(kFera)->setScale(1);
+    addRow(this, this, kFeraRow);
+    dressCouple(fera, "VVuseFera", chosenCouple());
     veil->setOpacity(kDimmed);
     fera->setOpacity(kOpaque);
     flowers->resetSystem();
@@ -291,11 +294,13 @@ void Vivah::endFera() {
 void Vivah::openSindur() {
     tool(kSindur)->stopAllActions();
     tool(kSindur)->setScale(1);
+    addRows<Vivah>(this, this, kSindurRows);
+    painting.addTo(this, kSindurStamps);
+    sindurGuide = createSprite(this, "VVuseSindur2.png", {520, 536});
     painting.setCheckPoints(kGuidePoints);
     veil->setOpacity(kDimmed);
     sindurCloseUp->setOpacity(kOpaque);
     tool(kSindur)->setOpacity(kDimmed);
-    sindurGuide->setOpacity(kOpaque);
     painting.cover({sindurCloseUp});
     sindurLine->setOpacity(kOpaque);
     hud->showHint(kPartingHintFrom, kPartingHintTo, kSwingingHint);

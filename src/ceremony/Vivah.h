@@ -46,6 +46,8 @@ private:
     };
     static const Rite kRites[kToolCount];
     static const SpriteRow<Vivah> kResults[];
+    static const SpriteRow<Vivah> kFeraRow;
+    static const SpriteRow<Vivah> kSindurRows[];
 
     bool touchDown(engine::Vec2 p) override;
     void touchMove(engine::Vec2 p) override;

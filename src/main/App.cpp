@@ -19,6 +19,10 @@
 
 #include <PlatformBackend.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +31,17 @@
 #include <optional>
 
 namespace {
+
+// Decoded pictures (a screen's worth is 3 to 10 MB) come and go with every scene. glibc would
+// raise its mmap threshold after the first one freed and keep the later ones in the heap, where
+// freed holes stay resident; a fixed threshold maps each big block on its own and gives it back
+// when it is freed.
+void returnBigBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int kMappedFrom = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 using automation::Trace;
 using engine::Director;
@@ -148,6 +163,7 @@ int play(const AppOptions& options, engine::backend::Platform& platform,
 }  // namespace
 
 int runApp(const AppOptions& options) {
+    returnBigBlocksWhenFreed();
     auto& files = engine::FileSystem::instance();
     std::string looked;
     files.setAssetRoot(!options.assets.empty() ? options.assets

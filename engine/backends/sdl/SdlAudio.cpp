@@ -4,6 +4,7 @@
 
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
+#include <engine/SceneSwitched.h>
 
 #include <SDL.h>
 
@@ -84,7 +85,9 @@ void applyPan(int channel, float pan) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SdlAudioOptions options) : options_(withinLimits(options)) {
+SdlAudio::SdlAudio(SdlAudioOptions options)
+    : options_(withinLimits(options)),
+      switchListener_(SceneSwitched::instance().subscribe([this] { dropSilentEffects(); })) {
     open_ = openMixerOrDummy(options_);
     if (!open_) {
         logWarning(std::string("could not open any audio device, sound is off: ") + SDL_GetError());
@@ -98,6 +101,7 @@ SdlAudio::SdlAudio(SdlAudioOptions options) : options_(withinLimits(options)) {
 }
 
 SdlAudio::~SdlAudio() {
+    SceneSwitched::instance().unsubscribe(switchListener_);
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -261,6 +265,16 @@ void SdlAudio::effectsVolumeChanged() {
 
 void SdlAudio::preloadEffect(std::string_view file) {
     if (open_) chunk(file);
+}
+
+void SdlAudio::dropSilentEffects() {
+    std::erase_if(chunks_, [this](const auto& entry) {
+        for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+            const int c = static_cast<int>(channel);
+            if (Mix_Playing(c) != 0 && Mix_GetChunk(c) == entry.second.get()) return false;
+        }
+        return true;
+    });
 }
 
 void SdlAudio::unloadEffect(std::string_view file) {

@@ -1,8 +1,9 @@
 // SdlAudio: the AudioEngine on SDL2_mixer. Opens the audio device, or SDL's dummy device when
 // there is none, or else stays silent with a warning. Installed with AudioEngine::install (or
 // wrapped by an engine that is); one at a time per process (the mixer is global). Sound files are
-// found through FileSystem; decoded effects stay cached by name until unloaded, and so does a
-// file's failure to decode.
+// found through FileSystem; decoded effects stay cached by name until unloaded, or until a scene
+// switch finds them silent (a voice line is decoded for one scene), and a file's failure to decode
+// until it is unloaded.
 #pragma once
 
 #include <engine/AudioEngine.h>
@@ -74,6 +75,8 @@ private:
     };
 
     Mix_Chunk* chunk(std::string_view file);
+    // Frees the decoded effects no channel is playing.
+    void dropSilentEffects();
     // The index of a channel with nothing playing, adding channels when all are busy; -1 when the
     // limit is reached.
     int idleChannel();
@@ -94,6 +97,7 @@ private:
     // Sounds whose file would not decode: not tried again until unloaded.
     std::unordered_set<std::string, NameHash, std::equal_to<>> undecodable_;
     EffectId lastId_ = 0;
+    int switchListener_ = 0;
 };
 
 }  // namespace engine

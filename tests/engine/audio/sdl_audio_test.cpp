@@ -3,6 +3,7 @@
 
 #include <engine/FileSystem.h>
 #include <engine/Log.h>
+#include <engine/SceneSwitched.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -283,6 +284,26 @@ TEST_F(SdlAudioTest, UnloadedEffectStopsAndLoadsAgainOnNextPlay) {
     audio.unloadEffect("long.wav");
     EXPECT_FALSE(audio.isEffectPlaying(first));
     EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("long.wav")));
+}
+
+// A scene switch lets go of the silent effects (decoded again when next played) and keeps the
+// ones still sounding.
+TEST_F(SdlAudioTest, SceneSwitchFreesSilentEffectsAndKeepsThePlayingOnes) {
+    const fs::path file = folder_ / "switched.wav";
+    fs::copy_file(folder_ / "short.wav", file, fs::copy_options::overwrite_existing);
+    SdlAudio audio;
+    const EffectId loop = audio.playEffect("long.wav", true);
+    audio.playEffect("switched.wav");
+    fs::copy_file(folder_ / "corrupt.wav", file, fs::copy_options::overwrite_existing);
+    const EffectId again = audio.playEffect("switched.wav");
+    EXPECT_NE(again, 0u) << "still cached before the switch";
+
+    ASSERT_TRUE(eventually([&] { return !audio.isEffectPlaying(again); }));
+    SceneSwitched::instance().announce();
+    EXPECT_TRUE(audio.isEffectPlaying(loop));
+    EXPECT_EQ(audio.playEffect("switched.wav"), 0u) << "read again: the corrupt file";
+    EXPECT_THAT(log_.lines, testing::Contains(HasSubstr("switched.wav")));
+    fs::remove(file);
 }
 
 TEST_F(SdlAudioTest, Mp3PlaysAsEffectAndAsMusic) {

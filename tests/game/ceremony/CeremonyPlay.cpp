@@ -99,7 +99,7 @@ void layOfferings(GameHarness& game) {
     for (const Turn& t : kTurns) dropOn(game, t.tool, t.target);
 }
 
-void reachSindoor(GameHarness& game) {
+void reachFera(GameHarness& game) {
     game.wait(0.85);  // the first panel slides in
     dropOn(game, {60, 476}, {657, 308});
     dropOn(game, {60, 210}, {423, 307});
@@ -108,6 +108,10 @@ void reachSindoor(GameHarness& game) {
     game.wait(0.55 + 1.35);  // the popup leaves, the second panel comes
     dropOn(game, {80, 524}, {533, 317});
     game.tap(pinned({80, 399}));
+}
+
+void reachSindoor(GameHarness& game) {
+    reachFera(game);
     game.wait(3.1);  // the rounds of the fire
     dropOn(game, {80, 275}, {424, 353});
     game.tap(pinned({80, 150}));

@@ -56,6 +56,8 @@ Vec2 pinned(Vec2 at);
 void dropOn(game_test::GameHarness& game, Vec2 from, Vec2 target);
 // The popup's eight turns, each laid on its target.
 void layOfferings(game_test::GameHarness& game);
+// From the opened level 9: every rite up to the fire's rounds, just begun.
+void reachFera(game_test::GameHarness& game);
 // From the opened level 9: every rite up to the sindoor, opened for its stroke.
 void reachSindoor(game_test::GameHarness& game);
 // From the opened level 9: every rite until the level is complete.

@@ -7,8 +7,10 @@
 #include "core/Router.h"
 
 #include <engine/FileSystem.h>
+#include <engine/RenderTarget.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
+#include <engine/TextureCache.h>
 
 #include <gtest/gtest.h>
 
@@ -140,12 +142,38 @@ TEST(Vivah, AMissedDropCostsNothingAndTheNextRiteWaits) {
     dropOn(*game, {60, 210}, {423, 307});
     EXPECT_FALSE(showsSlot(*game, "21"));
     game->tap(pinned(kFeraTool));
-    EXPECT_EQ(game->spriteNear("VVuseFera.png", {512, 384})->opacity(), 0);
+    EXPECT_EQ(game->sprite("VVuseFera.png"), nullptr) << "the fire's rounds before their turn";
 
     // The copy floats 50 above the finger: the finger itself stays below the groom's place.
     dropOn(*game, kGroomGarland, kOnGroom);
     EXPECT_TRUE(showsSlot(*game, "23"));
     EXPECT_EQ(game->spriteNear("VVtoolMala.png", pinned({60, 210}))->opacity(), 255);
+}
+
+// The big pictures of the last rites load when their step begins, and show at once.
+TEST(Vivah, TheLastRitesPicturesLoadWhenTheirStepBegins) {
+    auto game = GameHarness::openLevel(9);
+    game->wait(1);
+    const auto& cache = engine::TextureCache::instance();
+    for (const char* file : {"VVuseFera.png", "VVuseFera1.png", "VVuseSindur1.png"}) {
+        EXPECT_EQ(cache.find(file), nullptr) << file << " at the start";
+    }
+    EXPECT_EQ(game->find([](Node& n) { return dynamic_cast<engine::RenderTarget*>(&n); }), nullptr)
+        << "the sindoor's paint layer at the start";
+
+    reachFera(*game);
+    Sprite* fera = game->spriteNear("VVuseFera.png", {512, 384});
+    ASSERT_NE(fera, nullptr);
+    EXPECT_EQ(fera->opacity(), 255);
+    game->wait(3.1);
+    EXPECT_EQ(fera->opacity(), 0) << "the rounds are over";
+    dropOn(*game, {80, 275}, {424, 353});
+    game->tap(pinned(kSindurTool));
+    for (const char* file : {"VVuseSindur1.png", "VVuseSindur.png", "VVuseSindur2.png"}) {
+        Sprite* s = game->sprite(file);
+        ASSERT_NE(s, nullptr) << file;
+        EXPECT_EQ(s->opacity(), 255) << file;
+    }
 }
 
 // From the opened sindoor: the probe sits still, so each move takes at most one point; the

@@ -1,5 +1,6 @@
 // One couple through the wedding: from the rites on (levels 9 to 12) the couple's skeleton wears
 // the wedding's own outfit pair, or what the child left on in that wedding's dress-ups.
+#include "CeremonyPlay.h"
 #include "DressupPlay.h"
 
 #include "core/Globals.h"
@@ -95,6 +96,7 @@ TEST(CoupleOutfit, EachWeddingItsOwnPairOrWhatTheChildChose) {
             });
             EXPECT_EQ(worn(*game), c.expected);
             if (level == 9) {
+                ceremony_test::reachFera(*game);
                 EXPECT_EQ(pictured(*game, "VVuseFera"), c.expected) << "the fire rounds";
             }
         }
