@@ -1,6 +1,7 @@
 // The final celebration: its picture, the confetti rounds, the save and next buttons.
 #include "menus/WeddingComplete.h"
 
+#include "core/CoupleOutfit.h"
 #include "core/Globals.h"
 #include "core/Helpers.h"
 #include "core/Layout.h"
@@ -52,6 +53,7 @@ bool WeddingComplete::init() {
     playSceneMusic("weddingComplete.mp3");
     backdrop = addBackdrop(this, backdropImage());
     couple = addSkeleton(this, "photoCouple1", kCoupleAt);
+    dressCouple(couple, chosenCouple());  // as the photo shoot just before dressed them
     playCycle(couple, kCheer, 2 * getAnimationDuration(couple, kCheer.first));
     banner = createSprite(this, "WeddingComplete.png", kBannerAt);
     banner->setScale(0);

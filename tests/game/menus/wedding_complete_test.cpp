@@ -5,13 +5,17 @@
 
 #include "core/GrownUpChoices.h"
 #include "core/IdleHint.h"
+#include "core/OutfitColours.h"
 #include "core/Router.h"
 #include "menus/WeddingComplete.h"
 
 #include <engine/AudioEngine.h>
 #include <engine/Image.h>
+#include <engine/Skeleton.h>
 #include <engine/Sprite.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -143,6 +147,25 @@ TEST_F(WeddingCompleteTest, ItsOwnMusicFollowsTheHopAsTheGrownUpsChose) {
         EXPECT_TRUE(game->audio.isBackgroundMusicPlaying());
         EXPECT_EQ(AudioEngine::instance().backgroundMusicVolume(), c.volume);
     }
+}
+
+// The couple wears what the photo shoot just before dressed them in: the wedding's own pair here,
+// as no dress-up of this wedding was played.
+TEST_F(WeddingCompleteTest, TheCoupleWearsTheWeddingsOutfits) {
+    openFinale();
+    auto* couple = dynamic_cast<Skeleton*>(game->find([](Node& n) {
+        auto* s = dynamic_cast<Skeleton*>(&n);
+        return s && s->findSlot("b_torso_dress");
+    }));
+    ASSERT_NE(couple, nullptr);
+    const auto hex = [](const SkeletonSlot* slot) {
+        const auto channel = [](float c) {
+            return static_cast<std::uint32_t>(std::lround(c * 255));
+        };
+        return channel(slot->color.r) << 16 | channel(slot->color.g) << 8 | channel(slot->color.b);
+    };
+    EXPECT_EQ(hex(couple->findSlot("b_torso_dress")), outfit::kWeddings[1].bride.dress);
+    EXPECT_EQ(hex(couple->findSlot("g_torso_dress")), outfit::kWeddings[1].groom.dress);
 }
 
 }  // namespace
