@@ -86,6 +86,13 @@ float quadArea(const Vertex* quad) {
            triangleArea(quad[2].position, quad[1].position, quad[3].position);
 }
 
+// True when every vertex is opaque white: multiplying a texel by their colour changes nothing.
+bool allWhite(const Vertex* vertices, std::uint32_t count) {
+    return std::all_of(vertices, vertices + count, [](const Vertex& v) {
+        return v.color.r == 255 && v.color.g == 255 && v.color.b == 255 && v.color.a == 255;
+    });
+}
+
 // True when the quad is an axis-aligned rectangle holding the whole surface.
 bool coversSurface(const Vertex* quad, Size space) {
     constexpr float kSlack = 0.01f;
@@ -101,8 +108,9 @@ bool coversSurface(const Vertex* quad, Size space) {
 
 GLRenderer::GLRenderer(DeviceRendererOptions options) : options_(options) {
     Device::instance().open();
-    textured_ = buildProgram(true);
-    color_ = buildProgram(false);
+    texture_ = buildProgram(Shading::Texture);
+    tinted_ = buildProgram(Shading::TintedTexture);
+    color_ = buildProgram(Shading::Color);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glDisable(GL_DEPTH_TEST);
@@ -122,8 +130,7 @@ GLRenderer::~GLRenderer() {
     frameTexture_ = nullptr;
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    destroyProgram(textured_);
-    destroyProgram(color_);
+    for (Program* program : {&texture_, &tinted_, &color_}) destroyProgram(*program);
     Device::instance().close();
 }
 
@@ -400,7 +407,7 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
 
     // World to clip space; targets are stored top row first, like images.
     const float flip = queue.flipped ? -1.0f : 1.0f;
-    for (const Program* program : {&textured_, &color_}) {
+    for (const Program* program : {&texture_, &tinted_, &color_}) {
         glUseProgram(program->id);
         glUniform4f(program->transform, 2 / queue.space.width, flip * 2 / queue.space.height, -1,
                     -flip);
@@ -415,7 +422,9 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
     glDisable(GL_SCISSOR_TEST);
     for (const Run& run : runs_) {
         if (run.texture && !Device::instance().bind(*run.texture)) continue;
-        const GLuint wanted = run.texture ? textured_.id : color_.id;
+        const GLuint wanted = !run.texture                                            ? color_.id
+                              : allWhite(vertices + run.firstVertex, run.vertexCount) ? texture_.id
+                                                                                      : tinted_.id;
         if (wanted != program) {
             program = wanted;
             glUseProgram(program);

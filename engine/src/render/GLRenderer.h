@@ -1,7 +1,8 @@
 // GLRenderer: the Renderer on OpenGL ES 2. Each surface (the screen, or a render target being
 // drawn into) has a queue of commands over one vertex array; a flush orders the commands by
-// global z (stable), joins neighbours of equal texture, shader, blend and clip into runs, sends
-// all vertices in one buffer and issues one draw call per run.
+// global z (stable), joins neighbours of equal texture, blend and clip into runs, sends all
+// vertices in one buffer and issues one draw call per run. A textured run whose vertices are all
+// opaque white skips the colour multiply: the program follows the run, it never splits one.
 #pragma once
 
 #include <engine/Renderer.h>
@@ -23,7 +24,7 @@ public:
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
 
-    bool isUsable() const { return textured_.id != 0 && color_.id != 0; }
+    bool isUsable() const { return texture_.id != 0 && tinted_.id != 0 && color_.id != 0; }
 
     void beginFrame(Size framePixels, Size design) override;
     void setFrameOrigin(Vec2 pixels) override { frameOrigin_ = pixels; }
@@ -101,7 +102,8 @@ private:
     std::optional<Image> readSurface(GLuint framebuffer, int x, int y, int width, int height);
 
     DeviceRendererOptions options_;
-    Program textured_;
+    Program texture_;  // runs whose vertices are all opaque white
+    Program tinted_;   // the other textured runs
     Program color_;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;

@@ -11,6 +11,7 @@
 #include <engine/TextureCache.h>
 #include <harness/Graphics.h>
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
@@ -127,6 +128,73 @@ TEST_F(FrameTest, OpaqueFullScreenBackdropHidesWhatIsUnderIt) {
     add("Blue.png", {100, 100});
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_EQ(at(h.frame(), 100, 100), kBlue);
+}
+
+// A picture of soft edges and colours that change from texel to texel, so filtering shows.
+Image softPicture(int width, int height, bool opaque) {
+    Image image = Image::filled(width, height, kBlack);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto i = static_cast<std::size_t>((y * width + x) * 4);
+            image.rgba[i] = static_cast<std::uint8_t>(x * 255 / width);
+            image.rgba[i + 1] = static_cast<std::uint8_t>(y * 255 / height);
+            image.rgba[i + 2] = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+            image.rgba[i + 3] =
+                opaque ? 255 : static_cast<std::uint8_t>((x + y) * 255 / (width + height));
+        }
+    }
+    return image;
+}
+
+GLint programInUse() {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program;
+}
+
+// A run whose vertices are all opaque white skips the colour multiply; a tinted sprite joining
+// the run sends all of it through the multiplying program. The white sprite looks the same either
+// way, and the run stays one draw call.
+TEST_F(FrameTest, WhiteRunsSkipTheColourMultiplyAndLookTheSame) {
+    assets.writePng("Soft.png", softPicture(37, 29, false));
+    assets.writePng("Solid.png", softPicture(37, 29, true));
+    struct Case {
+        const char* what;
+        const char* file;
+        BlendFunc blend;
+        float scale, rotation;
+    };
+    const Case cases[] = {
+        {"soft edges, blended, magnified and turned", "Soft.png", kBlendNormal, 7.3f, 10},
+        {"soft edges, additive, shrunk", "Soft.png", kBlendAdditive, 0.61f, 0},
+        {"opaque picture, magnified", "Solid.png", kBlendOpaque, 5.7f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        add("Quadrants.png", {512, 384})->setScale(64, 48);
+        const auto place = [&](Vec2 at) {
+            Sprite* sprite = add(c.file, at);
+            sprite->setScale(c.scale);
+            sprite->setRotation(c.rotation);
+            sprite->setBlendFunc(c.blend);
+            return sprite;
+        };
+        place({250.4f, 380.7f});
+        const int calls = drawCalls();
+        const GLint plain = programInUse();
+        const Image white = h.frame();
+        place({800, 380})->setColor({200, 120, 60});
+        EXPECT_EQ(drawCalls(), calls) << "the tint joins the white sprite's run";
+        EXPECT_NE(programInUse(), plain) << "the run goes through the multiply";
+        const Image mixed = h.frame();
+        ASSERT_EQ(white.width, mixed.width);
+        int differing = 0;
+        for (int y = 0; y < white.height; ++y) {
+            for (int x = 0; x < white.width / 2; ++x) differing += white.at(x, y) != mixed.at(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "pixels of the white sprite that changed";
+    }
 }
 
 TEST_F(FrameTest, TargetWithNothingDrawnIntoItIsNotDrawn) {
