@@ -11,6 +11,7 @@
 //   --rgb          the picture uploaded without alpha
 //   --no-depth     a context without depth and stencil buffers
 //   --no-clear     the screen not cleared before the first layer
+//   --nearest      the picture sampled at the nearest texel (it lies texel on pixel)
 //   --streamed     the quads' vertices (the game's layout) sent into a buffer every frame and
 //                  drawn as indexed triangles, one call a layer
 #include <GLES2/gl2.h>
@@ -50,7 +51,7 @@ struct Options {
     int width = 1024, height = 768, layers = 1;
     double seconds = 30;
     bool tinted = false, blendFirst = false, rgb = false, depth = true, clear = true;
-    bool streamed = false;
+    bool streamed = false, nearest = false;
 };
 
 GLuint compile(GLenum kind, const char* source) {
@@ -87,8 +88,9 @@ GLuint picture(const Options& o) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = o.nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -166,7 +168,8 @@ bool parse(int argc, char** argv, Options& o) {
     } flags[] = {
         {"--tinted", &Options::tinted, true},   {"--blend-first", &Options::blendFirst, true},
         {"--rgb", &Options::rgb, true},         {"--no-depth", &Options::depth, false},
-        {"--no-clear", &Options::clear, false}, {"--streamed", &Options::streamed, true}};
+        {"--no-clear", &Options::clear, false}, {"--streamed", &Options::streamed, true},
+        {"--nearest", &Options::nearest, true}};
     for (int i = 1; i < argc; ++i) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool known = false;
@@ -196,9 +199,10 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr,
-                     "usage: floor [--size WxH] [--layers N] [--seconds S] [--tinted] "
-                     "[--blend-first] [--rgb] [--no-depth] [--no-clear] [--streamed]\n");
+        std::fprintf(
+            stderr,
+            "usage: floor [--size WxH] [--layers N] [--seconds S] [--tinted] "
+            "[--blend-first] [--rgb] [--no-depth] [--no-clear] [--streamed] [--nearest]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -1,8 +1,9 @@
 // GLRenderer: the Renderer on OpenGL ES 2. Each surface (the screen, or a render target being
 // drawn into) has a queue of commands over one vertex array; a flush orders the commands by
 // global z (stable), joins neighbours of equal texture, blend and clip into runs, sends all
-// vertices in one buffer and issues one draw call per run. A textured run whose vertices are all
-// opaque white skips the colour multiply: the program follows the run, it never splits one.
+// vertices in one buffer and issues one draw call per run. The cheapest way to fill follows the
+// run and never splits one: a textured run whose vertices are all opaque white skips the colour
+// multiply, and one whose quads all lie texel on pixel samples the nearest texel.
 #pragma once
 
 #include <engine/Renderer.h>
@@ -69,6 +70,8 @@ private:
         std::uint32_t vertexCount;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+        bool white;     // every vertex opaque white
+        bool onTexels;  // every quad axis-aligned, each texel on one pixel
     };
     struct Queue {
         GLuint framebuffer = 0;
@@ -95,7 +98,8 @@ private:
                     const Vertex* vertices);
     double pixelsFilled(const Queue& queue, const std::vector<Command>& commands,
                         const Vertex* vertices) const;
-    void buildRuns(const std::vector<Command>& commands, const std::vector<std::uint16_t>& indices);
+    void buildRuns(const Queue& queue, const std::vector<Command>& commands,
+                   const Vertex* vertices);
     void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);
     void flushQueuesDrawing(const Texture& target);
     void bindSurface(const Queue& queue);

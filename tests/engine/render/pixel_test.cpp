@@ -152,48 +152,72 @@ GLint programInUse() {
     return program;
 }
 
-// A run whose vertices are all opaque white skips the colour multiply; a tinted sprite joining
-// the run sends all of it through the multiplying program. The white sprite looks the same either
+bool samplingNearest() {
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    return filter == GL_NEAREST;
+}
+
+// A run whose vertices are all opaque white skips the colour multiply, and one whose quads lie
+// texel on pixel (or whose texture is one texel) samples the nearest texel. A tinted, turned
+// sprite joining the run sends all of it the full way: the first sprite looks the same either
 // way, and the run stays one draw call.
-TEST_F(FrameTest, WhiteRunsSkipTheColourMultiplyAndLookTheSame) {
-    assets.writePng("Soft.png", softPicture(37, 29, false));
-    assets.writePng("Solid.png", softPicture(37, 29, true));
+TEST_F(FrameTest, RunsFilledTheCheapWayLookTheSame) {
+    assets.writePng("Soft.png", softPicture(38, 30, false));
+    assets.writePng("Solid.png", softPicture(38, 30, true));
+    assets.writePng("Green.png", Image::filled(12, 10, kGreen));
     struct Case {
         const char* what;
         const char* file;
         BlendFunc blend;
         float scale, rotation;
+        Vec2 at;
+        bool flipped, nearest;  // nearest: the first sprite alone, texel on pixel
     };
+    // clang-format off
     const Case cases[] = {
-        {"soft edges, blended, magnified and turned", "Soft.png", kBlendNormal, 7.3f, 10},
-        {"soft edges, additive, shrunk", "Soft.png", kBlendAdditive, 0.61f, 0},
-        {"opaque picture, magnified", "Solid.png", kBlendOpaque, 5.7f, 0},
+        {"soft, blended, magnified, turned", "Soft.png", kBlendNormal, 7.3f, 10, {250.4f, 380.7f},
+         false, false},
+        {"soft, additive, shrunk", "Soft.png", kBlendAdditive, 0.61f, 0, {250.4f, 380.7f}, false,
+         false},
+        {"opaque, magnified", "Solid.png", kBlendOpaque, 5.7f, 0, {250.4f, 380.7f}, false, false},
+        {"soft, texel on pixel", "Soft.png", kBlendNormal, 1, 0, {250, 380}, false, true},
+        {"opaque, texel on pixel, mirrored", "Solid.png", kBlendOpaque, 1, 0, {301, 417}, true,
+         true},
+        {"half a texel off", "Soft.png", kBlendNormal, 1, 0, {250.5f, 380}, false, false},
+        {"one colour, stretched", "Green.png", kBlendNormal, 20.3f, 0, {250.4f, 380.7f}, false,
+         true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scene->removeAllChildren();
         add("Quadrants.png", {512, 384})->setScale(64, 48);
-        const auto place = [&](Vec2 at) {
-            Sprite* sprite = add(c.file, at);
-            sprite->setScale(c.scale);
-            sprite->setRotation(c.rotation);
-            sprite->setBlendFunc(c.blend);
-            return sprite;
-        };
-        place({250.4f, 380.7f});
+        Sprite* first = add(c.file, c.at);
+        first->setScale(c.scale);
+        first->setRotation(c.rotation);
+        first->setBlendFunc(c.blend);
+        first->setFlippedX(c.flipped);
         const int calls = drawCalls();
+        EXPECT_EQ(samplingNearest(), c.nearest);
         const GLint plain = programInUse();
-        const Image white = h.frame();
-        place({800, 380})->setColor({200, 120, 60});
-        EXPECT_EQ(drawCalls(), calls) << "the tint joins the white sprite's run";
+        const Image alone = h.frame();
+        Sprite* full = add(c.file, {800, 380});
+        full->setScale(c.scale);
+        full->setRotation(c.rotation + 5);
+        full->setBlendFunc(c.blend);
+        full->setColor({200, 120, 60});
+        EXPECT_EQ(drawCalls(), calls) << "the tinted sprite joins the first one's run";
+        EXPECT_EQ(samplingNearest(), first->texture()->bytes() <= 4) << "one texel: any way";
         EXPECT_NE(programInUse(), plain) << "the run goes through the multiply";
-        const Image mixed = h.frame();
-        ASSERT_EQ(white.width, mixed.width);
+        const Image joined = h.frame();
+        ASSERT_EQ(alone.width, joined.width);
         int differing = 0;
-        for (int y = 0; y < white.height; ++y) {
-            for (int x = 0; x < white.width / 2; ++x) differing += white.at(x, y) != mixed.at(x, y);
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width / 2; ++x)
+                differing += alone.at(x, y) != joined.at(x, y);
         }
-        EXPECT_EQ(differing, 0) << "pixels of the white sprite that changed";
+        EXPECT_EQ(differing, 0) << "pixels of the first sprite that changed";
     }
 }
 
