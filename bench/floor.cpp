@@ -12,6 +12,8 @@
 //   --no-depth     a context without depth and stencil buffers
 //   --no-clear     the screen not cleared before the first layer
 //   --nearest      the picture sampled at the nearest texel (it lies texel on pixel)
+//   --calls N      N more draw calls a frame, each a small blended quad with another texture
+//                  bound than the one before, as the game's many small runs
 //   --streamed     the quads' vertices (the game's layout) sent into a buffer every frame and
 //                  drawn as indexed triangles, one call a layer
 #include <GLES2/gl2.h>
@@ -48,7 +50,7 @@ varying vec4 v_color;
 void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; })";
 
 struct Options {
-    int width = 1024, height = 768, layers = 1;
+    int width = 1024, height = 768, layers = 1, calls = 0;
     double seconds = 30;
     bool tinted = false, blendFirst = false, rgb = false, depth = true, clear = true;
     bool streamed = false, nearest = false;
@@ -114,9 +116,15 @@ const void* at(std::size_t offset) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
 }
 
-// Points the attributes at the quad: client memory, or the bound buffer when streamed.
-void pointAttributes(const Options& o) {
-    const auto base = o.streamed ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(kQuad);
+// A quad of 16 x 16 pixels at 1024 x 768, near the lower left corner.
+constexpr Vertex kSmallQuad[4] = {{-0.98f, -0.98f, 0, 1, {255, 255, 255, 255}},
+                                  {-0.95f, -0.98f, 1, 1, {255, 255, 255, 255}},
+                                  {-0.98f, -0.94f, 0, 0, {255, 255, 255, 255}},
+                                  {-0.95f, -0.94f, 1, 0, {255, 255, 255, 255}}};
+
+// Points the attributes at a quad in client memory, or at the bound buffer's start.
+void pointAttributes(const Vertex* quad) {
+    const auto base = reinterpret_cast<std::uintptr_t>(quad);
     const auto field = [base](std::size_t offset) { return at(base + offset); };
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, u)));
@@ -160,6 +168,20 @@ void drawLayers(const Options& o, GLuint vertexBuffer, GLuint indexBuffer) {
     glDisable(GL_BLEND);
 }
 
+void drawSmallRuns(const Options& o, const GLuint (&textures)[2]) {
+    if (o.calls == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    pointAttributes(kSmallQuad);
+    glEnable(GL_BLEND);
+    for (int call = 0; call < o.calls; ++call) {
+        glBindTexture(GL_TEXTURE_2D, textures[(call + 1) % 2]);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, textures[0]);
+    pointAttributes(kQuad);  // a streamed layer points them again itself
+}
+
 bool parse(int argc, char** argv, Options& o) {
     const struct {
         const char* name;
@@ -183,6 +205,8 @@ bool parse(int argc, char** argv, Options& o) {
         if (!value) return false;
         if (!std::strcmp(argv[i], "--size")) {
             if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2) return false;
+        } else if (!std::strcmp(argv[i], "--calls")) {
+            o.calls = std::atoi(value);
         } else if (!std::strcmp(argv[i], "--layers")) {
             o.layers = std::atoi(value);
         } else if (!std::strcmp(argv[i], "--seconds")) {
@@ -192,7 +216,7 @@ bool parse(int argc, char** argv, Options& o) {
         }
         ++i;
     }
-    return o.width > 0 && o.height > 0 && o.layers > 0;
+    return o.width > 0 && o.height > 0 && o.layers > 0 && o.calls >= 0;
 }
 }  // namespace
 
@@ -201,7 +225,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, o)) {
         std::fprintf(
             stderr,
-            "usage: floor [--size WxH] [--layers N] [--seconds S] [--tinted] "
+            "usage: floor [--size WxH] [--layers N] [--calls N] [--seconds S] [--tinted] "
             "[--blend-first] [--rgb] [--no-depth] [--no-clear] [--streamed] [--nearest]\n");
         return 2;
     }
@@ -232,11 +256,12 @@ int main(int argc, char** argv) {
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glUseProgram(program(o));
-    glBindTexture(GL_TEXTURE_2D, picture(o));
+    const GLuint textures[2] = {picture(o), picture(o)};
+    glBindTexture(GL_TEXTURE_2D, textures[0]);
     GLuint buffers[2] = {};
     glGenBuffers(2, buffers);
     if (o.streamed) glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    pointAttributes(o);
+    pointAttributes(o.streamed ? nullptr : kQuad);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -250,6 +275,7 @@ int main(int argc, char** argv) {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         drawLayers(o, buffers[0], buffers[1]);
+        drawSmallRuns(o, textures);
         SDL_GL_SwapWindow(window);
         next += kInterval;
         const double t = now();
