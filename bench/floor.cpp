@@ -1,5 +1,5 @@
-// The floor of a frame's cost: a window with the game's GL attributes (GLES 2, RGBA8, depth 24,
-// stencil 8, double buffered, swap interval 0) and its pacing (a frame every 1/60 s, slept
+// The floor of a frame's cost: a window with the game's GL attributes (GLES 2, RGBA8, no depth
+// or stencil buffer, double buffered, swap interval 0) and its pacing (a frame every 1/60 s, slept
 // between), drawing each frame a cleared screen and LAYERS full-screen textured quads (one by
 // default) of a 1024 x 768 picture, the first opaque, the others blended. Measure it with the
 // frame probe, as the game is measured:
@@ -9,7 +9,7 @@
 //   --tinted       the texture multiplied by a per-vertex colour (white)
 //   --blend-first  blending on for the first, opaque layer too
 //   --rgb          the picture uploaded without alpha
-//   --no-depth     a context without depth and stencil buffers
+//   --depth        a context with depth and stencil buffers (24 and 8 bits)
 //   --no-clear     the screen not cleared before the first layer
 //   --nearest      the picture sampled at the nearest texel (it lies texel on pixel)
 //   --calls N      N more draw calls a frame, each a small blended quad with another texture
@@ -52,7 +52,7 @@ void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; })";
 struct Options {
     int width = 1024, height = 768, layers = 1, calls = 0;
     double seconds = 30;
-    bool tinted = false, blendFirst = false, rgb = false, depth = true, clear = true;
+    bool tinted = false, blendFirst = false, rgb = false, depth = false, clear = true;
     bool streamed = false, nearest = false;
 };
 
@@ -189,7 +189,7 @@ bool parse(int argc, char** argv, Options& o) {
         bool value;
     } flags[] = {
         {"--tinted", &Options::tinted, true},   {"--blend-first", &Options::blendFirst, true},
-        {"--rgb", &Options::rgb, true},         {"--no-depth", &Options::depth, false},
+        {"--rgb", &Options::rgb, true},         {"--depth", &Options::depth, true},
         {"--no-clear", &Options::clear, false}, {"--streamed", &Options::streamed, true},
         {"--nearest", &Options::nearest, true}};
     for (int i = 1; i < argc; ++i) {
@@ -223,10 +223,9 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(
-            stderr,
-            "usage: floor [--size WxH] [--layers N] [--calls N] [--seconds S] [--tinted] "
-            "[--blend-first] [--rgb] [--no-depth] [--no-clear] [--streamed] [--nearest]\n");
+        std::fprintf(stderr,
+                     "usage: floor [--size WxH] [--layers N] [--calls N] [--seconds S] [--tinted] "
+                     "[--blend-first] [--rgb] [--depth] [--no-clear] [--streamed] [--nearest]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

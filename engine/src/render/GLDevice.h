@@ -49,7 +49,6 @@ private:
     };
     std::unordered_map<GLuint, Entry> textures_;
     std::unordered_map<GLuint, GLuint> framebuffers_;  // texture -> its framebuffer
-    std::vector<std::uint8_t> scratch_;
 };
 
 // Clears the bound framebuffer's colour with scissoring off, restoring the scissor state.
