@@ -31,10 +31,10 @@ MandapLayers addMandapLayers(Node* parent) {
     return layers;
 }
 
-void drawMandapOnce(Sprite* background, const MandapLayers& layers) {
+FlatStack* drawMandapOnce(Sprite* background, const MandapLayers& layers) {
     std::vector<Node*> still{background};
     still.insert(still.end(), layers.begin(), layers.end());
-    drawOnce(still);
+    return drawOnce(still);
 }
 
 Havan addHavan(Node* parent) {

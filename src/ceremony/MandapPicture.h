@@ -5,6 +5,8 @@
 
 #include <engine/Geometry.h>
 
+#include <engine/FlatStack.h>
+
 #include <array>
 #include <string>
 
@@ -23,8 +25,9 @@ std::string mandapImage(int layer, int item);
 // The four layers, bottom to top, each showing its SetItem choice at its place; the backdrop
 // (layer 1) spans the screen.
 MandapLayers addMandapLayers(engine::Node* parent);
-// The scene's backdrop and the layers over it drawn once (they change only by a choice).
-void drawMandapOnce(engine::Sprite* background, const MandapLayers& layers);
+// The scene's backdrop and the layers over it drawn once (they change only by a choice); the
+// stack, or null.
+engine::FlatStack* drawMandapOnce(engine::Sprite* background, const MandapLayers& layers);
 
 struct Havan {
     engine::Sprite* back = nullptr;

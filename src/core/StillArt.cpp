@@ -3,10 +3,11 @@
 
 #include <engine/FlatStack.h>
 
-void drawOnce(std::vector<engine::Node*> still, std::initializer_list<engine::Node*> groups) {
+engine::FlatStack* drawOnce(std::vector<engine::Node*> still,
+                            std::initializer_list<engine::Node*> groups) {
     for (engine::Node* group : groups) {
         const std::vector<engine::Node*>& children = group->children();
         still.insert(still.end(), children.begin(), children.end());
     }
-    engine::FlatStack::create(still);
+    return engine::FlatStack::create(still);
 }
