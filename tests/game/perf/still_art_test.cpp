@@ -15,6 +15,8 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SubLevel.h"
+#include "menus/WeddingComplete.h"
+#include "rituals/HaldiMaker.h"
 #include "rituals/MehndiSelection.h"
 
 #include <engine/Director.h>
@@ -39,6 +41,7 @@ struct StillScene {
     engine::Scene* (*create)();
 };
 constexpr StillScene kScenes[] = {
+    {"HaldiMaker", &HaldiMaker::createScene},
     {"MehndiSelection", &MehndiSelection::createScene},
     {"MakeUp", &MakeUp::createScene},
     {"GirlDressup", &GirlDressup::createScene},
@@ -52,6 +55,7 @@ constexpr StillScene kScenes[] = {
     {"MainScreen", &MainScreen::createScene},
     {"SubLevel", &SubLevel::createScene},
     {"RingFind", &RingFind::createScene},
+    {"WeddingComplete", &WeddingComplete::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
 
