@@ -36,6 +36,8 @@ struct PaintScene {
     int streamQuads;
     // At most the screens its paint layer fills a frame: the cells its copy differs in.
     double paintScreens;
+    // Shows straight, with the paint layer hidden, what its untouched copy shows.
+    void (*showCopyStraight)(GameHarness& game);
 };
 
 void PrintTo(const PaintScene& scene, std::ostream* out) {
@@ -51,7 +53,13 @@ const PaintScene kHaldi{
     },
     [](GameHarness& game) { game.press(haldi_test::kSpreaderIcon); },
     0,
-    0.15,  // the bride
+    0.15,                    // the bride
+    [](GameHarness& game) {  // the plain bride over the haldi one, the eyes not blinking
+        const engine::Sprite* plain = game.sprite("HaldiGirl.png");
+        engine::Sprite* again = engine::Sprite::create("HaldiGirl.png");
+        again->setPosition(plain->position());
+        plain->parent()->addChild(again);
+    },
 };
 
 const PaintScene kMehndi{
@@ -65,6 +73,11 @@ const PaintScene kMehndi{
     [](GameHarness& game) { mehndi_test::pick(game, 1); },
     20,    // the drier's and the shower's streams
     0.35,  // the design's lines on both hands, not the room around them
+    [](GameHarness& game) {
+        for (const char* design : {"HMGmehndi3.png", "HMNailMehndi.png"}) {
+            game.sprite(design)->setOpacity(120);
+        }
+    },
 };
 
 class PaintPixels : public testing::Test {
@@ -133,6 +146,30 @@ TEST_P(PaintStroke, PaintLayerFillsOnlyWhereItsCopyDiffersFromBelow) {
     EXPECT_LT(paintScreens, GetParam().paintScreens);
 }
 
+// The copy, drawn only in its cells, looks as what it copies drawn straight: no cell that the
+// picture below could show through is left out.
+TEST_P(PaintStroke, UntouchedCopyLooksAsItsPicturesDrawnStraight) {
+    game.step();
+    const engine::Image painted = *engine::captureFrame();
+    paint->setVisible(false);
+    GetParam().showCopyStraight(game);
+    game.step();
+    const engine::Image straight = *engine::captureFrame();
+    // Over the paint layer's box (a tool's icon beside it pulses).
+    const engine::Rect box = paint->boundingBox();
+    int differing = 0;
+    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
+        for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+            const engine::Color4B a = painted.at(x, painted.height - 1 - y);
+            const engine::Color4B b = straight.at(x, straight.height - 1 - y);
+            differing +=
+                std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3;
+        }
+    }
+    EXPECT_GT(box.size.width * box.size.height, 50000);
+    EXPECT_EQ(differing, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, PaintStroke, testing::Values(kHaldi, kMehndi),
                          [](const testing::TestParamInfo<PaintScene>& row) {
                              return std::string(row.param.name);
@@ -177,30 +214,6 @@ class MehndiPixelsTest : public PaintPixels {
 protected:
     void SetUp() override { open(kMehndi); }
 };
-
-// The copy, drawn only where the designs lie, looks as the faint designs drawn straight: no
-// cell that the full paste below could show through is left out.
-TEST_F(MehndiPixelsTest, UntracedHandsShowTheFaintDesignsThroughout) {
-    const engine::Image painted = *engine::captureFrame();
-    paint->setVisible(false);
-    for (const char* design : {"HMGmehndi3.png", "HMNailMehndi.png"}) {
-        game.sprite(design)->setOpacity(120);
-    }
-    const engine::Image straight = *engine::captureFrame();
-    // Over the paint layer's box (the cone's icon beside it pulses).
-    const engine::Rect box = paint->boundingBox();
-    int differing = 0;
-    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
-        for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
-            const engine::Color4B a = painted.at(x, painted.height - 1 - y);
-            const engine::Color4B b = straight.at(x, straight.height - 1 - y);
-            differing +=
-                std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3;
-        }
-    }
-    EXPECT_GT(box.size.width * box.size.height, 100000) << "the hands";
-    EXPECT_EQ(differing, 0);
-}
 
 TEST_F(MehndiPixelsTest, ConeErasesAtItsTipAndClearsTheCopyWhenDone) {
     using namespace mehndi_test;
