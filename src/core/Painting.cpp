@@ -22,6 +22,26 @@ constexpr int kProbeZ = -100;
 // Side of the square cells the paint layer is drawn in, in units.
 constexpr int kCell = 16;
 
+// The part of the window where the sprites (children of one layer) draw their texels, out to
+// whole units and at least one unit; the window when there are none.
+Rect paintArea(std::initializer_list<Sprite*> sprites, Size window) {
+    const Vec2 end{std::round(window.width), std::round(window.height)};
+    Vec2 low{0, 0}, high = end;
+    if (sprites.size() != 0) std::swap(low, high);
+    for (const Sprite* sprite : sprites) {
+        const AffineTransform toLayer = sprite->nodeToParentTransform();
+        for (const Vertex& corner : quadPart(sprite->localQuad(), sprite->shownPart()).corners) {
+            const Vec2 p = toLayer.apply(corner.position);
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    }
+    const float x0 = std::clamp(std::floor(low.x), 0.0f, end.x - 1);
+    const float y0 = std::clamp(std::floor(low.y), 0.0f, end.y - 1);
+    const float x1 = std::clamp(std::ceil(high.x), x0 + 1, end.x);
+    const float y1 = std::clamp(std::ceil(high.y), y0 + 1, end.y);
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
 }  // namespace
 
 // The paint layer: a render target drawn only in the cells where its copy can differ from what
@@ -102,29 +122,6 @@ void Painting::Layer::draw(Renderer& renderer, const AffineTransform& toWorld, O
     }
     renderer.drawQuads(texture(), quads_, kBlendNormal, globalZOrder());
 }
-
-namespace {
-// The part of the window where the sprites (children of one layer) draw their texels, out to
-// whole units and at least one unit; the window when there are none.
-Rect paintArea(std::initializer_list<Sprite*> sprites, Size window) {
-    const Vec2 end{std::round(window.width), std::round(window.height)};
-    Vec2 low{0, 0}, high = end;
-    if (sprites.size() != 0) std::swap(low, high);
-    for (const Sprite* sprite : sprites) {
-        const AffineTransform toLayer = sprite->nodeToParentTransform();
-        for (const Vertex& corner : quadPart(sprite->localQuad(), sprite->shownPart()).corners) {
-            const Vec2 p = toLayer.apply(corner.position);
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
-    }
-    const float x0 = std::clamp(std::floor(low.x), 0.0f, end.x - 1);
-    const float y0 = std::clamp(std::floor(low.y), 0.0f, end.y - 1);
-    const float x1 = std::clamp(std::ceil(high.x), x0 + 1, end.x);
-    const float y1 = std::clamp(std::ceil(high.y), y0 + 1, end.y);
-    return {{x0, y0}, {x1 - x0, y1 - y0}};
-}
-}  // namespace
 
 Painting::Painting() = default;
 Painting::~Painting() = default;
