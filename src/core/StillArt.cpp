@@ -1,8 +1,6 @@
 // A scene's unmoving bottom drawn once.
 #include "core/StillArt.h"
 
-#include <engine/FlatStack.h>
-
 engine::FlatStack* drawOnce(std::vector<engine::Node*> still,
                             std::initializer_list<engine::Node*> groups) {
     for (engine::Node* group : groups) {

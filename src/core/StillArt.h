@@ -9,7 +9,7 @@
 #include <vector>
 
 // The nodes bottom first, the first an opaque full-screen backdrop, then the children of each
-// group in their drawing order: together the whole bottom of the scene's picture. The stack (null
-// when nothing was given), for the gaps art over it leaves.
+// group in their drawing order: together the whole bottom of the scene's picture. Returns the
+// picture's node (null when nothing was stacked); taking it out of the tree ends the stack.
 engine::FlatStack* drawOnce(std::vector<engine::Node*> still,
                             std::initializer_list<engine::Node*> groups = {});
