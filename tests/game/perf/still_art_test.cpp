@@ -2,6 +2,7 @@
 // layers drawn one by one would, for fewer pixels filled, at 4:3 and on a 19.5:9 phone.
 #include "ceremony/BaratView.h"
 #include "ceremony/MandapDecoration.h"
+#include "ceremony/RingFind.h"
 #include "ceremony/Vivah.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
@@ -12,6 +13,8 @@
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/SubLevel.h"
 #include "menus/WeddingComplete.h"
 #include "rituals/HaldiMaker.h"
 #include "rituals/HaldiView.h"
@@ -66,6 +69,9 @@ constexpr StillScene kScenes[] = {
     {"Reception", &Reception::createScene},
     {"PhotoShoot", &PhotoShoot::createScene},
     {"LevelScreen", &LevelScreen::createScene},
+    {"MainScreen", &MainScreen::createScene},
+    {"SubLevel", &SubLevel::createScene},
+    {"RingFind", &RingFind::createScene},
     {"WeddingComplete", &WeddingComplete::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
