@@ -12,8 +12,8 @@ using Part = PngPixels::Part;
 
 constexpr int kCellSides[] = {16, 32, 64};  // texels; the finest cells are 16 x 16
 constexpr std::size_t kMostParts = 12;
-constexpr long kQuadCost = 32 * 32;           // the texels of fill a quad more is worth
-constexpr double kLeastShareSaved = 0.15;     // of the picture's texels
+constexpr long kQuadCost = 32 * 32;        // the texels of fill a quad more is worth
+constexpr double kLeastShareSaved = 0.15;  // of the picture's texels
 constexpr long kLeastTexelsSaved = 128 * 128;
 
 // Per 16 x 16 cell, whether a texel in it shows or lies next to one that does.
