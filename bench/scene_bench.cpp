@@ -1,5 +1,6 @@
-// Every scene of the route table (each activity level in its four variants, and the menus),
-// built and played with scripted input, its costs side by side with their floors:
+// Every scene of the route table (each activity level in its four variants, and the menus) and
+// every scene a level hands over to (HandOver/LEVEL/N), built and played with scripted input,
+// its costs side by side with their floors:
 //   ms_frame      the engine's own CPU per frame with a null renderer (goal under 2 ms)
 //   calls, runs   draw calls per frame on the GL renderer, and the runs of equal texture, blend
 //                 and clip its draws make (the floor: one call a run)
@@ -11,7 +12,7 @@
 //   tex_MB, drawn_MB, tex_x        texture memory alive against the textures it drew over the
 //                 play (goal within 1.1x)
 // and, once, the start-up to the splash's first frame against a bare GL context start (goal
-// within 2x). Scenes added to the route table join by themselves.
+// within 2x). Scenes added to the route or hand-over table join by themselves.
 // Run: SDL_VIDEODRIVER=offscreen taskset -c 0,1 build/release/bench/scene_bench
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
@@ -76,27 +77,40 @@ void scriptFrame(game_test::GameHarness& game, int frame) {
     }
 }
 
-// Runs the scene of `code` in the variant the way the router builds it, and steps its first
-// frame.
-void openScene(game_test::GameHarness& game, int code, int variant) {
+// A scene of the route table, or one its level's first scene hands over to.
+struct Target {
+    int code;
+    const HandOver* handOver = nullptr;
+};
+
+// Runs the target's scene in the variant the way the router (or the level's first scene, for a
+// hand-over) builds it, and steps its first frame.
+void openScene(game_test::GameHarness& game, const Target& target, int variant) {
     computeScreenMetrics(kSurface.width, kSurface.height);
     isSplashScreen = false;
     seedSetItem();  // the items on show from launch, which every dress-up and the mandap draw
     SubNo = variant;
-    if (code >= 1 && code <= 12) ViewNo = code;
-    tempNext = code;
-    NextScene1();
+    if (target.code >= 1 && target.code <= 12) ViewNo = target.code;
+    if (target.handOver) {
+        isMainScreen = false;
+        if (target.handOver->beforeBuilding) target.handOver->beforeBuilding();
+        Director::instance().replaceScene(target.handOver->createScene(), 0);
+    } else {
+        tempNext = target.code;
+        NextScene1();
+    }
     game.step();
 }
 
 // Steps one frame of the script; when the input has left the scene (a tap on a menu tile, a
 // hand-over), builds it again so that only the scene itself is measured.
-void playFrame(game_test::GameHarness& game, int frame, int code, int variant, Scene*& scene) {
+void playFrame(game_test::GameHarness& game, int frame, const Target& target, int variant,
+               Scene*& scene) {
     scriptFrame(game, frame);
     if (Director::instance().runningScene() == scene && !Director::instance().isInTransition()) {
         return;
     }
-    openScene(game, code, variant);
+    openScene(game, target, variant);
     scene = Director::instance().runningScene();
 }
 
@@ -201,12 +215,12 @@ struct Build {
 };
 
 // Builds the scene afresh (nothing cached) and times it, then decodes the files it loaded.
-Build timeBuild(int code, int variant) {
+Build timeBuild(const Target& target, int variant) {
     Build best{1e9, 1e9};
     for (int sample = 0; sample < kBuildSamples; ++sample) {
         game_test::GameHarness game{{.surface = kSurface}};
         const auto start = Clock::now();
-        openScene(game, code, variant);
+        openScene(game, target, variant);
         const double build = msSince(start);
         const std::vector<std::string> names = TextureCache::instance().fileNames();
         const auto decodeStart = Clock::now();
@@ -226,7 +240,7 @@ struct Drawing {
 };
 
 // Plays the scene on the real renderer, every frame drawn, and averages what the frames cost.
-Drawing measureDrawing(int code, int variant) {
+Drawing measureDrawing(const Target& target, int variant) {
     // Frames go to the window's own surface: no frame texture joins the scene's.
     auto platform = SdlPlatform::create({.title = "bench", .surface = kSurface, .headless = true});
     if (!platform) std::abort();
@@ -235,7 +249,7 @@ Drawing measureDrawing(int code, int variant) {
     {
         game_test::GameHarness game{
             {.surface = kSurface, .renderer = &counter, .drawOnDemand = false}};
-        openScene(game, code, variant);
+        openScene(game, target, variant);
         Scene* scene = Director::instance().runningScene();
         for (int f = 0; f < kSettleFrames; ++f) game.step();
         counter.drawn.clear();
@@ -243,7 +257,7 @@ Drawing measureDrawing(int code, int variant) {
         const double screen = kSurface.width * kSurface.height;
         for (int f = 0; f < kScriptFrames; ++f) {
             const Scene* before = scene;
-            playFrame(game, f, code, variant, scene);
+            playFrame(game, f, target, variant, scene);
             if (scene != before) counter.drawn.clear();  // built again: its own textures count
             const RenderStats stats = counter.lastFrameStats();
             d.calls += stats.drawCalls;
@@ -263,12 +277,12 @@ Drawing measureDrawing(int code, int variant) {
     return d;
 }
 
-void sceneBench(benchmark::State& state, int code, int variant) {
-    const Build build = timeBuild(code, variant);
-    const Drawing drawing = measureDrawing(code, variant);
+void sceneBench(benchmark::State& state, const Target& target, int variant) {
+    const Build build = timeBuild(target, variant);
+    const Drawing drawing = measureDrawing(target, variant);
 
     game_test::GameHarness game{{.surface = kSurface}};
-    openScene(game, code, variant);
+    openScene(game, target, variant);
     Scene* scene = Director::instance().runningScene();
     state.SetLabel(sceneLayerName(scene));
     for (int f = 0; f < kSettleFrames; ++f) game.step();
@@ -277,7 +291,7 @@ void sceneBench(benchmark::State& state, int code, int variant) {
         scriptFrame(game, frame++);
         if (Director::instance().runningScene() != scene) {
             state.PauseTiming();
-            openScene(game, code, variant);
+            openScene(game, target, variant);
             scene = Director::instance().runningScene();
             state.ResumeTiming();
         }
@@ -337,22 +351,32 @@ void BM_StartToSplashFrame(benchmark::State& state) {
     }
 }
 
-}  // namespace
-
 BENCHMARK(BM_BareContextStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartToSplashFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Registers a target's rows: NAME/VARIANT for each of the four weddings, or NAME alone for a menu.
+void registerScene(const std::string& name, const Target& target, bool activity) {
+    for (int variant = 1; variant <= (activity ? 4 : 1); ++variant) {
+        const std::string row = name + (activity ? "/" + std::to_string(variant) : "");
+        benchmark::RegisterBenchmark(row.c_str(), [target, variant](benchmark::State& s) {
+            sceneBench(s, target, variant);
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     for (const Route& route : gameRoutes()) {
-        const bool activity = route.code >= 1 && route.code <= 12;
-        for (int variant = 1; variant <= (activity ? 4 : 1); ++variant) {
-            const std::string name = "Scene/" + std::to_string(route.code) +
-                                     (activity ? "/" + std::to_string(variant) : "");
-            benchmark::RegisterBenchmark(name.c_str(), [code = route.code,
-                                                        variant](benchmark::State& s) {
-                sceneBench(s, code, variant);
-            })->Unit(benchmark::kMicrosecond);
-        }
+        registerScene("Scene/" + std::to_string(route.code), {route.code},
+                      route.code >= 1 && route.code <= 12);
+    }
+    // HandOver/LEVEL/N: the level's N-th scene after its first.
+    std::map<int, int> handOvers;
+    for (const HandOver& handOver : gameHandOvers()) {
+        const int n = ++handOvers[handOver.level];
+        registerScene("HandOver/" + std::to_string(handOver.level) + "/" + std::to_string(n),
+                      {handOver.level, &handOver}, true);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -18,6 +18,7 @@
 #include <engine/Sprite.h>
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -102,9 +103,12 @@ void PhotoShoot::createBody() {
     backdrop = addBackdrop(this, backdropImage(1));
     // The mandala is round at every shape: an image of its own over the stretched backdrop.
     mandala = createSprite(this, "PSmandala" + std::to_string(SubNo) + ".png", kMandalaAt);
-    floor = addBackdrop(this, "PSfloor.png", kFloorAt);
-    floor->setVisible(SubNo == 1);
-    drawOnce({backdrop, mandala, floor});  // changes only when a backdrop is chosen
+    std::vector<Node*> still{backdrop, mandala};
+    if (SubNo == 1) {  // only the first wedding's set has a floor
+        floor = addBackdrop(this, "PSfloor.png", kFloorAt);
+        still.push_back(floor);
+    }
+    drawOnce(still);  // changes only when a backdrop is chosen
     addCharacter(chosen[kPose]);
 }
 
@@ -206,7 +210,7 @@ void PhotoShoot::shareAction(PictureUse use) {
     Skeleton* pose = poses[static_cast<std::size_t>(chosen[kPose])];
     std::vector<PictureLayer> picture{{backdrop, 1.0f}};
     if (mandala->isVisible()) picture.push_back({mandala});
-    if (floor->isVisible()) picture.push_back({floor, 1.0f});
+    if (floor) picture.push_back({floor, 1.0f});
     picture.push_back({pose});
     capturePicture(this, picture, use);
 }

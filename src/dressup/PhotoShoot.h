@@ -34,7 +34,7 @@ private:
     CommonClass* hud = nullptr;
     engine::Sprite* backdrop = nullptr;  // category 1
     engine::Sprite* mandala = nullptr;   // over the first backdrop only
-    engine::Sprite* floor = nullptr;     // only the first wedding's set has it
+    engine::Sprite* floor = nullptr;     // only in the first wedding's set
     engine::Sprite* camera = nullptr;
     engine::Sprite* flash = nullptr;
     std::array<engine::Skeleton*, 11> poses{};  // by pose 1..10, once created

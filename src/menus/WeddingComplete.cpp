@@ -8,6 +8,7 @@
 #include "core/PictureShare.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
+#include "core/StillArt.h"
 
 #include <engine/Actions.h>
 #include <engine/AudioEngine.h>
@@ -52,12 +53,15 @@ bool WeddingComplete::init() {
     if (!GameLayer::init()) return false;
     playSceneMusic("weddingComplete.mp3");
     backdrop = addBackdrop(this, backdropImage());
-    couple = addSkeleton(this, "photoCouple1", kCoupleAt);
-    dressCouple(couple, chosenCouple());  // as the photo shoot just before dressed them
-    playCycle(couple, kCheer, 2 * getAnimationDuration(couple, kCheer.first));
+    // The banner, above the couple's heads, is still once it has popped: drawn once with the
+    // backdrop, under the couple.
     banner = createSprite(this, "WeddingComplete.png", kBannerAt);
     banner->setScale(0);
     banner->runAction(EaseElasticOut::create(ScaleTo::create(kBannerPop, 1)));
+    drawOnce({backdrop, banner});
+    couple = addSkeleton(this, "photoCouple1", kCoupleAt);
+    dressCouple(couple, chosenCouple());  // as the photo shoot just before dressed them
+    playCycle(couple, kCheer, 2 * getAnimationDuration(couple, kCheer.first));
     addButtons();
 
     // The praise picks its voice before the confetti draws on the random source.

@@ -102,9 +102,9 @@ bool HaldiMaker::init() {
 
     backdrop.addTo(this);
     addRows<HaldiMaker>(this, this, kVeil);
-    backdrop.drawOnce({veil});
     addRows<HaldiMaker>(this, this, kBowlBack);
     toolPanel->setScaleX(kPanelScaleX);
+    backdrop.drawOnce({veil, toolPanel, bowlBack});
     for (Sprite* hidden : {spoon, pourPose1, pouring, pourPose2}) hidden->setVisible(false);
     std::vector<std::string> frames;
     for (int n = 11; n <= 15; ++n) frames.push_back("HaldiMUseTool" + std::to_string(n) + ".png");

@@ -82,7 +82,7 @@ TEST_F(PhotoShootTest, BackdropsArePngInTheFirstWeddingAndJpegInTheOthers) {
         openLevel12(c.subLevel);
         EXPECT_EQ(backdrop()->fileName(), c.start);
         EXPECT_EQ(thumbnail(10)->normalImage(), c.thumb);
-        EXPECT_EQ(hudSprite("PSfloor.png")->isVisible(), c.floor);
+        EXPECT_EQ(hudSprite("PSfloor.png") != nullptr, c.floor) << "the floor loaded for nothing";
         const std::string mandala = "PSmandala" + std::to_string(c.subLevel) + ".png";
         EXPECT_TRUE(shows(mandala)) << "the first backdrop's mandala";
         choose(10);

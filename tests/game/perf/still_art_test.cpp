@@ -12,6 +12,8 @@
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
+#include "menus/WeddingComplete.h"
+#include "rituals/HaldiMaker.h"
 #include "rituals/MehndiSelection.h"
 
 #include <engine/Director.h>
@@ -36,6 +38,7 @@ struct StillScene {
     engine::Scene* (*create)();
 };
 constexpr StillScene kScenes[] = {
+    {"HaldiMaker", &HaldiMaker::createScene},
     {"MehndiSelection", &MehndiSelection::createScene},
     {"MakeUp", &MakeUp::createScene},
     {"GirlDressup", &GirlDressup::createScene},
@@ -46,6 +49,7 @@ constexpr StillScene kScenes[] = {
     {"Reception", &Reception::createScene},
     {"PhotoShoot", &PhotoShoot::createScene},
     {"LevelScreen", &LevelScreen::createScene},
+    {"WeddingComplete", &WeddingComplete::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
 
