@@ -42,7 +42,8 @@ const MandapCategory kCategories[] = {
 };
 // clang-format on
 constexpr int kHavanCategory = 22;  // its first item lights the havan
-constexpr int kHiddenAtStart[] = {23, 24};
+// Layers shown from their first item on, and loaded then.
+constexpr std::initializer_list<int> kEmptyAtStart = {23, 24};
 
 // --- The drawer: the bar and the list panel share one place, x − iDiffX ---
 constexpr Vec2 kDrawerAt{80, 337};
@@ -84,12 +85,9 @@ bool MandapDecoration::init() {
 }
 
 void MandapDecoration::createBody() {
-    layers = addMandapLayers(this);
-    for (int c : kHiddenAtStart)
-        layers[static_cast<std::size_t>(c - kFirstMandapCategory)]->setOpacity(kHidden);
+    layers = addMandapLayers(this, kEmptyAtStart);
     drawMandapOnce(background, layers);
-    havan = addHavan(this);
-    for (Sprite* s : {havan.back, havan.fire, havan.front}) s->setOpacity(kHidden);
+    havan = addHavan(this, false);
 }
 
 void MandapDecoration::addPanel() {
@@ -171,10 +169,7 @@ void MandapDecoration::ItemSelect(Button& thumb, int item) {
     SetItem[c] = item;
     Sprite* layer = layers[static_cast<std::size_t>(c - kFirstMandapCategory)];
     layer->setTexture(mandapImage(c - 20, item));
-    layer->setOpacity(kOpaque);
-    if (c == kHavanCategory && isHidden(havan.back)) {
-        for (Sprite* s : {havan.back, havan.fire, havan.front}) s->setOpacity(kOpaque);
-    }
+    if (c == kHavanCategory && !havan.back->texture()) lightHavan(havan);
     sparkleAndPraise(this, categoryOf(c).bursts);
     panel->markDone(c);
 }

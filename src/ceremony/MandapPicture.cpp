@@ -8,6 +8,8 @@
 
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -20,12 +22,14 @@ std::string mandapImage(int layer, int item) {
     return "Mandap" + std::to_string(layer) + std::to_string(item) + ".png";
 }
 
-MandapLayers addMandapLayers(Node* parent) {
+MandapLayers addMandapLayers(Node* parent, std::initializer_list<int> empty) {
     MandapLayers layers{};
     for (int n = 1; n <= kMandapLayerCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        layers[i] = createSprite(parent, mandapImage(n, SetItem[kFirstMandapCategory + n - 1]),
-                                 kLayerAt[i]);
+        const int category = kFirstMandapCategory + n - 1;
+        const bool shown = std::find(empty.begin(), empty.end(), category) == empty.end();
+        layers[i] =
+            createSprite(parent, shown ? mandapImage(n, SetItem[category]) : "", kLayerAt[i]);
     }
     coverWidth(layers[0]);
     return layers;
@@ -37,10 +41,17 @@ void drawMandapOnce(Sprite* background, const MandapLayers& layers) {
     drawOnce(still);
 }
 
-Havan addHavan(Node* parent) {
+Havan addHavan(Node* parent, bool lit) {
     Havan havan;
-    havan.back = createSprite(parent, "VVhavan1.png", kKundAt);
-    havan.fire = createSprite(parent, "WVfire1.png", kFireAt);
-    havan.front = createSprite(parent, "VVhavan2.png", kKundAt);
+    havan.back = createSprite(parent, "", kKundAt);
+    havan.fire = createSprite(parent, "", kFireAt);
+    havan.front = createSprite(parent, "", kKundAt);
+    if (lit) lightHavan(havan);
     return havan;
+}
+
+void lightHavan(const Havan& havan) {
+    havan.back->setTexture("VVhavan1.png");
+    havan.fire->setTexture("WVfire1.png");
+    havan.front->setTexture("VVhavan2.png");
 }

@@ -6,6 +6,7 @@
 #include <engine/Geometry.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -21,8 +22,9 @@ using MandapLayers = std::array<engine::Sprite*, kMandapLayerCount>;
 // The image of item t of mandap layer n (1..4).
 std::string mandapImage(int layer, int item);
 // The four layers, bottom to top, each showing its SetItem choice at its place; the backdrop
-// (layer 1) spans the screen.
-MandapLayers addMandapLayers(engine::Node* parent);
+// (layer 1) spans the screen. The layers of the categories in `empty` are made without a picture
+// (nothing loaded): the scene gives them one when the child chooses an item.
+MandapLayers addMandapLayers(engine::Node* parent, std::initializer_list<int> empty = {});
 // The scene's backdrop and the layers over it drawn once (they change only by a choice).
 void drawMandapOnce(engine::Sprite* background, const MandapLayers& layers);
 
@@ -31,5 +33,7 @@ struct Havan {
     engine::Sprite* fire = nullptr;
     engine::Sprite* front = nullptr;
 };
-// The kund's back, the fire's first frame and the kund's front rim over it.
-Havan addHavan(engine::Node* parent);
+// The kund's back, the fire's first frame and the kund's front rim over it; unlit, their places
+// only, with nothing loaded until lightHavan gives them their pictures.
+Havan addHavan(engine::Node* parent, bool lit = true);
+void lightHavan(const Havan& havan);

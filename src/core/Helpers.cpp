@@ -29,7 +29,7 @@ engine::Sprite* createSprite(engine::Node* parent, std::string_view file, engine
 }
 
 engine::Sprite* createSprite(engine::Node* parent, std::string_view file, engine::Vec2 pos, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
+    engine::Sprite* sprite = file.empty() ? engine::Sprite::create() : engine::Sprite::create(file);
     sprite->setPosition(pos);
     parent->addChild(sprite, z);
     return sprite;

@@ -12,7 +12,8 @@ class Sprite;
 class Skeleton;
 }  // namespace engine
 
-// A sprite of the image file added to parent at pos (design space); never null.
+// A sprite of the image file added to parent at pos (design space); never null. An empty name
+// gives an empty sprite: its picture is set when its step begins, so nothing is loaded before.
 engine::Sprite* createSprite(engine::Node* parent, std::string_view file, engine::Vec2 pos);
 engine::Sprite* createSprite(engine::Node* parent, std::string_view file, engine::Vec2 pos, int z);
 

@@ -18,6 +18,7 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace engine;
@@ -81,9 +82,14 @@ std::string pictureName(int level) {
     return std::to_string(SubNo) + "LevelL" + std::to_string(level) + ".png";
 }
 
-Animate* flip(const std::string& prefix) {
-    return Animate::create(
-        Animation::create({prefix + "2.png", prefix + "3.png", prefix + "4.png"}, kFlipFrame));
+// A leaf turns through its three frames (loaded at the first turn), calls `turned`, and fades.
+void turnLeaf(Sprite* leaf, const std::string& prefix, std::function<void()> turned) {
+    leaf->setTexture(prefix + "2.png");
+    leaf->setOpacity(kOpaque);
+    leaf->runAction(
+        Sequence::create(Animate::create(Animation::create(
+                             {prefix + "2.png", prefix + "3.png", prefix + "4.png"}, kFlipFrame)),
+                         CallFunc::create(std::move(turned)), FadeOut::create(kFlipFade)));
 }
 }  // namespace
 
@@ -94,10 +100,11 @@ constexpr SpriteRow<LevelScreen> LevelScreen::kUnderPages[] = {
     {&LevelScreen::book,       "LevelBook.png", {520, 347}},
 };
 
+// The leaves have no picture until they first turn.
 constexpr SpriteRow<LevelScreen> LevelScreen::kOverPages[] = {
-    // member                  image              position                      z  opacity
-    {&LevelScreen::leftFlip,  "LevelBookL2.png", {333, 379},                   0, kHidden},
-    {&LevelScreen::rightFlip, "LevelBookR2.png", {698, 373},                   0, kHidden},
+    // member                  image              position
+    {&LevelScreen::leftFlip,  "",                {333, 379}},
+    {&LevelScreen::rightFlip, "",                {698, 373}},
     {&LevelScreen::bookTop,   "LevelBookUp.png", kBookOrigin + Vec2{389, 554}},
 };
 // clang-format on
@@ -135,23 +142,35 @@ bool LevelScreen::init() {
     return true;
 }
 
+// The lock, its badge and the star are loaded when they first show.
 LevelScreen::Page LevelScreen::addPage(Vec2 at, int level, const char* lockImage) {
-    Page page;
+    Page page{.lockImage = lockImage};
     page.picture = createSprite(this, pictureName(level), at);
     const Size picture = page.picture->contentSize();
-    page.lock = createSprite(page.picture, lockImage, {picture.width / 2, picture.height / 2});
+    page.lock = createSprite(page.picture, "", {picture.width / 2, picture.height / 2});
     page.lock->setColor({0, 0, 0});
-    const Size lock = page.lock->contentSize();
-    page.mark = createSprite(page.lock, "WatchVideo.png", {lock.width / 2, lock.height / 2});
-    page.star = createSprite(page.picture, "LevelStar.png",
-                             {kStarAt.x * picture.width, kStarAt.y * picture.height});
-    page.star->setVisible(hasLevelStar(SubNo, level));
+    page.mark = createSprite(page.lock, "", {});
+    page.star =
+        createSprite(page.picture, "", {kStarAt.x * picture.width, kStarAt.y * picture.height});
+    showStar(page, level);
     return page;
 }
 
 void LevelScreen::showLock(const Page& page, bool on) {
+    if (on && !page.lock->texture()) {
+        page.lock->setTexture(page.lockImage);
+        const Size lock = page.lock->contentSize();
+        page.mark->setTexture("WatchVideo.png");
+        page.mark->setPosition({lock.width / 2, lock.height / 2});
+    }
     page.lock->setOpacity(on ? kDimmed : kHidden);
     page.mark->setOpacity(on ? kOpaque : kHidden);
+}
+
+void LevelScreen::showStar(const Page& page, int level) {
+    const bool on = hasLevelStar(SubNo, level);
+    if (on && !page.star->texture()) page.star->setTexture("LevelStar.png");
+    page.star->setVisible(on);
 }
 
 void LevelScreen::LockManage2() {
@@ -170,7 +189,7 @@ bool LevelScreen::isFlipping() const {
 
 void LevelScreen::showPicture(const Page& page, int level) {
     page.picture->setTexture(pictureName(level));
-    page.star->setVisible(hasLevelStar(SubNo, level));
+    showStar(page, level);
 }
 
 void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {
@@ -212,12 +231,10 @@ void LevelScreen::SelectItem(Button* sender, TouchPhase phase) {
 void LevelScreen::nextPages(Button* arrow) {
     buttonSound();
     restartPulse(arrow, kNextTapped);
-    rightFlip->setOpacity(kOpaque);
-    rightFlip->runAction(Sequence::create(flip("LevelBookR"), CallFunc::create([this] {
-                                              showPicture(leftPage, leftLevel);
-                                              LockManage2();
-                                          }),
-                                          FadeOut::create(kFlipFade)));
+    turnLeaf(rightFlip, "LevelBookR", [this] {
+        showPicture(leftPage, leftLevel);
+        LockManage2();
+    });
     leftLevel += 2;
     buttons[kPrevious]->setOpacity(kOpaque);
     if (leftLevel == kLastLeftLevel) buttons[kNext]->setOpacity(kHidden);
@@ -228,12 +245,10 @@ void LevelScreen::nextPages(Button* arrow) {
 void LevelScreen::previousPages(Button* arrow) {
     buttonSound();
     restartPulse(arrow, kPreviousTapped);
-    leftFlip->setOpacity(kOpaque);
-    leftFlip->runAction(Sequence::create(flip("LevelBookL"), CallFunc::create([this] {
-                                             showPicture(rightPage, leftLevel + 1);
-                                             showLock(rightPage, false);
-                                         }),
-                                         FadeOut::create(kFlipFade)));
+    turnLeaf(leftFlip, "LevelBookL", [this] {
+        showPicture(rightPage, leftLevel + 1);
+        showLock(rightPage, false);
+    });
     leftLevel -= 2;
     if (leftLevel == 1) buttons[kPrevious]->setOpacity(kHidden);
     buttons[kNext]->setOpacity(kOpaque);

@@ -27,6 +27,7 @@ private:
         engine::Sprite* star = nullptr;
         engine::Sprite* lock = nullptr;
         engine::Sprite* mark = nullptr;
+        const char* lockImage = "";
     };
 
     static const SpriteRow<LevelScreen> kUnderPages[];
@@ -39,6 +40,7 @@ private:
     // The left page's lock shows while its level is locked.
     void LockManage2();
     void showLock(const Page& page, bool on);
+    void showStar(const Page& page, int level);
     void showPicture(const Page& page, int level);
     bool touchDown(engine::Vec2 p) override;
     void openPage(const Page& page, int level);

@@ -28,9 +28,6 @@ constexpr int kDesigns = 1;  // the list's one category (its isMyLock index)
 constexpr float kNextPulse = 0.2f;
 constexpr float kNextPulseScale = 0.9f;
 
-// The preview shows this design (invisibly) until the first choice.
-constexpr int kHandFirstPreview = 9, kFootFirstPreview = 10;
-
 // Where the two sparkles of a chosen design burst.
 constexpr Vec2 kHandSparkles[] = {{374, 388}, {698, 389}};
 constexpr Vec2 kFootSparkles[] = {{406, 492}, {619, 492}};
@@ -57,12 +54,9 @@ bool MehndiSelection::init() {
 void MehndiSelection::addLimb(std::vector<Node*>& still) {
     const MehndiLimb& limb = mehndiLimb();
     Sprite* body = createSprite(this, limb.body, limb.bodyAt);
-    preview =
-        createSprite(this, limb.finalDesign(isHandMehndi ? kHandFirstPreview : kFootFirstPreview),
-                     limb.designAt);
-    preview->setOpacity(kHidden);
-    nailDesign = createSprite(this, limb.nailDesign, limb.nailDesignAt);
-    nailDesign->setOpacity(kHidden);
+    // The design and the nails' stain show from the first choice, and are loaded then.
+    preview = createSprite(this, "", limb.designAt);
+    nailDesign = createSprite(this, "", limb.nailDesignAt);
     still.insert(still.end(),
                  {body, preview, nailDesign, createSprite(this, limb.nails, limb.nailsAt)});
 }
@@ -96,8 +90,7 @@ void MehndiSelection::MainItemSelect(Button& thumb, int design) {
     SimpleEffect(&thumb);
     tapSound();
     preview->setTexture(mehndiLimb().finalDesign(design));
-    preview->setOpacity(kOpaque);
-    nailDesign->setOpacity(kOpaque);
+    if (!nailDesign->texture()) nailDesign->setTexture(mehndiLimb().nailDesign);
     const Vec2* sparkles = isHandMehndi ? kHandSparkles : kFootSparkles;
     sparkle(this, {sparkles[0], sparkles[1]});
 }

@@ -221,10 +221,17 @@ std::optional<Image> SdlImageCodec::decode(std::span<const std::uint8_t> bytes) 
     if (!header || (header->format == Format::Png && !chunksFit(bytes))) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    const SurfacePtr loaded(loadAs(header->format, rw));
+    SurfacePtr loaded(loadAs(header->format, rw));
     SDL_RWclose(rw);
     if (!loaded) return std::nullopt;
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Converted only when it is not RGBA already, and the loaded surface let go before the
+    // copy is made: at most two copies of a picture at once.
+    const bool isRgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32 &&
+                        SDL_HasColorKey(loaded.get()) == SDL_FALSE;
+    const SurfacePtr rgba(isRgba
+                              ? loaded.release()
+                              : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    loaded.reset();
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
     Image image{rgba->w, rgba->h, {}};
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;

@@ -74,7 +74,8 @@ public:
     void setDeviceHandle(std::uint32_t handle) { handle_ = handle; }
     // True while pixels wait for upload (a blank texture waits for its first allocation).
     bool needsUpload() const { return needsUpload_; }
-    // The pixels awaiting upload: empty for a blank texture, dropped once uploaded.
+    // The pixels awaiting upload: empty for a blank texture, the one texel of an image of one
+    // colour, dropped once uploaded.
     Image& pendingPixels() { return pixels_; }
     // Called by the renderer once the device has the pixels; frees the CPU copy.
     void markUploaded();

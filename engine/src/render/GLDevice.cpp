@@ -59,7 +59,6 @@ void Device::close() {
     }
     textures_.clear();
     framebuffers_.clear();
-    scratch_ = {};
     open_ = false;
 }
 
@@ -107,21 +106,20 @@ GLuint Device::prepare(Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
     } else if (texture.isOpaque()) {
-        // No alpha to keep: three quarters of the memory.
-        scratch_.clear();
-        for (std::size_t i = 0; i + 3 < stored; i += 4) {
-            scratch_.insert(scratch_.end(), pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i),
-                            pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        // No alpha to keep: three quarters of the memory. The texels are packed in place, as
+        // the pixels are dropped once uploaded: no copy of a picture is made.
+        std::uint8_t* texels = pixels.rgba.data();
+        for (std::size_t from = 0, to = 0; from + 3 < stored; from += 4, to += 3) {
+            texels[to] = texels[from];
+            texels[to + 1] = texels[from + 1];
+            texels[to + 2] = texels[from + 2];
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of 3 × width bytes
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                     scratch_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
     } else {
-        scratch_.assign(pixels.rgba.begin(),
-                        pixels.rgba.begin() + static_cast<std::ptrdiff_t>(stored));
-        pixels::premultiply(scratch_);
+        pixels::premultiply({pixels.rgba.data(), stored});
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     scratch_.data());
+                     pixels.rgba.data());
     }
     texture.markUploaded();
     // A blank texture is a render target's surface: give it its framebuffer, transparent.

@@ -42,7 +42,6 @@ private:
     GLint maxSize_ = 0;
     std::unordered_map<GLuint, Texture*> textures_;
     std::unordered_map<GLuint, GLuint> framebuffers_;  // texture -> its framebuffer
-    std::vector<std::uint8_t> scratch_;
 };
 
 // Clears the bound framebuffer's colour with scissoring off, restoring the scissor state.

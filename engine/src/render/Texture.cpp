@@ -54,6 +54,13 @@ void Texture::take(Image image) {
     pixels_ = std::move(image);
     opaque_ = allOpaque(pixels_);
     oneColour_ = oneColour(pixels_);
+    if (oneColour_) {
+        // The device keeps one texel of it: so does the copy awaiting upload.
+        pixels_.width = pixels_.height = 1;
+        pixels_.canvas = {};
+        pixels_.rgba.resize(4);
+        pixels_.rgba.shrink_to_fit();
+    }
 }
 
 Texture::~Texture() {

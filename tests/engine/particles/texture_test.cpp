@@ -54,7 +54,7 @@ TEST_F(TextureTest, EmbeddedImageDecodesFromEveryWrapping) {
                 .erase("textureFileName")
                 .string("textureImageData", embedded(embeddedImage(), c.wrapping, c.lineLength)));
         ASSERT_TRUE(isEmbedded(system->texture()));
-        EXPECT_EQ(system->texture()->pendingPixels().at(1, 2), kTeal);
+        EXPECT_EQ(system->texture()->pendingPixels().at(0, 0), kTeal) << "one colour: one texel";
         EXPECT_TRUE(warnings.lines.empty()) << warnings.joined();
     }
 }

@@ -11,6 +11,7 @@
 #include <engine/ParticleSystem.h>
 #include <engine/ScrollView.h>
 #include <engine/Sprite.h>
+#include <engine/TextureCache.h>
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,12 @@ TEST(MandapDecoration, FreshLaunchShowsTheFirstTwoLayersAndTheBar) {
     EXPECT_EQ(layer(*game, 2)->fileName(), "Mandap21.png");
     EXPECT_EQ(layer(*game, 1)->opacity(), 255);
     EXPECT_EQ(layer(*game, 2)->opacity(), 255);
-    EXPECT_EQ(layer(*game, 3)->opacity(), 0);
-    EXPECT_EQ(layer(*game, 4)->opacity(), 0);
-    for (const char* part : {"VVhavan1.png", "WVfire1.png", "VVhavan2.png"}) {
-        EXPECT_EQ(havan(*game, part)->opacity(), 0) << part;
+    // The garlands, the stands and the havan show from their first item, and are loaded then.
+    EXPECT_EQ(layer(*game, 3), nullptr);
+    EXPECT_EQ(layer(*game, 4), nullptr);
+    for (const char* part :
+         {"Mandap31.png", "Mandap41.png", "VVhavan1.png", "WVfire1.png", "VVhavan2.png"}) {
+        EXPECT_EQ(engine::TextureCache::instance().find(part), nullptr) << part;
     }
     const auto panels = game->findAll([](Node& n) {
         auto* s = dynamic_cast<Sprite*>(&n);
@@ -105,7 +108,7 @@ TEST(MandapDecoration, ChoicesGoOnTheirLayerAndTheFirstPillarsLightTheHavan) {
     EXPECT_EQ(SetItem[23], 10);
     EXPECT_EQ(layer(*game, 3)->fileName(), "Mandap310.png");
     EXPECT_EQ(layer(*game, 3)->opacity(), 255);
-    EXPECT_EQ(havan(*game, "VVhavan1.png")->opacity(), 0);
+    EXPECT_EQ(havan(*game, "VVhavan1.png"), nullptr);
 
     decorate(*game, 22, 8);
     EXPECT_EQ(SetItem[22], 8);
@@ -125,7 +128,7 @@ TEST(MandapDecoration, TheChosenItemAgainOnlyPulsesAndDoesNotCount) {
     tapNode(*game, thumbnail(*game, 8));
     game->wait(kPulse);
     EXPECT_EQ(game->audio.effectsPlayed(), std::vector<std::string>{"tap button.mp3"});
-    EXPECT_EQ(layer(*game, 4)->opacity(), 0);
+    EXPECT_EQ(layer(*game, 4), nullptr) << "still empty";
     EXPECT_TRUE(sparklesAt(*game).empty());
 
     closeList(*game);
@@ -181,7 +184,7 @@ TEST(MandapDecoration, CompletesOnceASecondAfterTheFourthCategoryAndAgainOnANewV
 
     NextScene(7);
     game->wait(kHop);
-    EXPECT_EQ(layer(*game, 4)->fileName(), "Mandap48.png") << "drawn from SetItem";
+    EXPECT_EQ(layer(*game, 4), nullptr) << "empty again until an item is chosen";
     decorate(*game, 21, 8);
     decorate(*game, 22, 8);
     decorate(*game, 23, 8);

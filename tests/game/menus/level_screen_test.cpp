@@ -17,6 +17,7 @@
 #include <engine/Services.h>
 #include <engine/Settings.h>
 #include <engine/Sprite.h>
+#include <engine/TextureCache.h>
 
 #include <algorithm>
 #include <fstream>
@@ -256,7 +257,25 @@ TEST_F(LevelScreenTest, LockCoversOnlyLockableLeftPagesWhoseKeyIsTrue) {
         EXPECT_EQ(markOf(kLeftPage)->opacity(), c.locked ? 255 : 0);
         EXPECT_EQ(lockOf(kLeftPage)->color(), (Color3B{0, 0, 0}));
         EXPECT_EQ(lockOf(kRightPage)->opacity(), 0) << "the right page never locks";
+        if (c.locked) {
+            EXPECT_EQ(lockOf(kLeftPage)->fileName(), "LevelWhite1.png");
+            const Size lock = lockOf(kLeftPage)->contentSize();
+            EXPECT_EQ(markOf(kLeftPage)->position(), (Vec2{lock.width / 2, lock.height / 2}));
+        }
     }
+}
+
+TEST_F(LevelScreenTest, LeavesLocksAndStarsAreLoadedWhenTheyFirstShow) {
+    openBook(1);
+    for (const char* hidden : {"LevelBookL2.png", "LevelBookR2.png", "LevelWhite.png",
+                               "LevelWhite1.png", "WatchVideo.png", "LevelStar.png"}) {
+        EXPECT_EQ(TextureCache::instance().find(hidden), nullptr) << hidden;
+    }
+    tapButton("LevelNext.png");
+    EXPECT_EQ(pageAt(kRightFlip)->fileName(), "LevelBookR2.png") << "the leaf's first frame";
+    EXPECT_EQ(pageAt(kRightFlip)->opacity(), 255);
+    game->wait(kFlip);
+    EXPECT_EQ(pageAt(kRightFlip)->opacity(), 0);
 }
 
 TEST_F(LevelScreenTest, LockedPageOpensTheNoticeInsteadOfTheLevel) {

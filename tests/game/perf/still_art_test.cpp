@@ -14,7 +14,10 @@
 #include "menus/LevelScreen.h"
 #include "menus/WeddingComplete.h"
 #include "rituals/HaldiMaker.h"
+#include "rituals/HaldiView.h"
 #include "rituals/MehndiSelection.h"
+#include "rituals/MehndiView.h"
+#include "rituals/Ornament.h"
 
 #include <engine/Director.h>
 #include <engine/FlatStack.h>
@@ -36,9 +39,15 @@ using engine::Size;
 struct StillScene {
     const char* name;
     engine::Scene* (*create)();
+    bool hand = false;  // the mehndi scenes: hands, not feet (their design is the third)
 };
 constexpr StillScene kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene},
+    {"HaldiView", &HaldiView::createScene},
+    {"MehndiViewFeet", &MehndiView::createScene},
+    {"MehndiViewHands", &MehndiView::createScene, true},
+    {"OrnamentFeet", &Ornament::createScene},
+    {"OrnamentHands", &Ornament::createScene, true},
     {"MehndiSelection", &MehndiSelection::createScene},
     {"MakeUp", &MakeUp::createScene},
     {"GirlDressup", &GirlDressup::createScene},
@@ -78,6 +87,8 @@ TEST_P(StillArt, LooksAsItsLayersForLessFill) {
         computeScreenMetrics(surface.width, surface.height);
         seedSetItem();
         SubNo = 1;
+        isHandMehndi = GetParam().hand;
+        SelectedMehndi = 3;
         isSplashScreen = false;
         game.run(GetParam().create());
         game.wait(1);

@@ -7,6 +7,7 @@
 #include "rituals/MehndiSelection.h"
 
 #include <engine/Sprite.h>
+#include <engine/TextureCache.h>
 #include <game/GameHarness.h>
 
 #include <gtest/gtest.h>
@@ -70,7 +71,9 @@ TEST_P(MehndiSelectionTest, ChosenDesignShowsOnTheLimbAndTheNextButtonLeadsToThe
     game.tap(nextButton()->position());
     game.step();
     EXPECT_EQ(game.sceneName(), "MehndiSelection") << "hidden, it takes no tap";
-    EXPECT_EQ(preview()->opacity(), 0);
+    // The design and the nails' stain are loaded at the first choice.
+    EXPECT_EQ(preview(), nullptr);
+    EXPECT_EQ(engine::TextureCache::instance().find(limb.nailDesign), nullptr);
 
     tapItem(game, limb.thumbs, 10);
     EXPECT_EQ(SelectedMehndi, 10);
@@ -101,7 +104,7 @@ TEST_P(MehndiSelectionTest, LockedDesignAsksForAVideoAndChangesNothing) {
     EXPECT_EQ(timesPlayed(game, "Other button.mp3"), 1);
     EXPECT_EQ(game.services->messageBoxes().size(), 1u) << "no video is ready";
     EXPECT_EQ(SelectedMehndi, 0);
-    EXPECT_EQ(preview()->opacity(), 0);
+    EXPECT_EQ(preview(), nullptr);
     EXPECT_EQ(nextButton()->scale(), 0);
     EXPECT_EQ(levelButton()->scale(), 1);
 }
