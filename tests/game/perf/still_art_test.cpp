@@ -36,10 +36,17 @@ using engine::Director;
 using engine::Image;
 using engine::Size;
 
+// The baraat's picture changes when the bride's mother comes (she stands under the groom).
+void bringTheAarti(game_test::GameHarness& game) {
+    game.tapSprite("BaratTool6.png");
+    game.wait(4);
+}
+
 struct StillScene {
     const char* name;
     engine::Scene* (*create)();
     bool hand = false;  // the mehndi scenes: hands, not feet (their design is the third)
+    void (*play)(game_test::GameHarness&) = nullptr;  // before the frame is drawn twice
 };
 constexpr StillScene kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene},
@@ -54,6 +61,7 @@ constexpr StillScene kScenes[] = {
     {"BoyDressup", &BoyDressup::createScene},
     {"MandapDecoration", &MandapDecoration::createScene},
     {"BaratView", &BaratView::createScene},
+    {"BaratViewWithTheBridesMother", &BaratView::createScene, false, &bringTheAarti},
     {"Vivah", &Vivah::createScene},
     {"Reception", &Reception::createScene},
     {"PhotoShoot", &PhotoShoot::createScene},
@@ -92,6 +100,7 @@ TEST_P(StillArt, LooksAsItsLayersForLessFill) {
         isSplashScreen = false;
         game.run(GetParam().create());
         game.wait(1);
+        if (GetParam().play) GetParam().play(game);
         auto* flat = game.findType<engine::FlatStack>();
         ASSERT_NE(flat, nullptr);
         ASSERT_TRUE(flat->isShowing());
