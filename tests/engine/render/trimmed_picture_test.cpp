@@ -102,21 +102,16 @@ std::vector<std::uint8_t> pngWith(const Image& image, const std::vector<Chunk>& 
     auto png = *ImageCodec::instance()->encodePng(image);
     auto at = png.begin() + 33;  // after the 8 + 25 header bytes
     for (const Chunk& c : chunks) {
-        const auto length = static_cast<std::uint32_t>(c.values.size() * 4);
         std::vector<std::uint8_t> chunk;
-        for (const std::uint32_t v : {length}) {
+        auto put = [&chunk](std::uint32_t v) {
             for (int shift = 24; shift >= 0; shift -= 8)
                 chunk.push_back(static_cast<std::uint8_t>(v >> shift));
-        }
-        chunk.insert(chunk.end(), c.type, c.type + 4);
-        for (const std::uint32_t v : c.values) {
-            for (int shift = 24; shift >= 0; shift -= 8)
-                chunk.push_back(static_cast<std::uint8_t>(v >> shift));
-        }
-        const auto crc = static_cast<std::uint32_t>(
-            crc32(0, chunk.data() + 4, static_cast<unsigned>(chunk.size() - 4)));
-        for (int shift = 24; shift >= 0; shift -= 8)
-            chunk.push_back(static_cast<std::uint8_t>(crc >> shift));
+        };
+        put(static_cast<std::uint32_t>(c.values.size() * 4));
+        for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(c.type[i]));
+        for (const std::uint32_t v : c.values) put(v);
+        put(static_cast<std::uint32_t>(
+            crc32(0, chunk.data() + 4, static_cast<unsigned>(chunk.size() - 4))));
         at = png.insert(at, chunk.begin(), chunk.end()) + static_cast<std::ptrdiff_t>(chunk.size());
     }
     return png;
