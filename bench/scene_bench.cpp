@@ -143,6 +143,7 @@ public:
         note(texture, blend, globalZ);
         inner_.drawTriangles(texture, vertices, indices, blend, globalZ);
     }
+    void hideQueued(float globalZ) override { inner_.hideQueued(globalZ); }
     void pushClip(const Rect& rect) override {
         clips_.push_back(++lastClip_);
         inner_.pushClip(rect);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "PictureParts.h"
 #include "PictureQuality.h"
 #include "PngFile.h"
 
@@ -256,18 +257,27 @@ bool writePngPicture(const Bytes& whole, Size wholeSize, const std::string& path
         }
     }
     const Bytes& rgba = canvas.width > 0 ? cropped : whole;
+    // The parts of the pixels as stored (a palette may move an alpha).
+    const auto partsOf = [&](const Bytes& stored) {
+        return trim == Trim::Yes ? sparseParts(stored, size.width, size.height)
+                                 : std::vector<PngPixels::Part>{};
+    };
     if (const std::optional<Paletted> p =
             loss == Loss::Invisible ? quantise(rgba, size) : std::nullopt) {
+        const std::vector<PngPixels::Part> parts = partsOf(expand(*p));
         return writePngFile(path,
                             {size.width, size.height, PngPixels::Kind::Palette, p->indices,
-                             p->colours, p->alphas, 9, canvas},
+                             p->colours, p->alphas, 9, canvas, parts},
                             error);
     }
     bool opaque = true;
     for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
-    if (!opaque)
+    if (!opaque) {
+        const std::vector<PngPixels::Part> parts = partsOf(rgba);
         return writePngFile(
-            path, {size.width, size.height, PngPixels::Kind::Rgba, rgba, {}, {}, 6, canvas}, error);
+            path, {size.width, size.height, PngPixels::Kind::Rgba, rgba, {}, {}, 6, canvas, parts},
+            error);
+    }
     Bytes rgb(size.pixels() * 3);
     for (size_t i = 0, o = 0; i + 3 < rgba.size(); i += 4, o += 3)
         std::memcpy(&rgb[o], &rgba[i], 3);

@@ -65,21 +65,38 @@ bool writePngFile(const std::string& path, const PngPixels& p, std::string& erro
     png_set_IHDR(png, info, static_cast<png_uint_32>(p.width), static_cast<png_uint_32>(p.height),
                  8, colourType(p.kind), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_unknown_chunk canvas{};
-    png_byte data[16];
+    // Both chunks place these very pixels: unsafe to copy, so libpng writes them only when told.
+    png_unknown_chunk chunks[2]{};
+    int count = 0;
+    png_byte canvasData[16];
+    std::vector<png_byte> partsData;
+    const auto add = [&](const char(&name)[5], png_byte* data, std::size_t size) {
+        png_unknown_chunk& chunk = chunks[count++];
+        std::memcpy(chunk.name, name, 5);
+        chunk.data = data;
+        chunk.size = size;
+        chunk.location = PNG_HAVE_IHDR;
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS,
+                                    reinterpret_cast<png_const_bytep>(name), 1);
+    };
     if (p.canvas.width > 0) {
-        static constexpr png_byte kName[5] = "caNV";
-        std::memcpy(canvas.name, kName, 5);
         const int values[4] = {p.canvas.width, p.canvas.height, p.canvas.x, p.canvas.y};
         for (size_t i = 0; i < 4; ++i)
-            png_save_uint_32(data + 4 * i, static_cast<png_uint_32>(values[i]));
-        canvas.data = data;
-        canvas.size = sizeof data;
-        canvas.location = PNG_HAVE_IHDR;
-        // Unsafe to copy (it places these very pixels), so libpng writes it only when told to.
-        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, kName, 1);
-        png_set_unknown_chunks(png, info, &canvas, 1);
+            png_save_uint_32(canvasData + 4 * i, static_cast<png_uint_32>(values[i]));
+        add("caNV", canvasData, sizeof canvasData);
     }
+    if (!p.parts.empty()) {
+        partsData.resize(p.parts.size() * 16);
+        png_bytep at = partsData.data();
+        for (const PngPixels::Part& part : p.parts) {
+            for (const int v : {part.x, part.y, part.width, part.height}) {
+                png_save_uint_32(at, static_cast<png_uint_32>(v));
+                at += 4;
+            }
+        }
+        add("paRT", partsData.data(), partsData.size());
+    }
+    if (count > 0) png_set_unknown_chunks(png, info, chunks, count);
     if (p.kind == PngPixels::Kind::Palette) {
         png_set_PLTE(png, info, p.palette.data(), static_cast<int>(p.palette.size()));
         if (!p.alphas.empty())

@@ -26,6 +26,15 @@ struct PngPixels {
         int x = 0;
         int y = 0;
     } canvas = {};
+    // A sparse picture's parts (in these pixels), stored in a private "paRT" chunk: the game
+    // draws only them. Every pixel outside them, and its neighbours, must be transparent.
+    struct Part {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::span<const Part> parts = {};
 };
 
 bool writePngFile(const std::string& path, const PngPixels& pixels, std::string& error);

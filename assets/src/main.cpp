@@ -55,8 +55,10 @@ bool copyFile(const std::string& from, const std::string& to, std::string& error
 }
 
 // Pictures matched texel for texel against another: the haldi bride with the paste shows only
-// where the plain bride over her is erased, so the plain one's alpha must cover hers exactly.
-constexpr std::string_view kLossless[] = {"HaldiGirl.png", "HaldiGirlHaldi.png"};
+// where the plain bride over her is erased, so the plain one's alpha must cover hers exactly; the
+// home screen's band must stay opaque throughout its valance, where the still picture under it
+// is left out (a palette would leave a few texels a shade short of opaque).
+constexpr std::string_view kLossless[] = {"HaldiGirl.png", "HaldiGirlHaldi.png", "HomeFrame.png"};
 
 std::vector<Job> buildJobs(const std::string& fontPath, const std::string& licencePath,
                            const std::string& reference, const sounds::Context& soundContext) {

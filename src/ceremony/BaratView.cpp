@@ -17,6 +17,7 @@
 #include <engine/Animation.h>
 #include <engine/AudioEngine.h>
 #include <engine/Director.h>
+#include <engine/FlatStack.h>
 #include <engine/Layer.h>
 #include <engine/ParticleSystem.h>
 #include <engine/Random.h>
@@ -59,8 +60,9 @@ constexpr float kProcessionScale = 0.75f;
 constexpr Vec2 kShadowAt{399.48f, 189.65f};
 constexpr Vec2 kWelcomeAt{384, 66};
 // Evenly spaced faces; the groom, in the middle of his procession, stands in front of his
-// neighbours (z 1), so that no guest covers his face. The eyelids blink over everyone (z 2), so
-// the guests behind the groom are a still picture under him.
+// neighbours (z 1), so that no guest covers his face. The eyelids blink over everyone: they
+// stand in the scene, over the procession, the ribbon and the right panel (clear of both), so
+// that those are one still picture under them.
 struct Guest {
     Vec2 body;
     Vec2 eyes;
@@ -76,7 +78,6 @@ constexpr Guest kGuests[] = {
     {{369.4f, 548.76f},  {357.02f, 881.59f}},
 };
 // clang-format on
-constexpr int kEyesZ = 2;
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
 // Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
@@ -114,10 +115,14 @@ void widen(Sprite* ribbon) {
 }  // namespace
 
 // clang-format off
-const SpriteRow<BaratView> BaratView::kTools[] = {
+// The right panel is drawn once with the procession; the left one is drawn over the drummer,
+// whose cymbal reaches over its edge at 4:3.
+const SpriteRow<BaratView> BaratView::kStillPanel[] = {
     // member                    image               position     z  opacity    pin
-    {nullptr,                    "HaldiPanel.png",   {75, 300},   0, kOpaque,   Pin::Left},
     {&BaratView::rightPanel,     "HaldiPanel.png",   {949, 300},  0, kOpaque,   Pin::Right},
+};
+const SpriteRow<BaratView> BaratView::kTools[] = {
+    {nullptr,                    "HaldiPanel.png",   {75, 300},   0, kOpaque,   Pin::Left},
     {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kPickable, Pin::Left},
     {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kPickable, Pin::Right},
     {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kPickable, Pin::Right},
@@ -157,10 +162,13 @@ bool BaratView::init() {
 
     background = addBackdrop(this, "MandapBG" + std::to_string(SubNo) + ".jpg");
     addProcession();
-    startBlinking();
-
     ribbon = createSprite(this, "BaratRibbon1.png", kDesignCentre);
     widen(ribbon);
+    addRows<BaratView>(this, this, kStillPanel);
+    rightPanel->setFlippedX(true);
+    drawStill();
+    addEyes();
+    startBlinking();
     addDrummers();
     addTools();
     addParticles();
@@ -187,15 +195,34 @@ void BaratView::addProcession() {
     procession->setScale(kProcessionScale);
     addChild(procession);
 
-    std::vector<Node*> still{background, createSprite(procession, "BaratShadow.png", kShadowAt)};
+    behindGroom = {background, createSprite(procession, "BaratShadow.png", kShadowAt)};
     for (std::size_t i = 0; i < std::size(kGuests); ++i) {
-        const std::string n = std::to_string(i + 1);
         const Guest& g = kGuests[i];
-        guests[i] = createSprite(procession, "BaratChar" + n + ".png", g.body, g.z);
-        eyes[i] = createSprite(procession, "BaratCharEye" + n + ".png", g.eyes, kEyesZ);
-        if (g.z == 0) still.push_back(guests[i]);
+        const std::string image = "BaratChar" + std::to_string(i + 1) + ".png";
+        guests[i] = createSprite(procession, image, g.body, g.z);
+        if (g.z == 0) behindGroom.push_back(guests[i]);
     }
-    drawOnce(still);
+}
+
+// Until the bride's mother comes (under the groom), the procession, the ribbon and the right
+// panel are drawn once.
+void BaratView::drawStill() {
+    std::vector<Node*> all = behindGroom;
+    for (std::size_t i = 0; i < std::size(kGuests); ++i) {
+        if (kGuests[i].z != 0) all.push_back(guests[i]);
+    }
+    all.insert(all.end(), {ribbon, rightPanel});
+    still = drawOnce(all);
+}
+
+// Each guest's eyelids, where they lie on the guest, in the scene.
+void BaratView::addEyes() {
+    const AffineTransform toScene = procession->nodeToParentTransform();
+    for (std::size_t i = 0; i < std::size(kGuests); ++i) {
+        eyes[i] = createSprite(this, "BaratCharEye" + std::to_string(i + 1) + ".png",
+                               toScene.apply(kGuests[i].eyes));
+        eyes[i]->setScale(kProcessionScale);
+    }
 }
 
 void BaratView::startBlinking() {
@@ -211,7 +238,6 @@ void BaratView::startBlinking() {
 
 void BaratView::addTools() {
     addRows<BaratView>(this, this, kTools);
-    rightPanel->setFlippedX(true);
     addRows<BaratView>(this, this, kProps);
     aartiGlow->setVisible(false);
     const float width = Director::instance().visibleSize().width;
@@ -298,7 +324,10 @@ void BaratView::throwPetals(Vec2) {
 void BaratView::bringAarti(Vec2) {
     spend(aarti);
     // She is loaded only now (her atlas is the scene's largest picture), unseen until she takes
-    // the thali.
+    // the thali. She stands under the groom: from now on only the guests behind him are drawn
+    // once.
+    if (still) still->removeFromParent();
+    still = drawOnce(behindGroom);
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
     welcome->setOpacity(kHidden);

@@ -9,9 +9,12 @@
 #include "core/Layout.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
+class FlatStack;
 class Layer;
+class Node;
 class ParticleSystem;
 class Skeleton;
 class Sprite;
@@ -29,6 +32,7 @@ public:
     void ToolDone();
 
 private:
+    static const SpriteRow<BaratView> kStillPanel[];
     static const SpriteRow<BaratView> kTools[];
     static const SpriteRow<BaratView> kProps[];
 
@@ -41,6 +45,8 @@ private:
 
     void addDrummers();
     void addProcession();
+    void drawStill();
+    void addEyes();
     void addTools();
     void addParticles();
     void addRibbonHint();
@@ -70,6 +76,8 @@ private:
 
     CommonClass* hud = nullptr;
     engine::Sprite* background = nullptr;
+    std::vector<engine::Node*> behindGroom;  // the background, the shadow, the guests behind him
+    engine::FlatStack* still = nullptr;      // what is drawn once
     std::array<engine::Sprite*, 5> guests{};
     std::array<engine::Sprite*, 5> eyes{};
     engine::Layer* procession = nullptr;

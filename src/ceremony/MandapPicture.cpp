@@ -35,10 +35,10 @@ MandapLayers addMandapLayers(Node* parent, std::initializer_list<int> empty) {
     return layers;
 }
 
-void drawMandapOnce(Sprite* background, const MandapLayers& layers) {
+FlatStack* drawMandapOnce(Sprite* background, const MandapLayers& layers) {
     std::vector<Node*> still{background};
     still.insert(still.end(), layers.begin(), layers.end());
-    drawOnce(still);
+    return drawOnce(still);
 }
 
 Havan addHavan(Node* parent, bool lit) {

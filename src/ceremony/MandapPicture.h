@@ -5,6 +5,8 @@
 
 #include <engine/Geometry.h>
 
+#include <engine/FlatStack.h>
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -25,8 +27,9 @@ std::string mandapImage(int layer, int item);
 // (layer 1) spans the screen. The layers of the categories in `empty` are made without a picture
 // (nothing loaded): the scene gives them one when the child chooses an item.
 MandapLayers addMandapLayers(engine::Node* parent, std::initializer_list<int> empty = {});
-// The scene's backdrop and the layers over it drawn once (they change only by a choice).
-void drawMandapOnce(engine::Sprite* background, const MandapLayers& layers);
+// The scene's backdrop and the layers over it drawn once (they change only by a choice); the
+// stack, or null.
+engine::FlatStack* drawMandapOnce(engine::Sprite* background, const MandapLayers& layers);
 
 struct Havan {
     engine::Sprite* back = nullptr;

@@ -11,6 +11,7 @@
 #include "core/IdleHint.h"
 #include "core/SkeletonCycle.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "core/ToolInHand.h"
 
 #include <engine/Actions.h>
@@ -44,6 +45,9 @@ constexpr float kRightOut = 1500, kPanelOut = -1000;
 constexpr float kSlide = 0.5f, kPanelSlide = 0.3f, kPlayViewAfter = 1;
 
 constexpr Vec2 kCarpetAt{485, 129};
+// The part of the side panel opaque throughout, in its texels: the room under it is left out of
+// the still picture.
+constexpr Rect kPanelSolid{{5, 25}, {138, 489}};
 constexpr Vec2 kCoupleAt{486, 135};
 constexpr Vec2 kChoiceLabelAt{494, 576};
 constexpr Vec2 kScoreAt[] = {{345, 380}, {655, 380}};  // the groom's, the bride's
@@ -200,8 +204,9 @@ bool RingFind::init() {
     groomLabel = addLabel(resultPopup, "0", kScoreAt[0]);
     brideLabel = addLabel(resultPopup, "0", kScoreAt[1]);
 
-    addRoom();
+    FlatStack* still = addRoom();
     addRows<RingFind>(this, this, kPreparation);
+    if (still) still->leaveGapUnder(panel, kPanelSolid);
     RepeatEffect(tool1);
     IdleHint::attach(hud, [this] { return nextStep(); });
 
@@ -226,14 +231,15 @@ Label* RingFind::addLabel(Node* parent, const char* text, Vec2 at) {
     return label;
 }
 
-void RingFind::addRoom() {
-    addBackdrop(this, "RFbg" + std::to_string(SubNo) + ".jpg");
-    createSprite(this, "RFcarpet.png", kCarpetAt);
+FlatStack* RingFind::addRoom() {
+    Sprite* backdrop = addBackdrop(this, "RFbg" + std::to_string(SubNo) + ".jpg");
+    FlatStack* still = drawOnce({backdrop, createSprite(this, "RFcarpet.png", kCarpetAt)});
 
     // The couple behind the bowl repeat their round every two lengths of its first animation.
     couple = addSkeleton(this, "RingSearch", kCoupleAt);
     dressCouple(couple, chosenCouple());
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
+    return still;
 }
 
 void RingFind::onExit() {

@@ -11,6 +11,7 @@
 #include "core/Layout.h"
 
 #include <engine/AudioEngine.h>
+#include <engine/FlatStack.h>
 
 #include <array>
 #include <span>
@@ -68,7 +69,8 @@ private:
 
     engine::Layer* addOverlay(std::span<const SpriteRow<RingFind>> rows);
     engine::Label* addLabel(engine::Node* parent, const char* text, engine::Vec2 at);
-    void addRoom();
+    // The room and the couple; the room's still bottom drawn once (its stack, or null).
+    engine::FlatStack* addRoom();
     // The loop of a pour ends with the scene, however it is left.
     void onExit() override;
 

@@ -38,6 +38,10 @@ constexpr int kGroomGarland = 1, kBrideGarland = 2, kKnot = 3, kFera = 4, kManga
 constexpr int kSecondPanel[] = {kKnot, kFera, kMangal, kSindur};
 
 constexpr Vec2 kPanelStart{80 - 500, 337};  // x − iDiffX
+// The part of each wedding's tool panel opaque throughout, in its texels: the mandap under it is
+// left out of the still picture.
+constexpr Rect kPanelSolid[] = {
+    {{6, 25}, {148, 574}}, {{4, 62}, {152, 503}}, {{4, 66}, {152, 498}}, {{4, 66}, {152, 498}}};
 constexpr Vec2 kSlideIn{500, 0}, kSlideOut{-500, 0};
 constexpr float kSlideTime = 0.3f;
 constexpr float kPanelWait = 0.5f;
@@ -143,7 +147,7 @@ bool Vivah::init() {
 // The mandap over the backdrop is drawn once; the drummers play at its sides, over it.
 void Vivah::setMandap() {
     mandap = addMandapLayers(this);
-    drawMandapOnce(background, mandap);
+    stillArt = drawMandapOnce(background, mandap);
     for (std::size_t i = 0; i < std::size(kDrummers); ++i) {
         Skeleton* drummer = addSkeleton(this, kDrummers[i], kDrummerAt[i]);
         playCycle(drummer, kDholCycle, kDholPeriod);
@@ -160,6 +164,9 @@ void Vivah::setMandap() {
 void Vivah::addRites() {
     toolPanel = createSprite(this, "MandapPanel" + std::to_string(SubNo) + ".png",
                              {pinnedX(kPanelStart.x, Pin::Left), kPanelStart.y});
+    if (stillArt && SubNo >= 1 && SubNo <= static_cast<int>(std::size(kPanelSolid))) {
+        stillArt->leaveGapUnder(toolPanel, kPanelSolid[SubNo - 1]);
+    }
     for (int n = 1; n <= kToolCount; ++n) {
         const Vec2 at = rite(n).start;
         tools[static_cast<std::size_t>(n - 1)] =

@@ -70,6 +70,7 @@ private:
     MandapLayers mandap{};
     engine::Skeleton* couple = nullptr;
     engine::Sprite* toolPanel = nullptr;
+    engine::FlatStack* stillArt = nullptr;  // the backdrop and the mandap
     std::array<engine::Sprite*, kToolCount> tools{};
     std::array<engine::Sprite*, kToolCount> copies{};  // null for the tapped tools
     engine::Sprite* knot = nullptr;

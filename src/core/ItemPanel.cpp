@@ -31,6 +31,17 @@ bool isOddItem(int item) {
 }
 }  // namespace
 
+Node* addListHolder(Sprite* panel) {
+    Node* holder = Node::create();
+    holder->setContentSize(panel->contentSize());
+    holder->setAnchorPoint(panel->anchorPoint());
+    holder->setPosition(panel->position());
+    holder->setScale(panel->scaleX(), panel->scaleY());
+    holder->setRotation(panel->rotation());
+    panel->parent()->addChild(holder, panel->localZOrder());
+    return holder;
+}
+
 ItemPanel::ItemPanel(ItemPanelOptions options)
     : options_(std::move(options)),
       category_(options_.categories.empty() ? 0 : options_.categories.front().number),

@@ -97,6 +97,11 @@ struct ItemPanelOptions {
     bool ticks = true;
 };
 
+// A bare node standing where `panel` stands, beside it in its parent: the list's parent for a
+// panel drawn once with the still art under it (the panel's art then has no children, while
+// the list slides and scrolls in the node over it).
+engine::Node* addListHolder(engine::Sprite* panel);
+
 class ItemPanel {
 public:
     // Nothing is built yet: add the category buttons, then addScroll.

@@ -6,10 +6,12 @@
 
 #include <engine/Director.h>
 #include <engine/RenderTarget.h>
+#include <engine/Renderer.h>
 #include <engine/Sprite.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace engine;
 
@@ -17,15 +19,115 @@ namespace {
 constexpr const char* kStampImage = "BurnSprite.png";
 constexpr int kProbeZ = -100;
 
-int pixels(float units) {
-    return static_cast<int>(std::lround(units));
+// Side of the square cells the paint layer is drawn in, in units.
+constexpr int kCell = 16;
+
+// The part of the window where the sprites (children of one layer) draw their texels, out to
+// whole units and at least one unit; the window when there are none.
+Rect paintArea(std::initializer_list<Sprite*> sprites, Size window) {
+    const Vec2 end{std::round(window.width), std::round(window.height)};
+    Vec2 low{0, 0}, high = end;
+    if (sprites.size() != 0) std::swap(low, high);
+    for (const Sprite* sprite : sprites) {
+        const AffineTransform toLayer = sprite->nodeToParentTransform();
+        for (const Vertex& corner : quadPart(sprite->localQuad(), sprite->shownPart()).corners) {
+            const Vec2 p = toLayer.apply(corner.position);
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    }
+    const float x0 = std::clamp(std::floor(low.x), 0.0f, end.x - 1);
+    const float y0 = std::clamp(std::floor(low.y), 0.0f, end.y - 1);
+    const float x1 = std::clamp(std::ceil(high.x), x0 + 1, end.x);
+    const float y1 = std::clamp(std::ceil(high.y), y0 + 1, end.y);
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
 }
 }  // namespace
+
+// The paint layer: a render target drawn only in the cells where its copy can differ from what
+// lies below, and not at all while it holds nothing.
+class Painting::Layer final : public RenderTarget {
+public:
+    static Layer* create(int width, int height) { return autoreleased(new Layer(width, height)); }
+
+    // Draws `nodes` into the empty layer with `toTarget`, reads where they left any texel (or
+    // a texel beside one), and clears it again: from then on only those cells are drawn.
+    void keepCellsOf(std::initializer_list<Sprite*> nodes, const AffineTransform& toTarget);
+    void setHoldsPaint(bool holds) { holdsPaint_ = holds; }
+
+    void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;
+
+private:
+    Layer(int width, int height) : RenderTarget(width, height) {
+        parts_.push_back({{0, 0}, contentSize()});
+    }
+
+    std::vector<Rect> parts_;  // runs of cells along each row, in target units
+    std::vector<Quad> quads_;  // reused each frame
+    bool holdsPaint_ = false;
+};
+
+void Painting::Layer::keepCellsOf(std::initializer_list<Sprite*> nodes,
+                                  const AffineTransform& toTarget) {
+    begin();
+    for (Sprite* node : nodes) visit(node, toTarget);
+    end();
+    const Image pixels = readPixels();
+    clear({0, 0, 0, 0});
+    const int columns = (pixels.width + kCell - 1) / kCell;
+    const int rows = (pixels.height + kCell - 1) / kCell;
+    std::vector<bool> used(static_cast<std::size_t>(columns * rows));
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y).a == 0) continue;
+            // Bottom row first, as the target's units run; a texel beside a cell's edge counts
+            // for it too (filtering reaches it on a larger screen).
+            const int up = pixels.height - 1 - y;
+            for (int cy = std::max(0, up - 1) / kCell;
+                 cy <= std::min(pixels.height - 1, up + 1) / kCell; ++cy) {
+                for (int cx = std::max(0, x - 1) / kCell;
+                     cx <= std::min(pixels.width - 1, x + 1) / kCell; ++cx) {
+                    used[static_cast<std::size_t>(cy * columns + cx)] = true;
+                }
+            }
+        }
+    }
+    parts_.clear();
+    const Size size = contentSize();
+    for (int cy = 0; cy < rows; ++cy) {
+        for (int cx = 0; cx < columns; ++cx) {
+            if (!used[static_cast<std::size_t>(cy * columns + cx)]) continue;
+            const int first = cx;
+            while (cx + 1 < columns && used[static_cast<std::size_t>(cy * columns + cx + 1)]) ++cx;
+            const float x0 = static_cast<float>(first * kCell);
+            const float y0 = static_cast<float>(cy * kCell);
+            parts_.push_back({{x0, y0},
+                              {std::min(static_cast<float>((cx + 1) * kCell), size.width) - x0,
+                               std::min(y0 + kCell, size.height) - y0}});
+        }
+    }
+}
+
+void Painting::Layer::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {
+    if (opacity == kTransparent || !holdsPaint_ || parts_.empty()) return;
+    const Color4B tint = premultiplied(color(), opacity);
+    const Size size = contentSize();
+    const auto corner = [&](float x, float y) {
+        return Vertex{toWorld.apply({x, y}), {x / size.width, 1 - y / size.height}, tint};
+    };
+    quads_.clear();
+    for (const Rect& p : parts_) {
+        quads_.push_back({{corner(p.minX(), p.minY()), corner(p.maxX(), p.minY()),
+                           corner(p.minX(), p.maxY()), corner(p.maxX(), p.maxY())}});
+    }
+    renderer.drawQuads(texture(), quads_, kBlendNormal, globalZOrder());
+}
 
 Painting::Painting() = default;
 Painting::~Painting() = default;
 
-void Painting::addTo(Node* layer, PaintingOptions options) {
+void Painting::addTo(Node* layer, PaintingOptions options,
+                     std::initializer_list<Sprite*> paintable) {
     // Hidden as well as behind everything: on a scene without a backdrop it must not show.
     probe_ = Sprite::create(kStampImage);
     probe_->setScale(options.probeScale);
@@ -33,9 +135,13 @@ void Painting::addTo(Node* layer, PaintingOptions options) {
     park(probe_);
     layer->addChild(probe_, kProbeZ);
 
-    const Size window = Director::instance().visibleSize();
-    paintLayer_ = RenderTarget::create(pixels(window.width), pixels(window.height));
-    paintLayer_->setPosition(window.width / 2, window.height / 2);
+    // One texel a unit on the window's grid: a copy looks as its picture drawn straight.
+    const Rect area = paintArea(paintable, Director::instance().visibleSize());
+    origin_ = area.origin;
+    paintLayer_ =
+        Layer::create(static_cast<int>(area.size.width), static_cast<int>(area.size.height));
+    paintLayer_->setPosition(area.center());
+    if (paintable.size() != 0) paintLayer_->keepCellsOf(paintable, toLayer());
     layer->addChild(paintLayer_);
 
     stamp_ = Sprite::create(kStampImage);
@@ -45,12 +151,18 @@ void Painting::addTo(Node* layer, PaintingOptions options) {
 
 void Painting::cover(std::initializer_list<Node*> pictures) {
     paintLayer_->begin();
-    for (Node* picture : pictures) paintLayer_->visit(picture);
+    for (Node* picture : pictures) draw(picture);
     paintLayer_->end();
+    paintLayer_->setHoldsPaint(true);
+}
+
+RenderTarget* Painting::paintLayer() const {
+    return paintLayer_;
 }
 
 void Painting::clear() {
     paintLayer_->clear({0, 0, 0, 0});
+    paintLayer_->setHoldsPaint(false);
 }
 
 void Painting::setCheckPoints(std::span<const Vec2> points) {
@@ -65,12 +177,20 @@ Painting::Stroke Painting::stroke(Vec2 from, Vec2 to, const PaintTool& tool) {
         for (int k = 0; static_cast<float>(k) < length; ++k) {
             stamp_->setPosition(from + (to - from) * (static_cast<float>(k) / length) +
                                 tool.offset);
-            paintLayer_->visit(stamp_.get());
+            draw(stamp_.get());
         }
         paintLayer_->end();
         probe_->setPosition(stamp_->position());
     }
     return takeCoveredPoint(tool.finishedAt);
+}
+
+AffineTransform Painting::toLayer() const {
+    return AffineTransform::translation(-origin_.x, -origin_.y);
+}
+
+void Painting::draw(Node* node) {
+    paintLayer_->visit(node, toLayer());
 }
 
 Painting::Stroke Painting::takeCoveredPoint(std::size_t finishedAt) {

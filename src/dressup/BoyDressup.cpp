@@ -103,7 +103,6 @@ bool BoyDressup::init() {
 
     background = addBackdrop(this, "BDBg" + std::to_string(SubNo) + ".jpg");
     decorations = addDecorations(this, kRooms);
-    drawOnce(stillRoom(background, decorations));  // under the panels and the groom
     addPanel();
 
     listenForTouches();
@@ -112,9 +111,11 @@ bool BoyDressup::init() {
     return true;
 }
 
-// The panels and buttons first, the groom over them, then the list.
+// The panels and buttons first, the groom over them, then the list. The room and both panels
+// are drawn once: the list scrolls in a node of its own over its panel.
 void BoyDressup::addPanel() {
     const DressPanels panels = addDressPanels(this);
+    drawOnce(stillRoom(background, decorations, panels));
     std::vector<ItemCategory> categories;
     for (const GroomCategory& c : kCategories) {
         categories.push_back({c.number});
@@ -124,7 +125,7 @@ void BoyDressup::addPanel() {
         .scene = this,
         .hud = hud,
         .categories = std::move(categories),
-        .list = dressListLayout(panels.list),
+        .list = dressListLayout(addListHolder(panels.list)),
         .thumbnail = thumbnailImage,
         .choose = [this](Button& thumb, int item) { ItemSelect(thumb, item); },
     });
@@ -166,5 +167,5 @@ bool BoyDressup::touchDown(Vec2 p) {
 }
 
 void BoyDressup::shareAction() {
-    shareRoom(this, background, decorations, groomGroup);
+    shareRoom(this, background, decorations, {groomGroup});
 }

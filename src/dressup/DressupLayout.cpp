@@ -36,9 +36,12 @@ std::vector<Sprite*> addDecorations(Node* scene, std::span<const Room> rooms, fl
     return sprites;
 }
 
-std::vector<Node*> stillRoom(Sprite* background, std::span<Sprite* const> decorations) {
+std::vector<Node*> stillRoom(Sprite* background, std::span<Sprite* const> decorations,
+                             const DressPanels& panels, std::initializer_list<Node*> between) {
     std::vector<Node*> still{background};
     still.insert(still.end(), decorations.begin(), decorations.end());
+    still.insert(still.end(), between);
+    still.insert(still.end(), {panels.bar, panels.list});
     return still;
 }
 
@@ -47,7 +50,7 @@ DressPanels addDressPanels(Node* scene) {
             createSprite(scene, "DressPanel.png", {pinnedX(kListAt.x, Pin::Right), kListAt.y})};
 }
 
-ItemListLayout dressListLayout(Sprite* listPanel) {
+ItemListLayout dressListLayout(Node* listPanel) {
     const Size size = listPanel->contentSize();
     return {.parent = listPanel,
             .position = kListInPanel,
@@ -84,9 +87,9 @@ void putOn(Node* scene, ItemPanel& panel, Button& thumb, int item, Sprite* layer
 }
 
 void shareRoom(Node* scene, Sprite* background, std::span<Sprite* const> decorations,
-               Node* figure) {
+               std::initializer_list<Node*> figure) {
     std::vector<PictureLayer> picture{{background, 1.0f}};
     for (Sprite* d : decorations) picture.push_back({d});
-    picture.push_back({figure});
+    for (Node* node : figure) picture.push_back({node});
     capturePicture(scene, picture);
 }

@@ -7,6 +7,7 @@
 
 #include <engine/Geometry.h>
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,18 +29,22 @@ using Room = std::span<const Decoration>;
 // creation order, those that follow the figure moved by shiftX.
 std::vector<engine::Sprite*> addDecorations(engine::Node* scene, std::span<const Room> rooms,
                                             float shiftX = 0);
-// The room's still art, bottom first: the background and the decorations.
-std::vector<engine::Node*> stillRoom(engine::Sprite* background,
-                                     std::span<engine::Sprite* const> decorations);
-
 // The category bar at the left edge and the list panel at the right edge.
 struct DressPanels {
     engine::Sprite* bar = nullptr;
     engine::Sprite* list = nullptr;
 };
 DressPanels addDressPanels(engine::Node* scene);
-// The list's place and rows inside the list panel.
-ItemListLayout dressListLayout(engine::Sprite* listPanel);
+// The list's place and rows inside the list panel, or inside the node standing where it stands
+// (addListHolder).
+ItemListLayout dressListLayout(engine::Node* listPanel);
+
+// The room's still art, bottom first: the background, the decorations, then `between` (the
+// figure, when it lies under the panels), then the two panels.
+std::vector<engine::Node*> stillRoom(engine::Sprite* background,
+                                     std::span<engine::Sprite* const> decorations,
+                                     const DressPanels& panels,
+                                     std::initializer_list<engine::Node*> between = {});
 // The x of a category button: the bride's buttons stand in one column; the groom's first one
 // sits slightly right of the others.
 enum class ButtonColumn { Bride, Groom };
@@ -53,6 +58,7 @@ engine::Sprite* addEyeBlink(engine::Node* parent, const char* image, engine::Vec
 void putOn(engine::Node* scene, ItemPanel& panel, engine::Button& thumb, int item,
            engine::Sprite* layer, const std::string& image, engine::Vec2 sparkle);
 
-// Shares the picture of the background, the decorations and the figure.
+// Shares the picture of the background, the decorations and the figure's nodes.
 void shareRoom(engine::Node* scene, engine::Sprite* background,
-               std::span<engine::Sprite* const> decorations, engine::Node* figure);
+               std::span<engine::Sprite* const> decorations,
+               std::initializer_list<engine::Node*> figure);

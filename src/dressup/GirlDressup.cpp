@@ -139,15 +139,15 @@ void GirlDressup::createBody() {
     faceGroup->setPosition(kFaceGroupAt);
     brideGroup->addChild(faceGroup);
     face = addPortrait(faceGroup, "Dressbody.png", kFaceShift);
-    // The room and the bride change only when an item is chosen: drawn once, under her blink.
-    std::vector<Node*> still = stillRoom(background, decorations);
-    still.push_back(dress);
-    drawOnce(still, {faceGroup});
-    addEyeBlink(brideGroup, "HaldiEyeBlink2.png", kEyeBlinkAt, kEyeBlinkScale);
 }
 
+// The room, the bride and both panels change only when an item is chosen: drawn once, under her
+// blink (which stands over her in the scene) and the list (in a node of its own over its panel).
 void GirlDressup::addPanel() {
     const DressPanels panels = addDressPanels(this);
+    drawOnce(stillRoom(background, decorations, panels, {brideGroup}));
+    eyes =
+        addEyeBlink(this, "HaldiEyeBlink2.png", kEyeBlinkAt + Vec2{BodyShiftX, 0}, kEyeBlinkScale);
     std::vector<ItemCategory> categories;
     for (const DressCategory& c : kCategories) {
         categories.push_back({c.number});
@@ -157,7 +157,7 @@ void GirlDressup::addPanel() {
         .scene = this,
         .hud = hud,
         .categories = std::move(categories),
-        .list = dressListLayout(panels.list),
+        .list = dressListLayout(addListHolder(panels.list)),
         .thumbnail = thumbnailImage,
         .dressThumbnail = [](Button& thumb, int category,
                              int) { thumb.setScale(categoryOf(category).thumbScale); },
@@ -201,5 +201,5 @@ bool GirlDressup::touchDown(Vec2 p) {
 }
 
 void GirlDressup::shareAction() {
-    shareRoom(this, background, decorations, brideGroup);
+    shareRoom(this, background, decorations, {brideGroup, eyes});
 }

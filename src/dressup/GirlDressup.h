@@ -29,9 +29,10 @@ private:
     CommonClass* hud = nullptr;
     engine::Sprite* background = nullptr;
     std::vector<engine::Sprite*> decorations;  // this sub-level's, in creation order
-    engine::Node* brideGroup = nullptr;        // the dress, the face group and the eye blink
+    engine::Node* brideGroup = nullptr;        // the dress and the face group
     engine::Sprite* dress = nullptr;
-    PortraitSprites face{};  // the face group's layers by slot: 0 the body, 1..10 makeup
-    float BodyShiftX = 0;    // -100 on screens narrower than about 16:10, else 0
+    engine::Sprite* eyes = nullptr;  // the blink, over the bride in the scene
+    PortraitSprites face{};          // the face group's layers by slot: 0 the body, 1..10 makeup
+    float BodyShiftX = 0;            // -100 on screens narrower than about 16:10, else 0
     std::unique_ptr<ItemPanel> panel;
 };

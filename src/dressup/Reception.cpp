@@ -68,7 +68,7 @@ constexpr SpriteRow<Reception> Reception::kStage[] = {
     {&Reception::lights,   "RV21.png", kDesignCentre},  // over the sofa
 };
 constexpr SpriteRow<Reception> Reception::kPanels[] = {
-    {nullptr,              "HaldiPanel.png", {74,  384}, 0, kOpaque, Pin::Left},  // the bar
+    {&Reception::bar,       "HaldiPanel.png", {74,  384}, 0, kOpaque, Pin::Left},
     {&Reception::listPanel, "HaldiPanel.png", {950, 384}, 0, kOpaque, Pin::Right},
 };
 // clang-format on
@@ -89,16 +89,15 @@ bool Reception::init() {
 void Reception::createBody() {
     floor = addBackdrop(this, "RVfloor" + std::to_string(SubNo) + ".png", kFloorAt);
     addRows<Reception>(this, this, kStage);
-    // The stage changes only when an item is chosen: drawn once, under the couple.
-    drawOnce({floor, backdrop, sofa, lights});
-    couple = addSkeleton(this, "reception", kCoupleAt);
-    dressCouple(couple, chosenCouple());
-    playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
 
+// The stage and the panels change only when an item is chosen: drawn once, under the couple
+// (who stands clear of the panels) and the list (in a node of its own over its panel).
 void Reception::addPanel() {
     addRows<Reception>(this, this, kPanels);
     listPanel->setFlippedX(true);
+    drawOnce({floor, backdrop, sofa, lights, bar, listPanel});
+    addCouple();
     std::vector<ItemCategory> categories;
     for (int number = 1; number <= kCategoryCount; ++number) categories.push_back({number});
     const Size size = listPanel->contentSize();
@@ -106,7 +105,7 @@ void Reception::addPanel() {
         .scene = this,
         .hud = hud,
         .categories = std::move(categories),
-        .list = {.parent = listPanel,
+        .list = {.parent = addListHolder(listPanel),
                  .position = kListAt,
                  .view = {size.width, kListView * size.height},
                  .inner = {size.width, kListInner * size.height},
@@ -145,6 +144,12 @@ void Reception::ItemSelect(Button& thumb, int item) {
     layer->setOpacity(kOpaque);
     sparkleAndPraise(this, {layer->position()});
     panel->markDone(category);
+}
+
+void Reception::addCouple() {
+    couple = addSkeleton(this, "reception", kCoupleAt);
+    dressCouple(couple, chosenCouple());
+    playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
 }
 
 Sprite* Reception::layerOf(int category) const {

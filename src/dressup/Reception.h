@@ -27,6 +27,7 @@ private:
 
     void createBody();
     void addPanel();
+    void addCouple();
     void ItemSelect(engine::Button& thumb, int item);
     engine::Sprite* layerOf(int category) const;
     bool touchDown(engine::Vec2 p) override;
@@ -38,6 +39,7 @@ private:
     engine::Sprite* lights = nullptr;    // category 2
     engine::Sprite* sofa = nullptr;      // category 3
     engine::Skeleton* couple = nullptr;
+    engine::Sprite* bar = nullptr;  // the category buttons' panel
     engine::Sprite* listPanel = nullptr;
     // The item each category shows since the player chose it; 0 until then, although each
     // layer starts with its item 1.

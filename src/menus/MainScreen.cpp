@@ -10,6 +10,7 @@
 #include "core/PictureShare.h"
 #include "core/Router.h"
 #include "core/SkeletonCycle.h"
+#include "core/StillArt.h"
 #include "menus/GrownUpCorner.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuEffects.h"
@@ -65,6 +66,11 @@ constexpr SlideIn kButtons[] = {
     {{"HomeCorner.png",  {-432, 388}, Pin::Left},  0.17f, +500},
 };
 // clang-format on
+// Inside each button's disc, opaque throughout (in texels of its image): a square and a cross
+// through it. The still picture is left out under them.
+constexpr Rect kPlaySolid[] = {
+    {{33, 33}, {124, 124}}, {{17, 56}, {155, 80}}, {{55, 17}, {80, 156}}};
+constexpr Rect kRoundSolid[] = {{{18, 19}, {64, 62}}, {{11, 31}, {78, 40}}, {{30, 10}, {40, 80}}};
 constexpr int kHaloZ = -1;
 constexpr float kHaloTurn = 1;  // seconds per turn
 constexpr float kPlayShrinkTime = 0.3f, kPlayShrunk = 0.9f, kPlayGrowTime = 0.6f;
@@ -76,6 +82,9 @@ constexpr float kDholScale = 0.7f;
 // The drummers stand raised over the play button, in front of the mandap's side drapes.
 constexpr int kDrummerZ = 1;
 
+// The band's valance, opaque from end to end above its scallops (its image is stored losslessly
+// for it): the still picture under it is left out.
+constexpr Rect kBandSolid{{0, 0}, {1536, 150}};
 constexpr float kBandStep = 3;       // units per frame
 constexpr float kBandAttach = 1074;  // plus iDiffX: a tile left of this takes the next behind it
 
@@ -104,15 +113,21 @@ constexpr SpriteRow<MainScreen> MainScreen::kMandapPieces[] = {
 
 // In the mandap layer, over the couple: the fire burns between the two halves of the havan.
 constexpr SpriteRow<MainScreen> MainScreen::kHavan[] = {
-    // member                 image           position
-    {nullptr,                "VVhavan1.png", {522, 143}},
-    {&MainScreen::havanFire, "WVfire1.png",  {533, 247}},
-    {nullptr,                "VVhavan2.png", {522, 143}},
+    // member                  image           position
+    {&MainScreen::havanBack,  "VVhavan1.png", {522, 143}},
+    {&MainScreen::havanFire,  "WVfire1.png",  {533, 247}},
+    {&MainScreen::havanFront, "VVhavan2.png", {522, 143}},
+};
+// The havan's halves opaque throughout there, in their texels: the still picture is left out.
+constexpr Rect kHavanBackSolid{{23, 28}, {184, 50}}, kHavanFrontSolid{{24, 79}, {182, 33}};
+
+// Over the mandap, at its place on screen: it lies clear of the couple, the havan and the fire.
+constexpr SpriteRow<MainScreen> MainScreen::kTitle[] = {
+    {&MainScreen::title, "HomeTitle.png", {543, 541}},
 };
 
 // The band tiles' x is their right edge; B and C wait far right until they join the band.
-constexpr SpriteRow<MainScreen> MainScreen::kOverSet[] = {
-    {nullptr, "HomeTitle.png", {543, 541}},
+constexpr SpriteRow<MainScreen> MainScreen::kBand[] = {
     {.member = &MainScreen::bandA, .image = "HomeFrame.png", .position = {1055, 653}, .anchor = {1, 0.5f}},
     {.member = &MainScreen::bandB, .image = "HomeFrame.png", .position = {5000, 653}, .anchor = {1, 0.5f}},
     {.member = &MainScreen::bandC, .image = "HomeFrame.png", .position = {5000, 653}, .anchor = {1, 0.5f}},
@@ -124,7 +139,8 @@ bool MainScreen::init() {
     if (iDiffX < kWideScreen) demoClass::HideBannerAd();
     playSceneMusic("mainScreen.mp3");
     createBody();
-    addRows<MainScreen>(this, this, kOverSet);
+    addRows<MainScreen>(this, this, kBand);
+    leaveGapsUnderBand();
     addButtons();
     applySound();
 
@@ -150,15 +166,24 @@ void MainScreen::createBody() {
     addChild(mandapLayer);
     addRows<MainScreen>(this, mandapLayer, kMandapPieces);
     if (wide) mandapBackdrop->setPositionX(536);  // stays put on screen as the layer moves right
-    // The backdrop and the mandap never move: drawn once, under the couple and the havan.
-    std::vector<Node*> still{background};
-    const std::vector<Node*>& pieces = mandapLayer->children();
-    still.insert(still.end(), pieces.begin(), pieces.end());
-    FlatStack::create(still);
+    addRows<MainScreen>(this, mandapLayer, kTitle);
+    title->setPosition(title->position() - mandapLayer->position());
+    // The backdrop, the mandap and the title never move: drawn once, under the couple and the
+    // havan.
+    stillArt = drawOnce({background}, {mandapLayer});
     Skeleton* couple = addSkeleton(mandapLayer, "mandap", {532, 102});
     playCycle(couple, kCoupleCycle, 2 * getAnimationDuration(couple, kCoupleCycle.first));
     addRows<MainScreen>(this, mandapLayer, kHavan);
     havanFire->runAction(RepeatForever::create(fireFrames()));
+    if (stillArt) {
+        stillArt->leaveGapUnder(havanBack, kHavanBackSolid);
+        stillArt->leaveGapUnder(havanFront, kHavanFrontSolid);
+    }
+}
+
+void MainScreen::leaveGapsUnderBand() {
+    if (!stillArt) return;
+    for (Sprite* tile : {bandA, bandB, bandC}) stillArt->leaveGapUnder(tile, kBandSolid);
 }
 
 void MainScreen::addButtons() {
@@ -176,6 +201,11 @@ void MainScreen::addButtons() {
                                  EaseExponentialOut::create(ScaleTo::create(kPlayGrowTime, 1))));
         }
         button->runAction(Sequence::create(DelayTime::create(row.wait), slide, after));
+        if (stillArt) {
+            for (const Rect& solid : tag == kPlay ? kPlaySolid : kRoundSolid) {
+                stillArt->leaveGapUnder(button->image(), solid);
+            }
+        }
         buttons[tag] = button;
     }
     Button* playButton = buttons[kPlay];

@@ -8,6 +8,7 @@
 #include "core/Layout.h"
 
 #include <engine/Director.h>
+#include <engine/FlatStack.h>
 
 namespace engine {
 class Button;
@@ -28,10 +29,13 @@ private:
     static constexpr int kButtonCount = 7;
     static const SpriteRow<MainScreen> kBackdrop[];
     static const SpriteRow<MainScreen> kMandapPieces[];
+    static const SpriteRow<MainScreen> kTitle[];
     static const SpriteRow<MainScreen> kHavan[];
-    static const SpriteRow<MainScreen> kOverSet[];
+    static const SpriteRow<MainScreen> kBand[];
 
     void createBody();
+    // The band's opaque rows hide the still picture: it leaves them out.
+    void leaveGapsUnderBand();
     void addButtons();
     void SelectItem(engine::Button* sender, engine::TouchPhase phase);
     void play(engine::Button* sender);
@@ -51,7 +55,11 @@ private:
     engine::Skeleton* rightDhol = nullptr;
     engine::Layer* mandapLayer = nullptr;
     engine::Sprite* mandapBackdrop = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::FlatStack* stillArt = nullptr;  // the backdrop, the mandap and the title
+    engine::Sprite* havanBack = nullptr;
     engine::Sprite* havanFire = nullptr;
+    engine::Sprite* havanFront = nullptr;
     engine::Sprite* bandA = nullptr;
     engine::Sprite* bandB = nullptr;
     engine::Sprite* bandC = nullptr;

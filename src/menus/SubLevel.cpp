@@ -5,6 +5,7 @@
 #include "core/GrownUpGate.h"
 #include "core/Helpers.h"
 #include "core/Router.h"
+#include "core/StillArt.h"
 #include "menus/MenuEffects.h"
 
 #include <engine/Actions.h>
@@ -46,6 +47,11 @@ constexpr SpriteRow<SubLevel> SubLevel::kTiles[kTileCount] = {
     {nullptr, "Sub3.png", {256, 178}},
     {nullptr, "Sub4.png", {738, 178}},
 };
+
+// The part of each tile opaque throughout, in its texels: the still picture under it is left out.
+constexpr Rect kTileSolid[] = {
+    {{12, 87}, {396, 197}}, {{10, 18}, {400, 216}}, {{18, 136}, {384, 154}}, {{2, 102}, {416, 88}},
+};
 // clang-format on
 
 bool SubLevel::init() {
@@ -62,8 +68,10 @@ bool SubLevel::init() {
     moreButton->setPosition(1024 + iDiffBtnX - kCornerInsetX * more.width,
                             768 - kMoreInsetY * more.height);
     addRows<SubLevel>(this, this, kLayout);
+    FlatStack* still = drawOnce({background, title});
     for (int k = 0; k < kTileCount; ++k) {
         tiles[k] = addRow(this, this, kTiles[k]);
+        if (still) still->leaveGapUnder(tiles[k], kTileSolid[k]);
         tiles[k]->runAction(
             RepeatForever::create(shrinkPulse(tiles[k], kTilePulseHalf, kTilePulseShrink)));
     }

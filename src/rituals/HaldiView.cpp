@@ -115,10 +115,12 @@ bool HaldiView::init() {
     addChild(hud, kHudZ);
 
     backdrop.addTo(this);
-    backdrop.drawOnce();
-    addRows<HaldiView>(this, this, kTools);
+    // The brides keep still over the room (the tools at the left never reach them): one picture
+    // under the paint layer, which spans only them.
     addRows<HaldiView>(this, this, kBrides);
-    painting.addTo(this);
+    backdrop.drawOnce({plainBride, haldiBride});
+    addRows<HaldiView>(this, this, kTools);
+    painting.addTo(this, {}, {plainBride, haldiBride});
     addRows<HaldiView>(this, this, kOverPaint);
     eyeBlink->setVisible(false);
     eyeBlink->runAction(RepeatForever::create(

@@ -9,6 +9,7 @@
 #include "core/IdleHint.h"
 #include "core/Layout.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "core/ToolInHand.h"
 #include "rituals/MehndiLayout.h"
 #include "rituals/Ornament.h"
@@ -21,6 +22,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -117,12 +119,13 @@ bool MehndiView::init() {
     hud->levelButton->setPositionX(hud->levelButton->position().x + kLevelButtonShift);
 
     addLimb();
-    // The faint paste and nails go into the paint layer's copy; underneath they are at full
-    // strength, so wherever the cone erases the copy the paste shows.
-    painting.addTo(this, kConePaint);
+    // The paint layer spans the designs, the only part of its copy that differs from below:
+    // there the paste and nails are faint; underneath they are at full strength, so wherever
+    // the cone erases the copy the paste shows.
+    painting.addTo(this, kConePaint, {pasteDesign, nailDesign});
+    for (Sprite* design : {pasteDesign, nailDesign}) design->setOpacity(kFaint);
     painting.cover({background, limb, pasteDesign, nailDesign, nails});
-    pasteDesign->setOpacity(kOpaque);
-    nailDesign->setOpacity(kOpaque);
+    for (Sprite* design : {pasteDesign, nailDesign}) design->setOpacity(kOpaque);
     addTools();
     DummyPushBack();
     leftZone = limbWork().zones[0];
@@ -135,17 +138,23 @@ bool MehndiView::init() {
     return true;
 }
 
+// The limb keeps still under the tools until the shower fades its stain in: one picture (the
+// feet's nails lie over the panel, out of it), under the paint layer.
 void MehndiView::addLimb() {
     const MehndiLimb& l = mehndiLimb();
     background = addMehndiRoom(this);
     limb = createSprite(this, l.body, l.bodyAt);
     pasteDesign = createSprite(this, l.pasteDesign(SelectedMehndi), l.designAt);
-    pasteDesign->setOpacity(kFaint);
-    finalDesign = createSprite(this, l.finalDesign(SelectedMehndi), l.designAt);
+    // The stain's picture comes when its tool's turn does (finishTool).
+    finalDesign = Sprite::create();
+    finalDesign->setPosition(l.designAt);
     finalDesign->setOpacity(kHidden);
+    addChild(finalDesign);
     nailDesign = createSprite(this, l.nailDesign, l.nailDesignAt);
-    nailDesign->setOpacity(kFaint);
     nails = createSprite(this, l.nails, l.nailsAt, isHandMehndi ? 0 : kFootNailsZ);
+    std::vector<Node*> still{background, limb, pasteDesign, finalDesign, nailDesign};
+    if (isHandMehndi) still.push_back(nails);
+    drawOnce(still);
 }
 
 void MehndiView::addTools() {
@@ -289,6 +298,7 @@ void MehndiView::finishTool(int number) {
             })));
         return;
     }
+    if (number == kPad) finalDesign->setTexture(mehndiLimb().finalDesign(SelectedMehndi));
     Sprite* next = icon(number + 1);
     hand(number)->runAction(
         Sequence::create(flyBack(done, kFlyHome,

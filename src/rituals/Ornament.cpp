@@ -10,6 +10,7 @@
 #include "core/Layout.h"
 #include "core/PictureShare.h"
 #include "core/SpokenLine.h"
+#include "core/StillArt.h"
 #include "rituals/MehndiLayout.h"
 
 #include <engine/Button.h>
@@ -17,6 +18,7 @@
 #include <engine/Sprite.h>
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -78,6 +80,10 @@ bool Ornament::init() {
 
     background = addMehndiRoom(this);
     addLimb();
+    // The limb and its ornaments change only when the child picks one: one picture.
+    std::vector<Node*> still{background};
+    still.insert(still.end(), limbSprites.begin(), limbSprites.end());
+    drawOnce(still);
     addPanel();
 
     listenForTouches();

@@ -9,11 +9,13 @@
 // and they are drawn as usual, until they have kept still for a third of a second (a new backdrop
 // chosen, a piece hidden): then it composes them anew, as they look now, and shows again. A node
 // taken out of its parent ends the stack for good. While the director draws frames only when they
-// are read, it composes nothing and its nodes are drawn as usual.
+// are read, it composes nothing and its nodes are drawn as usual. Where opaque art drawn over the
+// stack hides the picture (a tile, a band, a panel), the picture can leave a gap for it to fill.
 #pragma once
 
 #include <engine/Ref.h>
 #include <engine/RenderTarget.h>
+#include <engine/Sprite.h>
 
 #include <vector>
 
@@ -30,6 +32,13 @@ public:
     // False from a change of a node of the stack until it is composed anew.
     bool isShowing() const { return showing_; }
 
+    // Leaves the picture out under `cover`, drawn over the stack later on the same surface and
+    // unclipped, where `solid` (a rectangle of its image in texels, y down from the top-left
+    // corner, opaque throughout) lies, less a texel each side for smoothing. The gap follows the
+    // cover while it shows that image whole: in the scene, visible, opaque, unturned, unflipped;
+    // otherwise the picture is drawn whole under it.
+    void leaveGapUnder(Sprite* cover, const Rect& solid);
+
     void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;
     void update(float dt) override;
 
@@ -45,7 +54,15 @@ private:
     };
     static Look lookOf(const Node* node);
 
+    struct Gap {
+        RefPtr<Sprite> cover;
+        const Texture* texture;  // the image the solid rectangle belongs to
+        Rect solid;
+    };
+
     FlatStack() = default;
+    bool gapOf(const Gap& gap, Rect& world) const;
+    void addPieces(Size size);  // the screen less the gaps' rectangles in holes_
     void compose();
     bool unchanged() const;
     bool looksAsIn(const std::vector<Look>& looks) const;
@@ -59,6 +76,10 @@ private:
     std::vector<Look> seen_;   // as last seen while stepped aside
     int stillFrames_ = 0;
     Size frame_;
+    std::vector<Gap> gaps_;
+    std::vector<Rect> holes_;  // scratch, each frame: the gaps shown, in world space
+    std::vector<float> cuts_;
+    std::vector<Quad> pieces_;
     bool showing_ = true;
     bool ended_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <engine/Geometry.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,17 +27,34 @@ struct ImageCanvas {
     friend bool operator==(const ImageCanvas&, const ImageCanvas&) = default;
 };
 
+// A rectangle of an image's pixels (origin top-left, y down).
+struct ImagePart {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ImagePart&, const ImagePart&) = default;
+};
+
+// The most parts a picture may name: a sprite draws one quad for each.
+constexpr std::size_t kMaxImageParts = 32;
+
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
     ImageCanvas canvas{};
+    // A sparse picture (a garland, a ring of lights) names the rectangles of its pixels that
+    // can show anything: none overlap, and every pixel outside them and its neighbours are
+    // transparent, so drawing only them gives the same picture. Empty: draw all of it.
+    std::vector<ImagePart> parts{};
 
     // A width x height image filled with one colour.
     static Image filled(int width, int height, Color4B color);
     // The pixel at column x, row y counted from the top.
     Color4B at(int x, int y) const;
-    // The whole picture: the pixels on their canvas, transparent around (itself when not cut).
+    // The whole picture: the pixels on their canvas, transparent around, its parts moved with
+    // them (itself when not cut).
     Image onCanvas() const;
 };
 
@@ -66,8 +84,10 @@ public:
 // or taller than the renderer's largest texture is refused from its header, before its pixels
 // take any memory. A PNG stored trimmed (a "caNV" chunk: canvas width, height, then the pixels'
 // left and top offset, each 4 bytes big-endian) gets its canvas; one whose pixels do not fit in
-// the canvas it names is refused. On failure `problem` says why, for the caller's warning
-// naming the file.
+// the canvas it names is refused. A PNG drawn by parts (a "paRT" chunk: for each part its left,
+// top, width and height in the stored pixels, 4 bytes big-endian each) gets its parts; one whose
+// parts are empty, overlap, reach past the pixels or are too many is refused. On failure `problem`
+// says why, for the caller's warning naming the file.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& problem);
 
 // Encodes the image as PNG with alpha and writes it at `path` atomically (see

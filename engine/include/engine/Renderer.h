@@ -113,6 +113,11 @@ public:
                                std::span<const std::uint16_t> indices, BlendFunc blend,
                                float globalZ) = 0;
 
+    // What is queued for the current surface so far at a global z up to `globalZ` lies under a
+    // picture about to be drawn whose gaps opaque art over it fills: it is hidden, and may be
+    // dropped unseen. By default it is drawn as queued (the same frame, more fill).
+    virtual void hideQueued(float /*globalZ*/) {}
+
     // --- Clipping (scroll views) ---
     // Draws queued between pushClip and the matching popClip show only inside the rectangle
     // (world space, axis-aligned), intersected with any enclosing clip. The clip belongs to each

@@ -1,7 +1,8 @@
 // Sprite: a node that draws a rectangle of a texture (by default the whole image), tinted by the
 // node's colour and faded by its displayed opacity. Anchor (0.5, 0.5). Content size is the
 // rectangle's size in texels (one texel = one design unit). A sprite whose image is missing or
-// unreadable is empty (content size 0, draws nothing) and never null.
+// unreadable is empty (content size 0, draws nothing) and never null. Of a sparse picture it
+// draws one quad for each part within its rectangle, all in one call: the same pixels, less fill.
 #pragma once
 
 #include <engine/Node.h>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +64,7 @@ protected:
 
 private:
     void updateQuad();
+    void updateParts();
 
     RefPtr<Texture> texture_;
     std::string fileName_;
@@ -71,6 +74,10 @@ private:
     BlendFunc blend_ = kBlendNormal;
     Quad quad_{};
     Rect shown_{{0, 0}, {1, 1}};
+    // Of a sparse picture, its parts within the rectangle, normalised as shown_ (drawn instead
+    // of shown_ when byParts_).
+    std::vector<Rect> parts_;
+    bool byParts_ = false;
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // uploads it on first use. Pixels are premultiplied on upload. Reference counted: the cache
 // holds one reference to each texture it loaded, and each sprite drawing it holds another.
 // A picture stored trimmed to its content keeps its whole size (its canvas) as its size: only
-// the stored texels take memory, and sprites draw only where they lie. An image of one colour
-// throughout (a veil) is kept on the device as a single texel stretched over it.
+// the stored texels take memory, and sprites draw only where they lie (only its parts, for a
+// sparse picture). An image of one colour throughout (a veil) is kept on the device as a single
+// texel stretched over it.
 #pragma once
 
 #include <engine/Geometry.h>
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +45,9 @@ public:
     // point of the picture in the stored texels.
     Rect storedPart() const;
     Vec2 storedUv(Vec2 pictureUv) const;
+    // A sparse picture's parts, in the picture's texels (origin top-left, y down): the only
+    // places it shows anything; sprites draw just them. Empty: the stored texels as a whole.
+    const std::vector<Rect>& parts() const { return parts_; }
     // Design units: one texel is one unit.
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::string& name() const { return name_; }
@@ -91,6 +96,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Rect stored_;
+    std::vector<Rect> parts_;
     std::string name_;
     Image pixels_;
     bool needsUpload_ = true;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace engine {
 namespace gl {
@@ -207,8 +208,12 @@ GLRenderer::Command& GLRenderer::commandFor(Queue& queue, Texture* texture, Blen
     const int clip = queue.clipStack.empty() ? kNoClip : queue.clipStack.back();
     if (!queue.commands.empty()) {
         Command& last = queue.commands.back();
-        if (last.texture == texture && last.blend == blend && last.z == z && last.clip == clip &&
-            (last.indexCount == 0) == quads &&
+        // Only the latest command grows: one queued before draws hidden since would not end
+        // where the new vertices begin.
+        const bool latest = last.firstVertex + last.vertexCount == queue.vertices.size() &&
+                            last.firstIndex + last.indexCount == queue.indices.size();
+        if (latest && last.texture == texture && last.blend == blend && last.z == z &&
+            last.clip == clip && (last.indexCount == 0) == quads &&
             (quads || last.vertexCount + vertices <= kMaxRunVertices)) {
             return last;
         }
@@ -258,6 +263,16 @@ void GLRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertice
     command.indexCount += kept;
     command.vertexCount += count;
     queue.vertices.insert(queue.vertices.end(), vertices.begin(), vertices.end());
+}
+
+void GLRenderer::hideQueued(float globalZ) {
+    Queue& queue = top();
+    const auto under = [globalZ](const Command& c) { return c.z <= globalZ; };
+    hidden_.clear();
+    std::copy_if(queue.commands.begin(), queue.commands.end(), std::back_inserter(hidden_), under);
+    if (hidden_.empty()) return;
+    counting_.pixelsHidden += pixelsFilled(queue, hidden_, queue.vertices.data());
+    std::erase_if(queue.commands, under);
 }
 
 void GLRenderer::pushClip(const Rect& worldRect) {

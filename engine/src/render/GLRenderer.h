@@ -36,6 +36,7 @@ public:
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                        std::span<const std::uint16_t> indices, BlendFunc blend,
                        float globalZ) override;
+    void hideQueued(float globalZ) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
     void flush() override;
@@ -119,6 +120,7 @@ private:
 
     // Flush scratch, kept to avoid allocating every frame.
     std::vector<Command> sorted_;
+    std::vector<Command> hidden_;
     std::vector<Vertex> sortedVertices_;
     std::vector<std::uint16_t> runIndices_;
     std::vector<Run> runs_;

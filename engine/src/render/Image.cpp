@@ -22,28 +22,86 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
 
-// The canvas chunk of a PNG, if it has one of the right length with sides and offsets an int
-// holds (the codec has checked the chunks' lengths against the data already).
-std::optional<ImageCanvas> readCanvasChunk(std::span<const std::uint8_t> bytes) {
+struct Chunks {
+    std::optional<ImageCanvas> canvas;
+    std::optional<std::vector<std::uint32_t>> parts;  // four values a part, as stored
+};
+
+// The canvas and parts chunks of a PNG, if it has them (the codec has checked the chunks'
+// lengths against the data already). A canvas chunk of the wrong length is not one; a canvas
+// with a side or offset no int holds is refused.
+Chunks readChunks(std::span<const std::uint8_t> bytes) {
     constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
+    Chunks found;
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return found;
     for (std::size_t at = 8; at + 12 <= bytes.size();) {
         const std::uint32_t length = bigEndian32(bytes.data() + at);
-        if (length > bytes.size() - at - 12) return std::nullopt;
+        if (length > bytes.size() - at - 12) break;
         const std::uint8_t* type = bytes.data() + at + 4;
         if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) break;
-        if (std::memcmp(type, "caNV", 4) == 0 && length == 16) {
+        if (std::memcmp(type, "caNV", 4) == 0 && length == 16 && !found.canvas) {
             std::uint32_t v[4];
             for (std::size_t i = 0; i < 4; ++i) v[i] = bigEndian32(type + 4 + 4 * i);
             constexpr auto kMax = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
-            if (v[0] > kMax || v[1] > kMax || v[2] > kMax || v[3] > kMax)
-                return ImageCanvas{0, 0, -1, -1};  // refused
-            return ImageCanvas{static_cast<int>(v[0]), static_cast<int>(v[1]),
-                               static_cast<int>(v[2]), static_cast<int>(v[3])};
+            found.canvas = v[0] > kMax || v[1] > kMax || v[2] > kMax || v[3] > kMax
+                               ? ImageCanvas{0, 0, -1, -1}  // refused
+                               : ImageCanvas{static_cast<int>(v[0]), static_cast<int>(v[1]),
+                                             static_cast<int>(v[2]), static_cast<int>(v[3])};
+        }
+        if (std::memcmp(type, "paRT", 4) == 0 && !found.parts) {
+            std::vector<std::uint32_t> values(length % 16 == 0 ? length / 4 : 0);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = bigEndian32(type + 4 + 4 * i);
+            found.parts = std::move(values);
         }
         at += 12 + length;
     }
-    return std::nullopt;
+    return found;
+}
+
+std::string describe(const ImagePart& p) {
+    return std::to_string(p.width) + "x" + std::to_string(p.height) + " at " + std::to_string(p.x) +
+           "," + std::to_string(p.y);
+}
+
+bool overlap(const ImagePart& a, const ImagePart& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The parts the values name, when each holds pixels of the image and none overlap; else
+// nullopt with the reason in `problem`.
+std::optional<std::vector<ImagePart>> partsOf(const std::vector<std::uint32_t>& values,
+                                              const Image& image, std::string& problem) {
+    const std::size_t count = values.size() / 4;
+    if (count == 0 || count > kMaxImageParts) {
+        problem = "a parts chunk naming " + std::to_string(count) + " parts (1 to " +
+                  std::to_string(kMaxImageParts) + " of 16 bytes each)";
+        return std::nullopt;
+    }
+    std::vector<ImagePart> parts;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t* v = &values[4 * i];
+        const auto w = static_cast<std::uint32_t>(image.width);
+        const auto h = static_cast<std::uint32_t>(image.height);
+        if (v[2] == 0 || v[3] == 0 || v[0] >= w || v[1] >= h || v[2] > w - v[0] ||
+            v[3] > h - v[1]) {
+            problem = "part " + std::to_string(i + 1) + " (" + std::to_string(v[2]) + "x" +
+                      std::to_string(v[3]) + " at " + std::to_string(v[0]) + "," +
+                      std::to_string(v[1]) + ") outside the pixels of " +
+                      std::to_string(image.width) + "x" + std::to_string(image.height);
+            return std::nullopt;
+        }
+        const ImagePart part{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                             static_cast<int>(v[3])};
+        for (const ImagePart& other : parts) {
+            if (!overlap(part, other)) continue;
+            problem = "parts " + describe(other) + " and " + describe(part) + " overlap";
+            return std::nullopt;
+        }
+        parts.push_back(part);
+    }
+    return parts;
 }
 }  // namespace
 
@@ -69,6 +127,11 @@ Image Image::onCanvas() const {
             4;
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(from), row,
                     whole.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    for (ImagePart part : parts) {
+        part.x += canvas.x;
+        part.y += canvas.y;
+        whole.parts.push_back(part);
     }
     return whole;
 }
@@ -113,8 +176,8 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
         problem = "not a readable image";
         return std::nullopt;
     }
-    const std::optional<ImageCanvas> canvas = readCanvasChunk(bytes);
-    if (canvas) {
+    const Chunks chunks = readChunks(bytes);
+    if (const std::optional<ImageCanvas>& canvas = chunks.canvas) {
         const bool fits = canvas->x >= 0 && canvas->y >= 0 &&
                           image->width <= canvas->width - canvas->x &&
                           image->height <= canvas->height - canvas->y;
@@ -126,6 +189,11 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
             return std::nullopt;
         }
         image->canvas = *canvas;
+    }
+    if (chunks.parts) {
+        std::optional<std::vector<ImagePart>> parts = partsOf(*chunks.parts, *image, problem);
+        if (!parts) return std::nullopt;
+        image->parts = std::move(*parts);
     }
     return image;
 }

@@ -4,6 +4,8 @@
 #include <engine/TextureCache.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -83,12 +85,37 @@ std::pair<float, float> within(float wholeMin, float wholeSize, float storedMin,
     return {lo, hi};
 }
 
+// Blending in a transparent texel leaves the destination as it was: what lies outside a sparse
+// picture's parts may go undrawn.
+bool keepsUnderTransparent(BlendFunc blend) {
+    return blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
 }  // namespace
+
+// A rectangle reaching past the picture stretches its edge texels there, which parts would not
+// draw: such a sprite draws whole.
+void Sprite::updateParts() {
+    const Size picture = texture_->contentSize();
+    byParts_ = !texture_->parts().empty() && rect_.minX() >= 0 && rect_.minY() >= 0 &&
+               rect_.maxX() <= picture.width && rect_.maxY() <= picture.height;
+    if (!byParts_) return;
+    for (const Rect& part : texture_->parts()) {
+        const auto [x0, x1] =
+            within(rect_.minX(), rect_.size.width, part.minX(), part.maxX(), flipX_);
+        const auto [y0, y1] =
+            within(rect_.minY(), rect_.size.height, part.minY(), part.maxY(), !flipY_);
+        if (x1 > x0 && y1 > y0) parts_.push_back({{x0, y0}, {x1 - x0, y1 - y0}});
+    }
+}
 
 void Sprite::updateQuad() {
     const Size size = contentSize();
     float u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // v0: the rectangle's top edge
     shown_ = {{0, 0}, {1, 1}};
+    parts_.clear();
+    byParts_ = false;
     if (texture_ && !rect_.empty()) {
         // Texture coordinates count from the stored texels (a trimmed picture's content box).
         const Rect stored = texture_->storedRect();
@@ -104,6 +131,7 @@ void Sprite::updateQuad() {
                 within(rect_.minY(), rect_.size.height, stored.minY(), stored.maxY(), !flipY_);
             shown_ = {{x0, y0}, {x1 - x0, y1 - y0}};
         }
+        updateParts();
     }
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
@@ -119,14 +147,24 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity op
         return;
     }
     if (shown_.empty()) return;
+    const std::span<const Rect> shown = byParts_ && keepsUnderTransparent(blend_)
+                                            ? std::span<const Rect>(parts_)
+                                            : std::span<const Rect>(&shown_, 1);
+    if (shown.empty()) return;
     const Color4B tint = premultiplied(color(), opacity);
-    Quad quad = shown_ == Rect{{0, 0}, {1, 1}} ? quad_ : quadPart(quad_, shown_);
-    for (Vertex& corner : quad.corners) {
-        corner.position = toWorld.apply(corner.position);
-        corner.color = tint;
+    std::array<Quad, kMaxImageParts> quads;
+    std::size_t count = 0;
+    for (const Rect& part : shown) {
+        Quad& quad = quads[count++];
+        quad = part == Rect{{0, 0}, {1, 1}} ? quad_ : quadPart(quad_, part);
+        for (Vertex& corner : quad.corners) {
+            corner.position = toWorld.apply(corner.position);
+            corner.color = tint;
+        }
     }
     const bool opaque = blend_ == kBlendNormal && opacity == kOpaque && texture_->isOpaque();
-    renderer.drawQuads(texture_.get(), {&quad, 1}, opaque ? kBlendOpaque : blend_, globalZOrder());
+    renderer.drawQuads(texture_.get(), {quads.data(), count}, opaque ? kBlendOpaque : blend_,
+                       globalZOrder());
 }
 
 }  // namespace engine

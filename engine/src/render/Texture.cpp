@@ -45,6 +45,12 @@ void Texture::take(Image image) {
     stored_ = {{cut ? static_cast<float>(image.canvas.x) : 0.0f,
                 cut ? static_cast<float>(image.canvas.y) : 0.0f},
                {static_cast<float>(image.width), static_cast<float>(image.height)}};
+    parts_.clear();
+    for (const ImagePart& p : image.parts) {
+        parts_.push_back(
+            {{stored_.minX() + static_cast<float>(p.x), stored_.minY() + static_cast<float>(p.y)},
+             {static_cast<float>(p.width), static_cast<float>(p.height)}});
+    }
     pixels_ = std::move(image);
     opaque_ = allOpaque(pixels_);
     oneColour_ = oneColour(pixels_);

@@ -116,6 +116,83 @@ void FlatStack::update(float) {
     stillFrames_ = 0;
 }
 
+void FlatStack::leaveGapUnder(Sprite* cover, const Rect& solid) {
+    gaps_.push_back({RefPtr<Sprite>(cover), cover->texture(), solid});
+}
+
+namespace {
+const Node* rootOf(const Node* node) {
+    while (node->parent()) node = node->parent();
+    return node;
+}
+bool shownAll(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+}  // namespace
+
+// The world rectangle the cover's solid part fills this frame; false when it fills none.
+bool FlatStack::gapOf(const Gap& gap, Rect& world) const {
+    const Sprite& cover = *gap.cover;
+    if (cover.texture() != gap.texture || !gap.texture || cover.isFlippedX() ||
+        cover.isFlippedY() || cover.blendFunc() != kBlendNormal ||
+        cover.displayedOpacity() != kOpaque || !shownAll(&cover) ||
+        rootOf(&cover) != rootOf(this)) {
+        return false;
+    }
+    const AffineTransform t = cover.nodeToWorldTransform();
+    if (t.b != 0 || t.c != 0) return false;
+    // Texels of the drawn rectangle (y down) to the sprite's own space (y up).
+    const Rect& drawn = cover.textureRect();
+    const float x0 = gap.solid.minX() + 1 - drawn.minX(), x1 = gap.solid.maxX() - 1 - drawn.minX();
+    const float y0 = drawn.maxY() - (gap.solid.maxY() - 1),
+                y1 = drawn.maxY() - (gap.solid.minY() + 1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const Vec2 a = t.apply({x0, y0}), b = t.apply({x1, y1});
+    world = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    return true;
+}
+
+// Bands between the gaps' top and bottom edges, each cut into the spans no gap crosses.
+void FlatStack::addPieces(Size size) {
+    cuts_.assign({0, size.height});
+    for (Rect& hole : holes_) {
+        const float x0 = std::max(hole.minX(), 0.0f), x1 = std::min(hole.maxX(), size.width);
+        const float y0 = std::max(hole.minY(), 0.0f), y1 = std::min(hole.maxY(), size.height);
+        hole = {{x0, y0}, {std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)}};
+        cuts_.push_back(hole.minY());
+        cuts_.push_back(hole.maxY());
+    }
+    std::sort(holes_.begin(), holes_.end(),
+              [](const Rect& a, const Rect& b) { return a.minX() < b.minX(); });
+    std::sort(cuts_.begin(), cuts_.end());
+    cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+    const Color4B white{255, 255, 255, 255};
+    const auto piece = [&](float x0, float x1, float y0, float y1) {
+        if (x1 <= x0) return;
+        const float u0 = x0 / size.width, u1 = x1 / size.width;
+        const float v0 = 1 - y0 / size.height, v1 = 1 - y1 / size.height;
+        pieces_.push_back({{{{x0, y0}, {u0, v0}, white},
+                            {{x1, y0}, {u1, v0}, white},
+                            {{x0, y1}, {u0, v1}, white},
+                            {{x1, y1}, {u1, v1}, white}}});
+    };
+    pieces_.clear();
+    for (std::size_t i = 0; i + 1 < cuts_.size(); ++i) {
+        const float y0 = cuts_[i], y1 = cuts_[i + 1];
+        if (y0 < 0 || y1 > size.height) continue;
+        float x = 0;
+        for (const Rect& hole : holes_) {
+            if (hole.size.width <= 0 || hole.minY() > y0 || hole.maxY() < y1) continue;
+            piece(x, hole.minX(), y0, y1);
+            x = std::max(x, hole.maxX());
+        }
+        piece(x, size.width, y0, y1);
+    }
+}
+
 void FlatStack::draw(Renderer& renderer, const AffineTransform&, Opacity) {
     if (showing_ && !unchanged()) {
         showing_ = false;
@@ -125,12 +202,15 @@ void FlatStack::draw(Renderer& renderer, const AffineTransform&, Opacity) {
     if (!showing_) return;
     // Over the whole screen in world space, whatever the parent's transform.
     const Size size = Director::instance().visibleSize();
-    const Color4B white{255, 255, 255, 255};
-    Quad quad{{{{0, 0}, {0, 1}, white},
-               {{size.width, 0}, {1, 1}, white},
-               {{0, size.height}, {0, 0}, white},
-               {{size.width, size.height}, {1, 0}, white}}};
-    renderer.drawQuads(picture_->texture(), {&quad, 1}, kBlendOpaque, globalZOrder());
+    holes_.clear();
+    for (const Gap& gap : gaps_) {
+        Rect world;
+        if (gapOf(gap, world)) holes_.push_back(world);
+    }
+    addPieces(size);
+    // A screen with gaps hides what lies under it as the whole screen would.
+    if (!holes_.empty()) renderer.hideQueued(globalZOrder());
+    renderer.drawQuads(picture_->texture(), pieces_, kBlendOpaque, globalZOrder());
 }
 
 }  // namespace engine

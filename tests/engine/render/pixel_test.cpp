@@ -319,6 +319,47 @@ TEST_F(FrameTest, FlatStackLooksLikeItsNodesForOneScreenOfFillUntilOneChanges) {
     EXPECT_EQ(at(h.frame(), 300, 250), kRed);
 }
 
+TEST_F(FrameTest, FlatStackLeavesGapsOnlyUnderOpaqueArtShownWhole) {
+    Sprite* backdrop = add("Blue.png", {512, 384});
+    backdrop->setScale(128);
+    FlatStack* flat = FlatStack::create({backdrop});
+    ASSERT_NE(flat, nullptr);
+    Sprite* cover = add("Red.png", {512, 384});
+    cover->setScale(32);  // 256 x 256 on screen; its solid middle less a texel each side: 192
+    flat->leaveGapUnder(cover, {{0, 0}, {8, 8}});
+    const double screen = 1024.0 * 768.0, whole = 1 + 256.0 * 256 / screen;
+    const double gapped = whole - 192.0 * 192 / screen;
+    const auto expectFrame = [&](double fill, Vec2 red, Vec2 blue) {
+        h.step();
+        EXPECT_NEAR(h.renderer()->lastFrameStats().pixelsFilled / screen, fill, 0.002);
+        EXPECT_EQ(at(h.frame(), red.x, red.y), kRed);
+        EXPECT_EQ(at(h.frame(), blue.x, blue.y), kBlue);
+    };
+    h.step();
+    ASSERT_TRUE(flat->isShowing());
+    expectFrame(gapped, {512, 384}, {300, 384});
+
+    cover->setPosition(200, 200);  // the gap follows
+    expectFrame(gapped, {200, 200}, {512, 384});
+
+    cover->setOpacity(128);  // half seen through: the picture whole under it
+    h.step();
+    EXPECT_NEAR(h.renderer()->lastFrameStats().pixelsFilled / screen, whole, 0.002);
+    const Color4B blended = at(h.frame(), 200, 200);
+    EXPECT_NEAR(blended.r, 128, 3);
+    EXPECT_NEAR(blended.b, 127, 3);
+
+    cover->setOpacity(255);
+    cover->setRotation(10);  // turned: no gap
+    h.step();
+    EXPECT_GT(h.renderer()->lastFrameStats().pixelsFilled / screen, whole - 0.002);
+    cover->setRotation(0);
+    cover->removeFromParent();  // gone: none either
+    h.step();
+    EXPECT_NEAR(h.renderer()->lastFrameStats().pixelsFilled / screen, 1, 0.002);
+    EXPECT_EQ(at(h.frame(), 200, 200), kBlue);
+}
+
 TEST(FlatStackOnDemand, FramesDrawnOnlyWhenReadGetNoPictureAndLookTheSame) {
     harness::AssetFolder assets;
     assets.writePng("Blue.png", Image::filled(8, 8, kBlue));

@@ -1,7 +1,8 @@
 // A picture stored trimmed to its content: read from its PNG with its canvas, drawn exactly as
 // the whole picture would be (sprites however placed, cut or flipped, progress bars, particles),
 // at the whole picture's size and at the stored texels' memory; a canvas that does not hold the
-// pixels refused.
+// pixels refused. A sparse one drawn by its parts alone shows the same, in one call, filling
+// less; parts that do not fit its pixels refused.
 #include <engine/ParticleSystem.h>
 #include <engine/ProgressTimer.h>
 #include <engine/Scene.h>
@@ -52,19 +53,81 @@ Image trimmed() {
     return cut;
 }
 
-// The PNG of `image` with a canvas chunk of the four values after its header.
-std::vector<std::uint8_t> pngWithCanvas(const Image& image, const std::uint32_t (&values)[4]) {
-    auto png = *ImageCodec::instance()->encodePng(image);
-    std::vector<std::uint8_t> chunk = {0, 0, 0, 16, 'c', 'a', 'N', 'V'};
-    for (const std::uint32_t v : values) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            chunk.push_back(static_cast<std::uint8_t>(v >> shift));
+// Two blobs and a bar, trimmed, with three parts: the bar's part and the lower blob's share an
+// edge (a T-junction) that the content crosses; the texels around each blob are clear.
+constexpr int kSparseW = 64, kSparseH = 48;
+constexpr ImageCanvas kSparseBox{kSparseW, kSparseH, 1, 2};  // 60 x 44 stored at (1, 2)
+
+Image sparseWhole() {
+    Image image = Image::filled(kSparseW, kSparseH, {0, 0, 0, 0});
+    const auto paint = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto i = static_cast<std::size_t>((y * kSparseW + x) * 4);
+                image.rgba[i] = static_cast<std::uint8_t>(x * 4);
+                image.rgba[i + 1] = static_cast<std::uint8_t>(y * 5);
+                image.rgba[i + 2] = 90;
+                image.rgba[i + 3] = static_cast<std::uint8_t>(150 + x);
+            }
+        }
+    };
+    paint(2, 3, 14, 21);    // the small blob
+    paint(30, 12, 49, 24);  // the bar, above the edge at y = 24
+    paint(30, 24, 61, 46);  // the large blob below it
+    return image;
+}
+
+Image sparseStored() {
+    const Image all = sparseWhole();
+    constexpr int w = 61, h = 45;  // to x 62, y 47 of the canvas
+    Image cut = Image::filled(w, h, {0, 0, 0, 0});
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(all.rgba.begin() + ((y + kSparseBox.y) * kSparseW + kSparseBox.x) * 4, w * 4,
+                    cut.rgba.begin() + y * w * 4);
     }
-    const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, 20));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        chunk.push_back(static_cast<std::uint8_t>(crc >> shift));
-    png.insert(png.begin() + 33, chunk.begin(), chunk.end());  // after the 8 + 25 header bytes
+    cut.canvas = kSparseBox;
+    // In the stored pixels: the small blob, the bar, the large blob, each a texel wider (the
+    // bar's lowest row lies in the large blob's part).
+    cut.parts = {{0, 0, 14, 20}, {28, 9, 21, 12}, {28, 21, 33, 24}};
+    return cut;
+}
+
+struct Chunk {
+    const char* type;
+    std::vector<std::uint32_t> values;
+};
+
+// The PNG of `image` with the chunks after its header.
+std::vector<std::uint8_t> pngWith(const Image& image, const std::vector<Chunk>& chunks) {
+    auto png = *ImageCodec::instance()->encodePng(image);
+    auto at = png.begin() + 33;  // after the 8 + 25 header bytes
+    for (const Chunk& c : chunks) {
+        std::vector<std::uint8_t> chunk;
+        auto put = [&chunk](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                chunk.push_back(static_cast<std::uint8_t>(v >> shift));
+        };
+        put(static_cast<std::uint32_t>(c.values.size() * 4));
+        for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(c.type[i]));
+        for (const std::uint32_t v : c.values) put(v);
+        put(static_cast<std::uint32_t>(
+            crc32(0, chunk.data() + 4, static_cast<unsigned>(chunk.size() - 4))));
+        at = png.insert(at, chunk.begin(), chunk.end()) + static_cast<std::ptrdiff_t>(chunk.size());
+    }
     return png;
+}
+
+std::vector<std::uint8_t> pngWithCanvas(const Image& image, const std::uint32_t (&values)[4]) {
+    return pngWith(image, {{"caNV", {values[0], values[1], values[2], values[3]}}});
+}
+
+std::vector<std::uint32_t> valuesOf(const std::vector<ImagePart>& parts) {
+    std::vector<std::uint32_t> values;
+    for (const ImagePart& p : parts) {
+        for (const int v : {p.x, p.y, p.width, p.height})
+            values.push_back(static_cast<std::uint32_t>(v));
+    }
+    return values;
 }
 
 int largestDifference(const Image& a, const Image& b) {
@@ -78,8 +141,9 @@ class TrimmedPicture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(h.renderer(), nullptr) << "no offscreen GL context"; }
 
-    // The frame of `place` showing the texture over a grey backdrop.
-    Image frameOf(Texture* texture, const std::function<Node*(Texture*)>& place) {
+    // The frame of `place` showing the texture over a grey backdrop, and what it cost.
+    std::pair<Image, RenderStats> frameOf(Texture* texture,
+                                          const std::function<Node*(Texture*)>& place) {
         Scene* scene = Scene::create();
         Sprite* backdrop = Sprite::createWithTexture(
             Texture::create(Image::filled(4, 4, {90, 90, 90, 255}), "grey"));
@@ -89,7 +153,7 @@ protected:
         scene->addChild(place(texture));
         h.run(scene);
         h.step();
-        return h.frame();
+        return {h.frame(), h.renderer()->lastFrameStats()};
     }
 
     harness::GraphicsHarness h{{1024, 768}, /*drawOnDemand=*/false};
@@ -124,6 +188,52 @@ TEST_F(TrimmedPicture, ReadFromItsPngWithItsCanvasAndRefusedWhenTheCanvasCannotH
         problem.clear();
         EXPECT_FALSE(decodeImage(pngWithCanvas(cut, b.values), problem));
         EXPECT_NE(problem.find("canvas"), std::string::npos) << problem;
+    }
+}
+
+TEST_F(TrimmedPicture, ReadsTheSparsePartsAndRefusesPartsThatDoNotFitThePixels) {
+    const Image stored = sparseStored();
+    const std::vector<Chunk> canvas = {{"caNV", {kSparseW, kSparseH, kSparseBox.x, kSparseBox.y}}};
+    std::string problem;
+    std::vector<Chunk> good = canvas;
+    good.push_back({"paRT", valuesOf(stored.parts)});
+    const auto read = decodeImage(pngWith(stored, good), problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->parts, stored.parts);
+    EXPECT_EQ(read->onCanvas().parts.front(), (ImagePart{1, 2, 14, 20}));
+    Texture* texture = Texture::create(*read, "sparse");
+    ASSERT_EQ(texture->parts().size(), 3u);
+    EXPECT_EQ(texture->parts()[1], (Rect{{29, 11}, {21, 12}}));
+    EXPECT_EQ(texture->contentSize(), (Size{kSparseW, kSparseH}));
+
+    const auto without = decodeImage(pngWith(stored, canvas), problem);
+    ASSERT_TRUE(without);
+    EXPECT_TRUE(without->parts.empty());
+    EXPECT_TRUE(Texture::create(*without, "whole")->parts().empty());
+
+    const int w = stored.width, tall = stored.height;
+    struct Bad {
+        const char* what;
+        std::vector<std::uint32_t> values;
+    };
+    const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+    const Bad bad[] = {
+        {"past the right edge", {u(w - 4), 0, 5, 4}},
+        {"past the bottom", {0, u(tall - 2), 4, 3}},
+        {"an empty part", {0, 0, 0, 4}},
+        {"an offset past what fits", {0xFFFFFFF0u, 0, 0x20u, 4}},
+        {"overlapping parts", {0, 0, 10, 10, 9, 9, 4, 4}},
+        {"no part at all", {}},
+        {"a chunk of 20 bytes", {0, 0, 4, 4, 1}},
+        {"more parts than a sprite draws", std::vector<std::uint32_t>(4 * 33, 1)},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        std::vector<Chunk> chunks = canvas;
+        chunks.push_back({"paRT", b.values});
+        problem.clear();
+        EXPECT_FALSE(decodeImage(pngWith(stored, chunks), problem));
+        EXPECT_NE(problem.find("part"), std::string::npos) << problem;
     }
 }
 
@@ -183,13 +293,35 @@ TEST_F(TrimmedPicture, DrawsAsTheWholePictureWhereverAndHoweverItIsShown) {
              return bar;
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Image expected = frameOf(Texture::create(whole(), "whole"), c.place);
-        const Image drawn = frameOf(Texture::create(trimmed(), "cut"), c.place);
-        // Texture coordinates interpolated over a smaller quad may round a channel the other
-        // way; nothing moves.
-        EXPECT_LE(largestDifference(expected, drawn), 1);
+    struct Picture {
+        const char* what;
+        Image whole, stored;
+    };
+    const Picture pictures[] = {{"trimmed", whole(), trimmed()},
+                                {"sparse, drawn by its parts", sparseWhole(), sparseStored()}};
+    for (const Picture& picture : pictures) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(picture.what) + ": " + c.what);
+            const auto [expected, wholeCost] =
+                frameOf(Texture::create(picture.whole, "whole"), c.place);
+            const auto [drawn, storedCost] =
+                frameOf(Texture::create(picture.stored, "cut"), c.place);
+            // Texture coordinates interpolated over a smaller quad may round a channel the
+            // other way; nothing moves.
+            EXPECT_LE(largestDifference(expected, drawn), 1);
+            EXPECT_LE(storedCost.drawCalls, wholeCost.drawCalls);  // the parts in one call
+            EXPECT_LE(storedCost.pixelsFilled, wholeCost.pixelsFilled);
+        }
+        const auto fill = [&](const Image& image) {
+            return frameOf(Texture::create(image, "at scale 1"), cases[0].place)
+                .second.pixelsFilled;
+        };
+        if (!picture.stored.parts.empty()) {
+            double parts = 0;
+            for (const ImagePart& p : picture.stored.parts) parts += p.width * p.height;
+            EXPECT_DOUBLE_EQ(fill(picture.whole) - fill(picture.stored),
+                             picture.whole.width * picture.whole.height - parts);
+        }
     }
 }
 

@@ -1,12 +1,13 @@
 // Every shipped picture, decoded as the game decodes it, shows what assetgen drew: the same size
 // and within the loss no one sees (assetgen keeps each picture as drawn, losslessly, beside the
-// shipped tree).
+// shipped tree); a sparse one's parts hold all it shows.
 #include <engine/FileSystem.h>
 #include <engine/Image.h>
 #include <game/GameHarness.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +36,29 @@ std::optional<engine::Image> decodeFile(const fs::path& path) {
     return image->onCanvas();  // a picture stored trimmed, back on its canvas
 }
 
+// The texels of a picture drawn by parts that would show and are not drawn: each texel that is
+// not transparent, and its neighbours (which filtering blends it into), must lie in a part.
+int undrawnTexels(const engine::Image& image) {
+    if (image.parts.empty()) return 0;
+    std::vector<bool> drawn(static_cast<std::size_t>(image.width) * size_t(image.height));
+    for (const engine::ImagePart& p : image.parts) {
+        for (int y = p.y; y < p.y + p.height; ++y) {
+            for (int x = p.x; x < p.x + p.width; ++x) drawn[size_t(y * image.width + x)] = true;
+        }
+    }
+    int undrawn = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).a == 0) continue;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, image.height - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, image.width - 1); ++nx)
+                    undrawn += drawn[size_t(ny * image.width + nx)] ? 0 : 1;
+            }
+        }
+    }
+    return undrawn;
+}
+
 class StoredPictures : public ::testing::Test {
 protected:
     game_test::GameHarness game;  // the game's image decoding
@@ -53,6 +77,7 @@ TEST_F(StoredPictures, EveryPictureShowsWhatWasDrawn) {
         ASSERT_EQ(shipped->width, drawn->width);
         ASSERT_EQ(shipped->height, drawn->height);
         EXPECT_GE(art::psnr(drawn->rgba, shipped->rgba), art::kInvisibleLossDb);
+        EXPECT_EQ(undrawnTexels(*shipped), 0);
         ++checked;
     }
     EXPECT_GT(checked, 1000);

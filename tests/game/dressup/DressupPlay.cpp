@@ -5,6 +5,8 @@
 #include <engine/ScrollView.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace dressup_test {
 
 using engine::Button;
@@ -34,9 +36,19 @@ void switchTo(GameHarness& game, const std::string& button) {
 }  // namespace
 
 ScrollView* itemList(const GameHarness& game, const std::string& panelImage) {
-    return static_cast<ScrollView*>(game.find([&panelImage](Node& n) {
-        auto* panel = dynamic_cast<engine::Sprite*>(n.parent());
-        return dynamic_cast<ScrollView*>(&n) && panel && panel->fileName() == panelImage;
+    const auto isPanel = [&panelImage](const Node* n) {
+        const auto* panel = dynamic_cast<const engine::Sprite*>(n);
+        return panel && panel->fileName() == panelImage;
+    };
+    return static_cast<ScrollView*>(game.find([&isPanel](Node& n) {
+        const Node* parent = n.parent();
+        if (!dynamic_cast<ScrollView*>(&n) || !parent) return false;
+        if (isPanel(parent)) return true;
+        if (!parent->parent()) return false;
+        const auto& beside = parent->parent()->children();
+        return std::any_of(beside.begin(), beside.end(), [&](const Node* panel) {
+            return isPanel(panel) && panel->position() == parent->position();
+        });
     }));
 }
 

@@ -19,7 +19,7 @@ namespace dressup_test {
 constexpr double kSwitched = 2.2;  // slide out and back, refill, scroll up
 constexpr double kPulse = 0.45;
 
-// The item list: the scroll view on the panel drawing `panelImage`.
+// The item list: the scroll view on the panel drawing `panelImage`, or over it.
 engine::ScrollView* itemList(const game_test::GameHarness& game, const std::string& panelImage);
 // The list's entry of the tag (its item number), or null.
 engine::Button* entry(const engine::ScrollView* list, int tag);

@@ -327,3 +327,49 @@ TEST_F(ItemPanelTest, PopupBlocksItemAndCategoryTaps) {
 }
 
 }  // namespace
+
+// A list moved off its panel (so the panel's art can be drawn once) lands where it did in the
+// panel, whatever the panel's place, scale, turn or flip, and is drawn right after the panel.
+TEST_F(ItemPanelTest, AListHolderStandsWhereItsPanelStands) {
+    open();
+    struct Case {
+        Vec2 at;
+        Vec2 scale;
+        float rotation;
+        bool flipped;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {{950, 384}, {1, 1},       0,  true},
+        {{128, 340}, {1.1f, 0.9f}, 0,  false},
+        {{300, 200}, {0.75f, 0.75f}, 15, false},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        Sprite* panel = createSprite(scene, "HaldiPanel.png", c.at);
+        panel->setScale(c.scale.x, c.scale.y);
+        panel->setRotation(c.rotation);
+        panel->setFlippedX(c.flipped);
+        Node* holder = addListHolder(panel);
+        Node* inPanel = Node::create();
+        Node* inHolder = Node::create();
+        for (Node* list : {inPanel, inHolder}) list->setPosition({12, 37});
+        panel->addChild(inPanel);
+        holder->addChild(inHolder);
+
+        const AffineTransform want = inPanel->nodeToWorldTransform();
+        const AffineTransform got = inHolder->nodeToWorldTransform();
+        for (auto [w, g] : {std::pair{want.a, got.a},
+                            {want.b, got.b},
+                            {want.c, got.c},
+                            {want.d, got.d},
+                            {want.tx, got.tx},
+                            {want.ty, got.ty}}) {
+            EXPECT_NEAR(g, w, 1e-3) << c.at.x;
+        }
+        const auto& drawn = scene->children();
+        const auto at = std::find(drawn.begin(), drawn.end(), panel);
+        ASSERT_NE(at + 1, drawn.end());
+        EXPECT_EQ(*(at + 1), holder);
+    }
+}

@@ -2,6 +2,7 @@
 // layers drawn one by one would, for fewer pixels filled, at 4:3 and on a 19.5:9 phone.
 #include "ceremony/BaratView.h"
 #include "ceremony/MandapDecoration.h"
+#include "ceremony/RingFind.h"
 #include "ceremony/Vivah.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
@@ -12,9 +13,14 @@
 #include "dressup/PhotoShoot.h"
 #include "dressup/Reception.h"
 #include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/SubLevel.h"
 #include "menus/WeddingComplete.h"
 #include "rituals/HaldiMaker.h"
+#include "rituals/HaldiView.h"
 #include "rituals/MehndiSelection.h"
+#include "rituals/MehndiView.h"
+#include "rituals/Ornament.h"
 
 #include <engine/Director.h>
 #include <engine/FlatStack.h>
@@ -33,22 +39,39 @@ using engine::Director;
 using engine::Image;
 using engine::Size;
 
+// The baraat's picture changes when the bride's mother comes (she stands under the groom).
+void bringTheAarti(game_test::GameHarness& game) {
+    game.tapSprite("BaratTool6.png");
+    game.wait(4);
+}
+
 struct StillScene {
     const char* name;
     engine::Scene* (*create)();
+    bool hand = false;  // the mehndi scenes: hands, not feet (their design is the third)
+    void (*play)(game_test::GameHarness&) = nullptr;  // before the frame is drawn twice
 };
 constexpr StillScene kScenes[] = {
     {"HaldiMaker", &HaldiMaker::createScene},
+    {"HaldiView", &HaldiView::createScene},
+    {"MehndiViewFeet", &MehndiView::createScene},
+    {"MehndiViewHands", &MehndiView::createScene, true},
+    {"OrnamentFeet", &Ornament::createScene},
+    {"OrnamentHands", &Ornament::createScene, true},
     {"MehndiSelection", &MehndiSelection::createScene},
     {"MakeUp", &MakeUp::createScene},
     {"GirlDressup", &GirlDressup::createScene},
     {"BoyDressup", &BoyDressup::createScene},
     {"MandapDecoration", &MandapDecoration::createScene},
     {"BaratView", &BaratView::createScene},
+    {"BaratViewWithTheBridesMother", &BaratView::createScene, false, &bringTheAarti},
     {"Vivah", &Vivah::createScene},
     {"Reception", &Reception::createScene},
     {"PhotoShoot", &PhotoShoot::createScene},
     {"LevelScreen", &LevelScreen::createScene},
+    {"MainScreen", &MainScreen::createScene},
+    {"SubLevel", &SubLevel::createScene},
+    {"RingFind", &RingFind::createScene},
     {"WeddingComplete", &WeddingComplete::createScene},
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
@@ -78,9 +101,12 @@ TEST_P(StillArt, LooksAsItsLayersForLessFill) {
         computeScreenMetrics(surface.width, surface.height);
         seedSetItem();
         SubNo = 1;
+        isHandMehndi = GetParam().hand;
+        SelectedMehndi = 3;
         isSplashScreen = false;
         game.run(GetParam().create());
         game.wait(1);
+        if (GetParam().play) GetParam().play(game);
         auto* flat = game.findType<engine::FlatStack>();
         ASSERT_NE(flat, nullptr);
         ASSERT_TRUE(flat->isShowing());

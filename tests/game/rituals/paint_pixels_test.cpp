@@ -10,11 +10,14 @@
 
 #include <engine/Director.h>
 #include <engine/RenderTarget.h>
+#include <engine/Screenshot.h>
+#include <engine/Sprite.h>
 #include <game/GameHarness.h>
 #include <harness/Graphics.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <span>
 #include <string>
@@ -31,6 +34,10 @@ struct PaintScene {
     void (*fingerOnTool)(GameHarness& game);
     // Quads that other emitters add while a stroke is measured.
     int streamQuads;
+    // At most the screens its paint layer fills a frame: the cells its copy differs in.
+    double paintScreens;
+    // Shows straight, with the paint layer hidden, what its untouched copy shows.
+    void (*showCopyStraight)(GameHarness& game);
 };
 
 void PrintTo(const PaintScene& scene, std::ostream* out) {
@@ -46,6 +53,13 @@ const PaintScene kHaldi{
     },
     [](GameHarness& game) { game.press(haldi_test::kSpreaderIcon); },
     0,
+    0.15,                    // the bride
+    [](GameHarness& game) {  // the plain bride over the haldi one, the eyes not blinking
+        const engine::Sprite* plain = game.sprite("HaldiGirl.png");
+        engine::Sprite* again = engine::Sprite::create("HaldiGirl.png");
+        again->setPosition(plain->position());
+        plain->parent()->addChild(again);
+    },
 };
 
 const PaintScene kMehndi{
@@ -57,7 +71,13 @@ const PaintScene kMehndi{
         game.run(MehndiView::createScene());
     },
     [](GameHarness& game) { mehndi_test::pick(game, 1); },
-    20,  // the drier's and the shower's streams
+    20,    // the drier's and the shower's streams
+    0.35,  // the design's lines on both hands, not the room around them
+    [](GameHarness& game) {
+        for (const char* design : {"HMGmehndi3.png", "HMNailMehndi.png"}) {
+            game.sprite(design)->setOpacity(120);
+        }
+    },
 };
 
 class PaintPixels : public testing::Test {
@@ -68,10 +88,15 @@ protected:
         paint = game.findType<engine::RenderTarget>();
         ASSERT_NE(paint, nullptr);
     }
-    // The paint layer's alpha at a design point (the layer is design-sized, top row first).
+    // The paint layer's alpha at a design point (one texel a unit, top row first; nothing
+    // outside the layer).
     int alphaAt(Vec2 p) {
         const engine::Image pixels = paint->readPixels();
-        return pixels.at(static_cast<int>(p.x), pixels.height - 1 - static_cast<int>(p.y)).a;
+        const engine::Size size = paint->contentSize();
+        const int x = static_cast<int>(p.x - (paint->position().x - size.width / 2));
+        const int y = static_cast<int>(p.y - (paint->position().y - size.height / 2));
+        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return 0;
+        return pixels.at(x, pixels.height - 1 - y).a;
     }
     int opaquePixels() {
         const engine::Image pixels = paint->readPixels();
@@ -106,6 +131,43 @@ TEST_P(PaintStroke, MoveIsOneDrawCallHoweverLongTheStroke) {
     EXPECT_EQ(longMove.drawCalls, shortMove.drawCalls);
     EXPECT_NEAR(static_cast<double>(longMove.vertices - shortMove.vertices), 4 * (1000 - 2),
                 4 * GetParam().streamQuads);
+}
+
+TEST_P(PaintStroke, PaintLayerFillsOnlyWhereItsCopyDiffersFromBelow) {
+    const auto filled = [this] {
+        game.step();
+        engine::captureFrame();
+        return lastFrame().pixelsFilled / (1024.0 * 768.0);
+    };
+    const double withLayer = filled();
+    paint->setVisible(false);
+    const double paintScreens = withLayer - filled();
+    EXPECT_GT(paintScreens, 0.05);
+    EXPECT_LT(paintScreens, GetParam().paintScreens);
+}
+
+// The copy, drawn only in its cells, looks as what it copies drawn straight: no cell that the
+// picture below could show through is left out.
+TEST_P(PaintStroke, UntouchedCopyLooksAsItsPicturesDrawnStraight) {
+    game.step();
+    const engine::Image painted = *engine::captureFrame();
+    paint->setVisible(false);
+    GetParam().showCopyStraight(game);
+    game.step();
+    const engine::Image straight = *engine::captureFrame();
+    // Over the paint layer's box (a tool's icon beside it pulses).
+    const engine::Rect box = paint->boundingBox();
+    int differing = 0;
+    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
+        for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+            const engine::Color4B a = painted.at(x, painted.height - 1 - y);
+            const engine::Color4B b = straight.at(x, straight.height - 1 - y);
+            differing +=
+                std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3;
+        }
+    }
+    EXPECT_GT(box.size.width * box.size.height, 50000);
+    EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PaintStroke, testing::Values(kHaldi, kMehndi),
