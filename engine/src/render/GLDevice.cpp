@@ -50,8 +50,8 @@ void Device::open() {
 }
 
 void Device::close() {
-    for (auto& [handle, texture] : textures_) {
-        texture->forgetDevice();
+    for (auto& [handle, entry] : textures_) {
+        entry.texture->forgetDevice();
         if (const auto fb = framebuffers_.find(handle); fb != framebuffers_.end()) {
             glDeleteFramebuffers(1, &fb->second);
         }
@@ -86,7 +86,7 @@ GLuint Device::prepare(Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         texture.setDeviceHandle(handle);
         texture.setReleaseHook(&Device::release);
-        textures_[handle] = &texture;
+        textures_[handle] = {&texture, Filter::Linear};
     } else {
         glBindTexture(GL_TEXTURE_2D, handle);
     }
@@ -127,10 +127,17 @@ GLuint Device::prepare(Texture& texture) {
     return handle;
 }
 
-bool Device::bind(Texture& texture) {
+bool Device::bind(Texture& texture, Filter filter) {
     const GLuint handle = prepare(texture);
     if (handle == 0) return false;
     glBindTexture(GL_TEXTURE_2D, handle);
+    Filter& current = textures_[handle].filter;
+    if (current != filter) {
+        current = filter;
+        const GLint gl = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gl);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, gl);
+    }
     return true;
 }
 

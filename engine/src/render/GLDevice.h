@@ -14,6 +14,9 @@
 
 namespace engine::gl {
 
+// How a texture is sampled: blending the four texels around each pixel, or the one under it.
+enum class Filter { Linear, Nearest };
+
 class Device {
 public:
     static Device& instance();
@@ -25,9 +28,9 @@ public:
     // GL_MAX_TEXTURE_SIZE of the context the device was opened on.
     int maxTextureSize() const { return maxSize_; }
 
-    // Binds the texture to the current unit, uploading or allocating it first. False when it
-    // cannot be drawn.
-    bool bind(Texture& texture);
+    // Binds the texture to the current unit, uploading or allocating it first, sampled with
+    // `filter`. False when it cannot be drawn.
+    bool bind(Texture& texture, Filter filter = Filter::Linear);
     // The framebuffer drawing into `texture` (allocated with it); 0 when there is none.
     GLuint framebufferOf(Texture& texture);
     // Fills the texture with a premultiplied colour, leaving the bound framebuffer as it was.
@@ -40,7 +43,11 @@ private:
 
     bool open_ = false;
     GLint maxSize_ = 0;
-    std::unordered_map<GLuint, Texture*> textures_;
+    struct Entry {
+        Texture* texture = nullptr;
+        Filter filter = Filter::Linear;
+    };
+    std::unordered_map<GLuint, Entry> textures_;
     std::unordered_map<GLuint, GLuint> framebuffers_;  // texture -> its framebuffer
 };
 

@@ -23,12 +23,23 @@ void main() {
 )";
 
 // Texture coordinates of large textures need more than medium precision.
-constexpr const char* kTexturedFragmentShader = R"(
+constexpr const char* kHighPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+)";
+
+constexpr const char* kTextureFragmentShader = R"(
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv);
+}
+)";
+
+constexpr const char* kTintedTextureFragmentShader = R"(
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_color;
@@ -37,8 +48,9 @@ void main() {
 }
 )";
 
+constexpr const char* kMediumPrecision = "precision mediump float;\n";
+
 constexpr const char* kColorFragmentShader = R"(
-precision mediump float;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
@@ -62,9 +74,11 @@ std::string infoLog(GLuint object, bool isProgram) {
     return log;
 }
 
-GLuint compile(GLenum kind, const char* source) {
+// The source is the precision line (none for a vertex shader) followed by the body.
+GLuint compile(GLenum kind, const char* precision, const char* body) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* source[] = {precision, body};
+    glShaderSource(shader, 2, source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -76,12 +90,23 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
+GLuint compileFragment(Shading shading) {
+    switch (shading) {
+        case Shading::Texture:
+            return compile(GL_FRAGMENT_SHADER, kHighPrecision, kTextureFragmentShader);
+        case Shading::TintedTexture:
+            return compile(GL_FRAGMENT_SHADER, kHighPrecision, kTintedTextureFragmentShader);
+        case Shading::Color:
+            break;
+    }
+    return compile(GL_FRAGMENT_SHADER, kMediumPrecision, kColorFragmentShader);
+}
+
 }  // namespace
 
-Program buildProgram(bool textured) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, textured ? kTexturedFragmentShader : kColorFragmentShader);
+Program buildProgram(Shading shading) {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, "", kVertexShader);
+    const GLuint fragment = compileFragment(shading);
     Program program;
     if (vertex != 0 && fragment != 0) {
         program.id = glCreateProgram();
@@ -103,7 +128,7 @@ Program buildProgram(bool textured) {
     glDeleteShader(fragment);
     if (program.id == 0) return program;
     program.transform = glGetUniformLocation(program.id, "u_transform");
-    if (textured) {
+    if (shading != Shading::Color) {
         glUseProgram(program.id);
         glUniform1i(glGetUniformLocation(program.id, "u_texture"), 0);
     }

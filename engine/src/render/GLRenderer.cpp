@@ -87,6 +87,40 @@ float quadArea(const Vertex* quad) {
            triangleArea(quad[2].position, quad[1].position, quad[3].position);
 }
 
+// True when every vertex is opaque white: multiplying a texel by their colour changes nothing.
+bool allWhite(const Vertex* vertices, std::uint32_t count) {
+    return std::all_of(vertices, vertices + count, [](const Vertex& v) {
+        return v.color.r == 255 && v.color.g == 255 && v.color.b == 255 && v.color.a == 255;
+    });
+}
+
+// True when the quad is an axis-aligned rectangle whose texels each cover one pixel exactly,
+// corners on pixel and texel corners: each pixel's centre is then the centre of its texel, where
+// blending the texels around it gives that texel alone. A texture of one texel has no
+// neighbours to blend at all.
+bool texelOnPixel(const Vertex* quad, Vec2 toPixels, const Texture& texture) {
+    const float texelsWide = static_cast<float>(texture.deviceWidth());
+    const float texelsHigh = static_cast<float>(texture.deviceHeight());
+    if (texelsWide == 1 && texelsHigh == 1) return true;
+    constexpr float kSlack = 1e-3f;  // of a pixel or a texel
+    const auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
+    const auto whole = [&same](float value) { return same(value, std::round(value)); };
+    // Corners bottom-left, bottom-right, top-left, top-right, in pixels and in texels.
+    float x[4], y[4], u[4], v[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = quad[i].position.x * toPixels.x;
+        y[i] = quad[i].position.y * toPixels.y;
+        u[i] = quad[i].uv.x * texelsWide;
+        v[i] = quad[i].uv.y * texelsHigh;
+    }
+    const bool upright = same(x[0], x[2]) && same(x[1], x[3]) && same(y[0], y[1]) &&
+                         same(y[2], y[3]) && same(u[0], u[2]) && same(u[1], u[3]) &&
+                         same(v[0], v[1]) && same(v[2], v[3]);
+    return upright && same(std::abs(x[1] - x[0]), std::abs(u[1] - u[0])) &&
+           same(std::abs(y[2] - y[0]), std::abs(v[2] - v[0])) && whole(x[0]) && whole(y[0]) &&
+           whole(u[0]) && whole(v[0]) && whole(x[1]) && whole(y[2]);
+}
+
 // True when the quad is an axis-aligned rectangle holding the whole surface.
 bool coversSurface(const Vertex* quad, Size space) {
     constexpr float kSlack = 0.01f;
@@ -102,8 +136,9 @@ bool coversSurface(const Vertex* quad, Size space) {
 
 GLRenderer::GLRenderer(DeviceRendererOptions options) : options_(options) {
     Device::instance().open();
-    textured_ = buildProgram(true);
-    color_ = buildProgram(false);
+    texture_ = buildProgram(Shading::Texture);
+    tinted_ = buildProgram(Shading::TintedTexture);
+    color_ = buildProgram(Shading::Color);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glDisable(GL_DEPTH_TEST);
@@ -123,8 +158,7 @@ GLRenderer::~GLRenderer() {
     frameTexture_ = nullptr;
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    destroyProgram(textured_);
-    destroyProgram(color_);
+    for (Program* program : {&texture_, &tinted_, &color_}) destroyProgram(*program);
     Device::instance().close();
 }
 
@@ -292,7 +326,7 @@ void GLRenderer::flushQueue(Queue& queue) {
         }
         counting_.pixelsFilled += filled;
         counting_.pixelsHidden += queued - filled;
-        buildRuns(*commands, queue.indices);
+        buildRuns(queue, *commands, vertices);
         drawRuns(queue, vertices, queue.vertices.size());
     }
     queue.commands.clear();
@@ -346,10 +380,12 @@ double GLRenderer::pixelsFilled(const Queue& queue, const std::vector<Command>& 
     return area * queue.width * queue.height / (queue.space.width * queue.space.height);
 }
 
-void GLRenderer::buildRuns(const std::vector<Command>& commands,
-                           const std::vector<std::uint16_t>& indices) {
+void GLRenderer::buildRuns(const Queue& queue, const std::vector<Command>& commands,
+                           const Vertex* vertices) {
     runs_.clear();
     runIndices_.clear();
+    const Vec2 toPixels{static_cast<float>(queue.width) / queue.space.width,
+                        static_cast<float>(queue.height) / queue.space.height};
     // True when the command's next `count` vertices, starting at `first`, extend the last run.
     const auto extends = [this](const Command& c, std::uint32_t first, std::uint32_t count) {
         if (runs_.empty()) return false;
@@ -360,7 +396,8 @@ void GLRenderer::buildRuns(const std::vector<Command>& commands,
     };
     const auto startRun = [this](const Command& c, std::uint32_t first) -> Run& {
         runs_.push_back({c.texture, c.blend, c.clip, first, 0,
-                         static_cast<std::uint32_t>(runIndices_.size()), 0});
+                         static_cast<std::uint32_t>(runIndices_.size()), 0, true,
+                         c.texture != nullptr});
         return runs_.back();
     };
     for (const Command& command : commands) {
@@ -377,6 +414,9 @@ void GLRenderer::buildRuns(const std::vector<Command>& commands,
                         runIndices_.push_back(
                             static_cast<std::uint16_t>(run.vertexCount + q + corner));
                     }
+                    const Vertex* quad = vertices + first + q;
+                    run.white = run.white && allWhite(quad, 4);
+                    run.onTexels = run.onTexels && texelOnPixel(quad, toPixels, *command.texture);
                 }
                 run.vertexCount += take;
                 run.indexCount += take / 4 * 6;
@@ -387,11 +427,14 @@ void GLRenderer::buildRuns(const std::vector<Command>& commands,
             Run& run = extends(command, command.firstVertex, command.vertexCount)
                            ? runs_.back()
                            : startRun(command, command.firstVertex);
-            const auto begin = indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
+            const auto begin =
+                queue.indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
             const auto end = begin + static_cast<std::ptrdiff_t>(command.indexCount);
             for (auto i = begin; i != end; ++i) {
                 runIndices_.push_back(static_cast<std::uint16_t>(*i + run.vertexCount));
             }
+            run.white = run.white && allWhite(vertices + command.firstVertex, command.vertexCount);
+            run.onTexels = false;
             run.vertexCount += command.vertexCount;
             run.indexCount += command.indexCount;
         }
@@ -415,7 +458,7 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
 
     // World to clip space; targets are stored top row first, like images.
     const float flip = queue.flipped ? -1.0f : 1.0f;
-    for (const Program* program : {&textured_, &color_}) {
+    for (const Program* program : {&texture_, &tinted_, &color_}) {
         glUseProgram(program->id);
         glUniform4f(program->transform, 2 / queue.space.width, flip * 2 / queue.space.height, -1,
                     -flip);
@@ -429,8 +472,9 @@ void GLRenderer::drawRuns(const Queue& queue, const Vertex* vertices, std::size_
     int clip = kNoClip;
     glDisable(GL_SCISSOR_TEST);
     for (const Run& run : runs_) {
-        if (run.texture && !Device::instance().bind(*run.texture)) continue;
-        const GLuint wanted = run.texture ? textured_.id : color_.id;
+        const Filter filter = run.onTexels ? Filter::Nearest : Filter::Linear;
+        if (run.texture && !Device::instance().bind(*run.texture, filter)) continue;
+        const GLuint wanted = !run.texture ? color_.id : run.white ? texture_.id : tinted_.id;
         if (wanted != program) {
             program = wanted;
             glUseProgram(program);

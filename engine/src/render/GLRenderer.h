@@ -1,7 +1,9 @@
 // GLRenderer: the Renderer on OpenGL ES 2. Each surface (the screen, or a render target being
 // drawn into) has a queue of commands over one vertex array; a flush orders the commands by
-// global z (stable), joins neighbours of equal texture, shader, blend and clip into runs, sends
-// all vertices in one buffer and issues one draw call per run.
+// global z (stable), joins neighbours of equal texture, blend and clip into runs, sends all
+// vertices in one buffer and issues one draw call per run. The cheapest way to fill follows the
+// run and never splits one: a textured run whose vertices are all opaque white skips the colour
+// multiply, and one whose quads all lie texel on pixel samples the nearest texel.
 #pragma once
 
 #include <engine/Renderer.h>
@@ -23,7 +25,7 @@ public:
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
 
-    bool isUsable() const { return textured_.id != 0 && color_.id != 0; }
+    bool isUsable() const { return texture_.id != 0 && tinted_.id != 0 && color_.id != 0; }
 
     void beginFrame(Size framePixels, Size design) override;
     void setFrameOrigin(Vec2 pixels) override { frameOrigin_ = pixels; }
@@ -69,6 +71,8 @@ private:
         std::uint32_t vertexCount;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+        bool white;     // every vertex opaque white
+        bool onTexels;  // every quad axis-aligned, each texel on one pixel
     };
     struct Queue {
         GLuint framebuffer = 0;
@@ -95,14 +99,16 @@ private:
                     const Vertex* vertices);
     double pixelsFilled(const Queue& queue, const std::vector<Command>& commands,
                         const Vertex* vertices) const;
-    void buildRuns(const std::vector<Command>& commands, const std::vector<std::uint16_t>& indices);
+    void buildRuns(const Queue& queue, const std::vector<Command>& commands,
+                   const Vertex* vertices);
     void drawRuns(const Queue& queue, const Vertex* vertices, std::size_t vertexCount);
     void flushQueuesDrawing(const Texture& target);
     void bindSurface(const Queue& queue);
     std::optional<Image> readSurface(GLuint framebuffer, int x, int y, int width, int height);
 
     DeviceRendererOptions options_;
-    Program textured_;
+    Program texture_;  // runs whose vertices are all opaque white
+    Program tinted_;   // the other textured runs
     Program color_;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;

@@ -11,6 +11,7 @@
 #include <engine/TextureCache.h>
 #include <harness/Graphics.h>
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
@@ -127,6 +128,97 @@ TEST_F(FrameTest, OpaqueFullScreenBackdropHidesWhatIsUnderIt) {
     add("Blue.png", {100, 100});
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_EQ(at(h.frame(), 100, 100), kBlue);
+}
+
+// A picture of soft edges and colours that change from texel to texel, so filtering shows.
+Image softPicture(int width, int height, bool opaque) {
+    Image image = Image::filled(width, height, kBlack);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto i = static_cast<std::size_t>((y * width + x) * 4);
+            image.rgba[i] = static_cast<std::uint8_t>(x * 255 / width);
+            image.rgba[i + 1] = static_cast<std::uint8_t>(y * 255 / height);
+            image.rgba[i + 2] = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+            image.rgba[i + 3] =
+                opaque ? 255 : static_cast<std::uint8_t>((x + y) * 255 / (width + height));
+        }
+    }
+    return image;
+}
+
+GLint programInUse() {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program;
+}
+
+bool samplingNearest() {
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    return filter == GL_NEAREST;
+}
+
+// A run whose vertices are all opaque white skips the colour multiply, and one whose quads lie
+// texel on pixel (or whose texture is one texel) samples the nearest texel. A tinted, turned
+// sprite joining the run sends all of it the full way: the first sprite looks the same either
+// way, and the run stays one draw call.
+TEST_F(FrameTest, RunsFilledTheCheapWayLookTheSame) {
+    assets.writePng("Soft.png", softPicture(38, 30, false));
+    assets.writePng("Solid.png", softPicture(38, 30, true));
+    assets.writePng("Green.png", Image::filled(12, 10, kGreen));
+    struct Case {
+        const char* what;
+        const char* file;
+        BlendFunc blend;
+        float scale, rotation;
+        Vec2 at;
+        bool flipped, nearest;  // nearest: the first sprite alone, texel on pixel
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"soft, blended, magnified, turned", "Soft.png", kBlendNormal, 7.3f, 10, {250.4f, 380.7f},
+         false, false},
+        {"soft, additive, shrunk", "Soft.png", kBlendAdditive, 0.61f, 0, {250.4f, 380.7f}, false,
+         false},
+        {"opaque, magnified", "Solid.png", kBlendOpaque, 5.7f, 0, {250.4f, 380.7f}, false, false},
+        {"soft, texel on pixel", "Soft.png", kBlendNormal, 1, 0, {250, 380}, false, true},
+        {"opaque, texel on pixel, mirrored", "Solid.png", kBlendOpaque, 1, 0, {301, 417}, true,
+         true},
+        {"half a texel off", "Soft.png", kBlendNormal, 1, 0, {250.5f, 380}, false, false},
+        {"one colour, stretched", "Green.png", kBlendNormal, 20.3f, 0, {250.4f, 380.7f}, false,
+         true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        add("Quadrants.png", {512, 384})->setScale(64, 48);
+        Sprite* first = add(c.file, c.at);
+        first->setScale(c.scale);
+        first->setRotation(c.rotation);
+        first->setBlendFunc(c.blend);
+        first->setFlippedX(c.flipped);
+        const int calls = drawCalls();
+        EXPECT_EQ(samplingNearest(), c.nearest);
+        const GLint plain = programInUse();
+        const Image alone = h.frame();
+        Sprite* full = add(c.file, {800, 380});
+        full->setScale(c.scale);
+        full->setRotation(c.rotation + 5);
+        full->setBlendFunc(c.blend);
+        full->setColor({200, 120, 60});
+        EXPECT_EQ(drawCalls(), calls) << "the tinted sprite joins the first one's run";
+        EXPECT_EQ(samplingNearest(), first->texture()->bytes() <= 4) << "one texel: any way";
+        EXPECT_NE(programInUse(), plain) << "the run goes through the multiply";
+        const Image joined = h.frame();
+        ASSERT_EQ(alone.width, joined.width);
+        int differing = 0;
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width / 2; ++x)
+                differing += alone.at(x, y) != joined.at(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "pixels of the first sprite that changed";
+    }
 }
 
 TEST_F(FrameTest, TargetWithNothingDrawnIntoItIsNotDrawn) {
