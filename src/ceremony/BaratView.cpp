@@ -52,7 +52,6 @@ constexpr float kDholScale = 1.15f;
 
 // The part of a side panel opaque throughout, in its texels: the picture under it is left out.
 constexpr Rect kPanelSolid{{5, 25}, {138, 489}};
-constexpr Rect kRibbonSolid{{0, 1}, {1024, 50}};  // the whole ribbon's band, until it is cut
 
 // The bride's mother waits unseen until she takes the aarti.
 constexpr float kWelcomePeriod = 2.66f;
@@ -335,7 +334,6 @@ void BaratView::bringAarti(Vec2) {
     still = drawOnce(behindGroom);
     if (still) {
         for (Sprite* panel : {leftPanel, rightPanel}) still->leaveGapUnder(panel, kPanelSolid);
-        still->leaveGapUnder(ribbon, kRibbonSolid);
     }
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
