@@ -77,11 +77,19 @@ void scriptFrame(game_test::GameHarness& game, int frame) {
     }
 }
 
-// A scene of the route table, or one its level's first scene hands over to.
+// A scene of the route table, or one its level's first scene hands over to; `play` brings it
+// to a later state before it is measured.
 struct Target {
     int code;
     const HandOver* handOver = nullptr;
+    void (*play)(game_test::GameHarness&) = nullptr;
 };
+
+// The baraat once the bride's mother has taken the aarti.
+void bringTheAarti(game_test::GameHarness& game) {
+    game.tapSprite("BaratTool6.png");
+    game.wait(4);
+}
 
 // Runs the target's scene in the variant the way the router (or the level's first scene, for a
 // hand-over) builds it, and steps its first frame.
@@ -111,6 +119,7 @@ void playFrame(game_test::GameHarness& game, int frame, const Target& target, in
         return;
     }
     openScene(game, target, variant);
+    if (target.play) target.play(game);
     scene = Director::instance().runningScene();
 }
 
@@ -251,6 +260,7 @@ Drawing measureDrawing(const Target& target, int variant) {
         game_test::GameHarness game{
             {.surface = kSurface, .renderer = &counter, .drawOnDemand = false}};
         openScene(game, target, variant);
+        if (target.play) target.play(game);
         Scene* scene = Director::instance().runningScene();
         for (int f = 0; f < kSettleFrames; ++f) game.step();
         counter.drawn.clear();
@@ -284,6 +294,7 @@ void sceneBench(benchmark::State& state, const Target& target, int variant) {
 
     game_test::GameHarness game{{.surface = kSurface}};
     openScene(game, target, variant);
+    if (target.play) target.play(game);
     Scene* scene = Director::instance().runningScene();
     state.SetLabel(sceneLayerName(scene));
     for (int f = 0; f < kSettleFrames; ++f) game.step();
@@ -293,6 +304,7 @@ void sceneBench(benchmark::State& state, const Target& target, int variant) {
         if (Director::instance().runningScene() != scene) {
             state.PauseTiming();
             openScene(game, target, variant);
+            if (target.play) target.play(game);
             scene = Director::instance().runningScene();
             state.ResumeTiming();
         }
@@ -355,10 +367,12 @@ void BM_StartToSplashFrame(benchmark::State& state) {
 BENCHMARK(BM_BareContextStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartToSplashFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Registers a target's rows: NAME/VARIANT for each of the four weddings, or NAME alone for a menu.
-void registerScene(const std::string& name, const Target& target, bool activity) {
+// Registers a target's rows: NAME/VARIANT for each of the four weddings, or NAME alone for a menu,
+// then the state's name, if any.
+void registerScene(const std::string& name, const Target& target, bool activity,
+                   const std::string& state = "") {
     for (int variant = 1; variant <= (activity ? 4 : 1); ++variant) {
-        const std::string row = name + (activity ? "/" + std::to_string(variant) : "");
+        const std::string row = name + (activity ? "/" + std::to_string(variant) : "") + state;
         benchmark::RegisterBenchmark(row.c_str(), [target, variant](benchmark::State& s) {
             sceneBench(s, target, variant);
         })->Unit(benchmark::kMicrosecond);
@@ -372,6 +386,7 @@ int main(int argc, char** argv) {
         registerScene("Scene/" + std::to_string(route.code), {route.code},
                       route.code >= 1 && route.code <= 12);
     }
+    registerScene("Scene/8", {8, nullptr, &bringTheAarti}, true, "/aarti");
     // HandOver/LEVEL/N: the level's N-th scene after its first.
     std::map<int, int> handOvers;
     for (const HandOver& handOver : gameHandOvers()) {

@@ -50,6 +50,9 @@ struct Drummer {
 constexpr Drummer kDrummers[] = {{"dhol2", {232, 200}}, {"dhol3", {806, 5}}};
 constexpr float kDholScale = 1.15f;
 
+// The part of a side panel opaque throughout, in its texels: the picture under it is left out.
+constexpr Rect kPanelSolid{{5, 25}, {138, 489}};
+
 // The bride's mother waits unseen until she takes the aarti.
 constexpr float kWelcomePeriod = 2.66f;
 constexpr SkeletonCycle kWelcomeCycle{"Idle", "Tap", {"Idle", "Tap"}};
@@ -122,7 +125,7 @@ const SpriteRow<BaratView> BaratView::kStillPanel[] = {
     {&BaratView::rightPanel,     "HaldiPanel.png",   {949, 300},  0, kOpaque,   Pin::Right},
 };
 const SpriteRow<BaratView> BaratView::kTools[] = {
-    {nullptr,                    "HaldiPanel.png",   {75, 300},   0, kOpaque,   Pin::Left},
+    {&BaratView::leftPanel,      "HaldiPanel.png",   {75, 300},   0, kOpaque,   Pin::Left},
     {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kPickable, Pin::Left},
     {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kPickable, Pin::Right},
     {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kPickable, Pin::Right},
@@ -171,6 +174,7 @@ bool BaratView::init() {
     startBlinking();
     addDrummers();
     addTools();
+    if (still) still->leaveGapUnder(leftPanel, kPanelSolid);
     addParticles();
     addRibbonHint();
     IdleHint::attach(hud, [this] { return nextStep(); });
@@ -328,6 +332,9 @@ void BaratView::bringAarti(Vec2) {
     // once.
     if (still) still->removeFromParent();
     still = drawOnce(behindGroom);
+    if (still) {
+        for (Sprite* panel : {leftPanel, rightPanel}) still->leaveGapUnder(panel, kPanelSolid);
+    }
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);
     welcome->setOpacity(kHidden);

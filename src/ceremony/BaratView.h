@@ -83,6 +83,7 @@ private:
     engine::Layer* procession = nullptr;
     engine::Skeleton* welcome = nullptr;  // from the aarti on
     engine::Sprite* ribbon = nullptr;
+    engine::Sprite* leftPanel = nullptr;
     engine::Sprite* rightPanel = nullptr;
     engine::Sprite* popper = nullptr;          // "BaratTool1.png"
     engine::Sprite* umbrella = nullptr;        // "BaratTool2.png"

@@ -35,8 +35,8 @@ public:
     // Leaves the picture out under `cover`, drawn over the stack later on the same surface and
     // unclipped, where `solid` (a rectangle of its image in texels, y down from the top-left
     // corner, opaque throughout) lies, less a texel each side for smoothing. The gap follows the
-    // cover while it shows that image whole: in the scene, visible, opaque, unturned, unflipped;
-    // otherwise the picture is drawn whole under it.
+    // cover while it shows that image whole: in the scene, visible, opaque, unturned (a flipped
+    // cover mirrors it); otherwise the picture is drawn whole under it.
     void leaveGapUnder(Sprite* cover, const Rect& solid);
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -136,8 +138,7 @@ bool shownAll(const Node* node) {
 // The world rectangle the cover's solid part fills this frame; false when it fills none.
 bool FlatStack::gapOf(const Gap& gap, Rect& world) const {
     const Sprite& cover = *gap.cover;
-    if (cover.texture() != gap.texture || !gap.texture || cover.isFlippedX() ||
-        cover.isFlippedY() || cover.blendFunc() != kBlendNormal ||
+    if (cover.texture() != gap.texture || !gap.texture || cover.blendFunc() != kBlendNormal ||
         cover.displayedOpacity() != kOpaque || !shownAll(&cover) ||
         rootOf(&cover) != rootOf(this)) {
         return false;
@@ -146,10 +147,13 @@ bool FlatStack::gapOf(const Gap& gap, Rect& world) const {
     if (t.b != 0 || t.c != 0) return false;
     // Texels of the drawn rectangle (y down) to the sprite's own space (y up).
     const Rect& drawn = cover.textureRect();
-    const float x0 = gap.solid.minX() + 1 - drawn.minX(), x1 = gap.solid.maxX() - 1 - drawn.minX();
-    const float y0 = drawn.maxY() - (gap.solid.maxY() - 1),
-                y1 = drawn.maxY() - (gap.solid.minY() + 1);
+    float x0 = gap.solid.minX() + 1 - drawn.minX(), x1 = gap.solid.maxX() - 1 - drawn.minX();
+    float y0 = drawn.maxY() - (gap.solid.maxY() - 1), y1 = drawn.maxY() - (gap.solid.minY() + 1);
     if (x1 <= x0 || y1 <= y0) return false;
+    // A flipped sprite shows its texels mirrored within the drawn rectangle.
+    const Size& size = drawn.size;
+    if (cover.isFlippedX()) std::tie(x0, x1) = std::pair{size.width - x1, size.width - x0};
+    if (cover.isFlippedY()) std::tie(y0, y1) = std::pair{size.height - y1, size.height - y0};
     const Vec2 a = t.apply({x0, y0}), b = t.apply({x1, y1});
     world = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
     return true;

@@ -360,6 +360,41 @@ TEST_F(FrameTest, FlatStackLeavesGapsOnlyUnderOpaqueArtShownWhole) {
     EXPECT_EQ(at(h.frame(), 200, 200), kBlue);
 }
 
+// A flipped cover shows its solid part mirrored: the gap goes where that part is on screen, not
+// under its see-through side.
+TEST_F(FrameTest, FlatStackGapsFollowAFlippedCoversSolidPart) {
+    Image half = Image::filled(8, 8, kRed);  // red on the left, see-through on the right
+    for (std::size_t y = 0; y < 8; ++y) {
+        for (std::size_t x = 4; x < 8; ++x) half.rgba[(y * 8 + x) * 4 + 3] = 0;
+    }
+    assets.writePng("Half.png", half);
+    Sprite* backdrop = add("Blue.png", {512, 384});
+    backdrop->setScale(128);
+    FlatStack* flat = FlatStack::create({backdrop});
+    ASSERT_NE(flat, nullptr);
+    Sprite* cover = add("Half.png", {512, 384});
+    cover->setScale(32);  // 256 x 256 on screen, the red half 128 wide
+    flat->leaveGapUnder(cover, {{0, 0}, {4, 8}});
+    const double screen = 1024.0 * 768.0;
+    const double gapped = 1 + 256.0 * 256 / screen - 64.0 * 192 / screen;
+    h.step();  // composed
+    struct Case {
+        bool flipX, flipY;
+        float red, clear;  // x of a point on the red half, on the see-through one
+    };
+    for (const Case c :
+         {Case{false, false, 420, 600}, Case{true, false, 600, 420}, Case{true, true, 600, 420}}) {
+        SCOPED_TRACE(testing::Message() << c.flipX << c.flipY);
+        cover->setFlippedX(c.flipX);
+        cover->setFlippedY(c.flipY);
+        h.step();
+        ASSERT_TRUE(flat->isShowing());
+        EXPECT_NEAR(h.renderer()->lastFrameStats().pixelsFilled / screen, gapped, 0.002);
+        EXPECT_EQ(at(h.frame(), c.red, 384), kRed);
+        EXPECT_EQ(at(h.frame(), c.clear, 384), kBlue);
+    }
+}
+
 TEST(FlatStackOnDemand, FramesDrawnOnlyWhenReadGetNoPictureAndLookTheSame) {
     harness::AssetFolder assets;
     assets.writePng("Blue.png", Image::filled(8, 8, kBlue));
