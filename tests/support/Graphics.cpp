@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -80,6 +81,20 @@ void AssetFolder::writeBytes(std::string_view name, std::string_view bytes) cons
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write fixture " + std::string(name));
     engine::FileSystem::instance().purgeCache();
+}
+
+int differingPixels(const engine::Image& a, const engine::Image& b, int tolerance, bool withAlpha) {
+    const std::size_t channels = withAlpha ? 4 : 3;
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        for (std::size_t c = 0; c < channels; ++c) {
+            if (std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}) > tolerance) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
 }
 
 }  // namespace harness

@@ -49,20 +49,6 @@ protected:
     }
 };
 
-// Pixels whose colour differs by more than a rounding step.
-int differingPixels(const Image& a, const Image& b) {
-    int count = 0;
-    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
-        for (std::size_t c = 0; c < 4; ++c) {
-            if (std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}) > 8) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
 TEST_F(HomePictureTest, CoversTheDesignAreaAndShowsNoButtons) {
     if (!harness::graphicsRenderer()) GTEST_SKIP() << "no GL context here";
     for (const Size surface : {menus_test::kWide, menus_test::k4by3}) {
@@ -79,9 +65,9 @@ TEST_F(HomePictureTest, CoversTheDesignAreaAndShowsNoButtons) {
         const Image picture = savedPicture();
         ASSERT_EQ(picture.width, 1024);
         ASSERT_EQ(picture.height, 768);
-        EXPECT_LT(differingPixels(picture, drawLayer(false)), 100)
+        EXPECT_LT(harness::differingPixels(picture, drawLayer(false), 8, true), 100)
             << "the screen without its buttons";
-        EXPECT_GT(differingPixels(picture, drawLayer(true)), 2000)
+        EXPECT_GT(harness::differingPixels(picture, drawLayer(true), 8, true), 2000)
             << "buttons would have shown here";
         Director::instance().resume();
     }

@@ -30,7 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -76,20 +75,6 @@ constexpr StillScene kScenes[] = {
 };
 constexpr Size kSurfaces[] = {{1024, 768}, {2340, 1080}};
 
-// Pixels whose colour differs by more than a rounding step.
-int differingPixels(const Image& a, const Image& b) {
-    int count = 0;
-    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}) > 3) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
 class StillArt : public testing::TestWithParam<StillScene> {};
 
 TEST_P(StillArt, LooksAsItsLayersForLessFill) {
@@ -122,7 +107,7 @@ TEST_P(StillArt, LooksAsItsLayersForLessFill) {
         const double filledLayered = Director::instance().renderer()->lastFrameStats().pixelsFilled;
         Director::instance().resume();
 
-        EXPECT_LT(differingPixels(once, layered), once.width * once.height / 2000);
+        EXPECT_LT(harness::differingPixels(once, layered, 3), once.width * once.height / 2000);
         // At least a tenth of a screen less (the layers over the backdrop, trimmed as they are).
         EXPECT_LT(filledOnce, filledLayered - surface.width * surface.height / 10.0);
     }

@@ -33,6 +33,11 @@ private:
     engine::Renderer* renderer_;
 };
 
+// The pixels of two images of one size whose colour (and alpha, when `withAlpha`) differs in
+// some channel by more than `tolerance`: rounding steps apart count as the same.
+int differingPixels(const engine::Image& a, const engine::Image& b, int tolerance,
+                    bool withAlpha = false);
+
 // A fresh folder that is both the asset root and the writable folder while it lives; removed
 // afterwards. Empties the texture cache on both ends so fixtures of equal names do not leak
 // between tests. Installs the image codec.
