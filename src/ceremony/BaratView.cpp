@@ -50,11 +50,15 @@ struct Drummer {
 constexpr Drummer kDrummers[] = {{"dhol2", {232, 200}}, {"dhol3", {806, 5}}};
 constexpr float kDholScale = 1.15f;
 
-// The part of a side panel opaque throughout, in its texels: the picture under it is left out.
-constexpr Rect kPanelSolid{{5, 25}, {138, 489}};
+// Where the left drummer moves, in the scene, with a margin: at 4:3 his cymbal reaches over the
+// left panel, which is drawn once outside it.
+const std::vector<Rect> kDrummerWindow{{{136, 10}, {190, 394}}};
 
-// The bride's mother waits unseen until she takes the aarti.
+// The bride's mother waits unseen until she takes the aarti. Where she moves, in the scene, with
+// a margin (her body, and her arm with the thali): the groom, the ribbon and the right panel
+// over her are drawn once outside it.
 constexpr float kWelcomePeriod = 2.66f;
+const std::vector<Rect> kWelcomeWindow{{{418, -20}, {218, 664}}, {{428, 316}, {228, 108}}};
 constexpr SkeletonCycle kWelcomeCycle{"Idle", "Tap", {"Idle", "Tap"}};
 
 // The procession: a layer shrunk to 0.75 about the screen centre, then lowered.
@@ -82,6 +86,7 @@ constexpr Guest kGuests[] = {
 };
 // clang-format on
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
+constexpr std::size_t kGroom = 3;
 // Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
 constexpr float kBlinkTime = 0.2f;
@@ -174,7 +179,7 @@ bool BaratView::init() {
     startBlinking();
     addDrummers();
     addTools();
-    if (still) still->leaveGapUnder(leftPanel, kPanelSolid);
+    if (still) keepToolsStill();
     addParticles();
     addRibbonHint();
     IdleHint::attach(hud, [this] { return nextStep(); });
@@ -217,6 +222,13 @@ void BaratView::drawStill() {
     }
     all.insert(all.end(), {ribbon, rightPanel});
     still = drawOnce(all);
+}
+
+// The panels' tools are drawn once (until one is used) with the left panel over the drummer.
+void BaratView::keepToolsStill() {
+    std::vector<Node*> tools;
+    for (const SpriteRow<BaratView>& row : kTools) tools.push_back(this->*row.member);
+    still->addOver({tools, kDrummerWindow, this});
 }
 
 // Each guest's eyelids, where they lie on the guest, in the scene.
@@ -328,12 +340,13 @@ void BaratView::throwPetals(Vec2) {
 void BaratView::bringAarti(Vec2) {
     spend(aarti);
     // She is loaded only now (her atlas is the scene's largest picture), unseen until she takes
-    // the thali. She stands under the groom: from now on only the guests behind him are drawn
-    // once.
+    // the thali. She stands under the groom: from now on the guests behind him are drawn once,
+    // and what stands over her is drawn once outside where she moves.
     if (still) still->removeFromParent();
-    still = drawOnce(behindGroom);
+    still = FlatStack::create(behindGroom);
     if (still) {
-        for (Sprite* panel : {leftPanel, rightPanel}) still->leaveGapUnder(panel, kPanelSolid);
+        still->addOver({{guests[kGroom], ribbon, rightPanel}, kWelcomeWindow, this});
+        keepToolsStill();
     }
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);

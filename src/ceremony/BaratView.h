@@ -48,6 +48,7 @@ private:
     void drawStill();
     void addEyes();
     void addTools();
+    void keepToolsStill();
     void addParticles();
     void addRibbonHint();
     void startBlinking();
