@@ -282,22 +282,25 @@ void FlatStack::compose() {
 // window and the group's art meet, drawn in the cells where the group leaves a texel.
 void FlatStack::composeOver(Group& group, std::size_t first, const AffineTransform& toPixels) {
     group.quads.clear();
-    Rect art;  // the group's boxes on screen
-    bool whole = false;
+    // Where the group's boxes on screen meet the window.
+    const Rect window = boundsOf(group.windowPixels);
+    std::vector<Rect> meets;
     for (std::size_t i = first; i < group.end; ++i) {
         nodes_[i]->forEachInDrawOrder([&](Node& each) {
-            const Rect box =
-                toPixels.applyToRect(each.nodeToWorldTransform().applyToRect(each.contentRect()));
             if (dynamic_cast<const Sprite*>(&each)) {
-                art = art.empty() ? box : boundsOf({art, box});
+                const Rect box = toPixels.applyToRect(
+                    each.nodeToWorldTransform().applyToRect(each.contentRect()));
+                for (const Rect& part : group.windowPixels) {
+                    const Rect both = overlap(box, part);
+                    if (!both.empty()) meets.push_back(both);
+                }
             } else if (typeid(each) != typeid(Node)) {
-                whole = true;  // art of its own kind: where it draws is not known here
+                meets.push_back(window);  // art of its own kind: where it draws is not known here
             }
         });
     }
-    const Rect window = boundsOf(group.windowPixels);
-    const Rect area = wholePixels(whole ? window : overlap(window, art),
-                                  static_cast<int>(window.maxX()), static_cast<int>(window.maxY()));
+    const Rect area = wholePixels(boundsOf(meets), static_cast<int>(window.maxX()),
+                                  static_cast<int>(window.maxY()));
     if (area.empty()) {
         group.seeThrough = nullptr;
         return;
