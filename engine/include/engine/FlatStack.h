@@ -13,14 +13,15 @@
 // stack hides the picture (a tile, a band, a panel), the picture can leave a gap for it to fill.
 //
 // Art that moves (a dancer) can stand between the stack and nodes over it: such a group of
-// nodes is given with the window (in a node's space) the moving art keeps inside where it lies
-// under them. Outside the window the group joins the opaque picture; inside it the group is
-// composed into a see-through picture of the window's pixels (premultiplied), drawn blended in
-// place of its last node, and only in the cells where it leaves a texel; no node of a group is
-// drawn itself while the pictures show. Groups keep still as the stack's nodes do: a change of any
-// node makes every picture step aside. Rules (warned about where a sprite breaks them): a
-// group is drawn after the opaque picture, and whatever is drawn between the picture and a
-// group's last node overlaps the group only inside its window.
+// nodes is given with the window (rectangles in a node's space) the moving art keeps inside where
+// it lies under them. Outside the window the group joins the opaque picture; inside it the group
+// is composed into a see-through picture (premultiplied) of the pixels where window and group
+// meet, drawn blended in place of the group's last node, only in the cells where it leaves a
+// texel. While the pictures show, the group's nodes draw nothing themselves (into any target,
+// that frame). Groups keep still as the stack's nodes do: a change of any node makes every
+// picture step aside. Rules (warned about where a sprite breaks them): a group is drawn after
+// the opaque picture, and whatever is drawn between the picture and a group's last node overlaps
+// the group only inside its window.
 #pragma once
 
 #include <engine/Ref.h>

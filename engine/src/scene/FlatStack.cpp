@@ -221,12 +221,14 @@ void FlatStack::checkOrder() {
             if (!dynamic_cast<const Sprite*>(node) || !shownAll(node) || composed(node)) continue;
             const Rect box = worldBox(node);
             if (inside(box, window)) continue;
-            for (std::size_t n = first; n < group.end; ++n) {
-                if (box.intersects(worldBox(nodes_[n].get()))) {
-                    logWarning(
-                        "still picture: a sprite drawn under art over moving art overlaps "
-                        "it outside its window");
-                }
+            const bool overlaps = std::any_of(
+                nodes_.begin() + static_cast<std::ptrdiff_t>(first),
+                nodes_.begin() + static_cast<std::ptrdiff_t>(group.end),
+                [&](const RefPtr<Node>& n) { return box.intersects(worldBox(n.get())); });
+            if (overlaps) {
+                logWarning(
+                    "still picture: a sprite drawn under art over moving art overlaps it "
+                    "outside its window");
             }
         }
         first = group.end;
@@ -311,9 +313,8 @@ void FlatStack::composeOver(Group& group, std::size_t first, const AffineTransfo
         group.seeThrough->pixelHeight() != height) {
         group.seeThrough = RenderTarget::create(width, height);
     }
-    const AffineTransform toArea =
-        AffineTransform::translation(-area.minX(), -area.minY()) * toPixels;
     const AffineTransform shift = AffineTransform::translation(-area.minX(), -area.minY());
+    const AffineTransform toArea = shift * toPixels;
     // Only inside the window: each of its parts once, none overlapping.
     const std::vector<Rect> inside = spansOutside(area, spansOutside(area, group.windowPixels));
     group.seeThrough->clear({0, 0, 0, 0});
