@@ -134,10 +134,13 @@ const SpriteRow<BaratView> BaratView::kTools[] = {
     {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kPickable, Pin::Left},
     {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kPickable, Pin::Right},
     {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kPickable, Pin::Right},
-    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kPickable, Pin::Right},
-    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kPickable},
     {&BaratView::aarti,          "BaratTool6.png",   {57, 267},   0, kPickable, Pin::Left},
     {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kPickable, Pin::Left},
+};
+// Drawn as usual: the scissors leave the panel while they are dragged, over every tool.
+const SpriteRow<BaratView> BaratView::kScissors[] = {
+    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kPickable, Pin::Right},
+    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kPickable},
 };
 
 // Where each prop arrives; all but the glow wait one window width further right. The thali
@@ -224,7 +227,8 @@ void BaratView::drawStill() {
     still = drawOnce(all);
 }
 
-// The panels' tools are drawn once (until one is used) with the left panel over the drummer.
+// The panels and their tools but the scissors are drawn once (until a tool is used), the left
+// panel over the drummer.
 void BaratView::keepToolsStill() {
     std::vector<Node*> tools;
     for (const SpriteRow<BaratView>& row : kTools) tools.push_back(this->*row.member);
@@ -254,6 +258,7 @@ void BaratView::startBlinking() {
 
 void BaratView::addTools() {
     addRows<BaratView>(this, this, kTools);
+    addRows<BaratView>(this, this, kScissors);
     addRows<BaratView>(this, this, kProps);
     aartiGlow->setVisible(false);
     const float width = Director::instance().visibleSize().width;
