@@ -21,7 +21,7 @@ namespace {
 // of the stack's nodes never pays a composing a frame.
 constexpr int kSettleFrames = 20;
 // Side of the square cells, in pixels, the see-through picture is drawn in where it shows.
-constexpr int kCell = 16;
+constexpr int kCell = 8;
 
 const Node* rootOf(const Node* node) {
     while (node->parent()) node = node->parent();
