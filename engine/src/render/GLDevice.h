@@ -31,8 +31,6 @@ public:
     // Binds the texture to the current unit, uploading or allocating it first, sampled with
     // `filter`. False when it cannot be drawn.
     bool bind(Texture& texture, Filter filter = Filter::Linear);
-    // The texture's object, uploaded or allocated first; 0 when it cannot be drawn.
-    GLuint prepare(Texture& texture);
     // The framebuffer drawing into `texture` (allocated with it); 0 when there is none.
     GLuint framebufferOf(Texture& texture);
     // Fills the texture with a premultiplied colour, leaving the bound framebuffer as it was.
@@ -41,6 +39,7 @@ public:
 private:
     Device() = default;
     static void release(std::uint32_t handle);
+    GLuint prepare(Texture& texture);
 
     bool open_ = false;
     GLint maxSize_ = 0;

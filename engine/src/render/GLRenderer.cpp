@@ -194,41 +194,13 @@ void GLRenderer::beginFrame(Size framePixels, Size design) {
         }
         screen.framebuffer = Device::instance().framebufferOf(*frameTexture_);
     }
-    clearPending_ = true;
+    bindSurface(screen);
+    clearBound(premultiply(options_.clearColor));
 }
 
 void GLRenderer::endFrame() {
     flushQueue(queues_[0]);
-    if (clearPending_) clearScreen(queues_[0], false);
     submit();
-}
-
-void GLRenderer::clearScreen(const Queue& screen, bool frameCovered) {
-    clearPending_ = false;
-    bindSurface(screen);
-    const Color4F color = premultiply(options_.clearColor);
-    if (!frameCovered) {
-        clearBound(color);
-        return;
-    }
-    // An off-screen frame is its whole surface. On the window, the bars left, right, below and
-    // above the frame; a bar reaching past the window's edge is cut there (none: nothing).
-    if (options_.offscreenFrames) return;
-    constexpr int kFar = 1 << 15;  // past the edge of any window
-    const int left = screen.x, right = screen.x + screen.width;
-    const int bottom = screen.y, top = screen.y + screen.height;
-    const int bars[][4] = {{0, 0, left, kFar},
-                           {right, 0, kFar, kFar},
-                           {left, 0, screen.width, bottom},
-                           {left, top, screen.width, kFar}};
-    glClearColor(color.r, color.g, color.b, color.a);
-    glEnable(GL_SCISSOR_TEST);
-    for (const auto& bar : bars) {
-        if (bar[2] <= 0 || bar[3] <= 0) continue;
-        glScissor(bar[0], bar[1], bar[2], bar[3]);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void GLRenderer::submit() {
@@ -362,9 +334,6 @@ void GLRenderer::flushQueue(Queue& queue) {
         }
         counting_.pixelsFilled += filled;
         counting_.pixelsHidden += queued - filled;
-        if (&queue == &queues_[0] && clearPending_) {
-            clearScreen(queue, firstCoversSurface(queue, *commands, vertices));
-        }
         buildRuns(queue, *commands, vertices);
         drawRuns(queue, vertices, queue.vertices.size());
     }
@@ -392,15 +361,6 @@ bool GLRenderer::skipHidden(const Queue& queue, const std::vector<Command>* comm
         }
     }
     return false;
-}
-
-bool GLRenderer::firstCoversSurface(const Queue& queue, const std::vector<Command>& commands,
-                                    const Vertex* vertices) const {
-    if (commands.empty()) return false;
-    const Command& c = commands.front();
-    return c.indexCount == 0 && c.blend == kBlendOpaque && c.clip == kNoClip &&
-           c.vertexCount >= 4 && coversSurface(vertices + c.firstVertex, queue.space) &&
-           (!c.texture || Device::instance().prepare(*c.texture) != 0);
 }
 
 double GLRenderer::pixelsFilled(const Queue& queue, const std::vector<Command>& commands,

@@ -3,9 +3,7 @@
 // global z (stable), joins neighbours of equal texture, blend and clip into runs, sends all
 // vertices in one buffer and issues one draw call per run. The cheapest way to fill follows the
 // run and never splits one: a textured run whose vertices are all opaque white skips the colour
-// multiply, and one whose quads all lie texel on pixel samples the nearest texel. The screen is
-// cleared when its first flush begins, and only around the frame (a letter-boxed window's bars)
-// when the first draw replaces the whole frame.
+// multiply, and one whose quads all lie texel on pixel samples the nearest texel.
 #pragma once
 
 #include <engine/Renderer.h>
@@ -95,13 +93,6 @@ private:
     Command& commandFor(Queue& queue, Texture* texture, BlendFunc blend, float z,
                         std::uint32_t vertices, bool quads);
     void flushQueue(Queue& queue);
-    // True when the first of the commands replaces every pixel of the surface: an opaque,
-    // unclipped quad over all of it, with a texture that can be drawn (or none).
-    bool firstCoversSurface(const Queue& queue, const std::vector<Command>& commands,
-                            const Vertex* vertices) const;
-    // The screen's clear, once a frame before anything is drawn to it: all of the window, or
-    // only what lies around the frame when the frame's first draw covers the frame.
-    void clearScreen(const Queue& screen, bool frameCovered);
     // Drops the draws hidden under the last one replacing the whole surface, leaving the rest in
     // sorted_; false when nothing is hidden.
     bool skipHidden(const Queue& queue, const std::vector<Command>* commands,
@@ -124,7 +115,6 @@ private:
     RefPtr<Texture> frameTexture_;  // the screen when frames are drawn off screen
 
     Vec2 frameOrigin_{0, 0};     // the screen frame's corner on the window surface
-    bool clearPending_ = false;  // the screen not yet cleared this frame
     std::vector<Queue> queues_;  // [0] the screen, then the targets being drawn into
     std::size_t depth_ = 0;
 

@@ -131,40 +131,6 @@ TEST_F(FrameTest, OpaqueFullScreenBackdropHidesWhatIsUnderIt) {
     EXPECT_EQ(at(h.frame(), 100, 100), kBlue);
 }
 
-// The screen is cleared only where the frame's first draw leaves pixels unwritten: nothing of a
-// frame before shows through a faded, clipped, partial or missing first draw.
-TEST_F(FrameTest, FrameBeforeNeverShowsThroughWhereTheClearIsLeftOut) {
-    struct Case {
-        const char* what;
-        float scale;
-        Opacity opacity;
-        Color4B centre, corner;  // at (512, 384) and (4, 4)
-    };
-    const Case cases[] = {
-        {"opaque over the whole frame", 128, 255, kRed, kRed},
-        {"faded over the whole frame", 128, 128, {128, 0, 0, 255}, {128, 0, 0, 255}},
-        {"opaque over part of it", 64, 255, kRed, kBlack},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        scene->removeAllChildren();
-        add("Blue.png", {512, 384})->setScale(128);
-        h.step();
-        ASSERT_EQ(at(h.frame(), 4, 4), kBlue) << "the frame before";
-        scene->removeAllChildren();
-        Sprite* top = add("Red.png", {512, 384});
-        top->setScale(c.scale);
-        top->setOpacity(c.opacity);
-        h.step();
-        const Image frame = h.frame();
-        EXPECT_EQ(at(frame, 512, 384), c.centre);
-        EXPECT_EQ(at(frame, 4, 4), c.corner);
-    }
-    scene->removeAllChildren();
-    h.step();
-    EXPECT_EQ(at(h.frame(), 4, 4), kBlack) << "nothing drawn at all";
-}
-
 // A picture of soft edges and colours that change from texel to texel, so filtering shows.
 Image softPicture(int width, int height, bool opaque) {
     Image image = Image::filled(width, height, kBlack);
