@@ -4,7 +4,8 @@
 // the renderer samples it at the nearest texel. Meant for upright sprites kept at one size: one
 // that moves follows by whole pixels; one turned, or resized until its size has kept still for a
 // few frames, is drawn as a plain sprite meanwhile. Already at one texel a pixel it needs no copy
-// and is only placed on whole pixels. Sprites showing one image at one size share their copy.
+// and is only placed on whole pixels. Only what the sprite shows is copied (of a picture stored
+// trimmed, its stored texels). Sprites showing one image at one size share their copy.
 // Frames drawn only when read (a headless virtual-time run) get no copy: it draws as a plain
 // sprite there.
 #pragma once
@@ -41,6 +42,8 @@ private:
     };
 
     PixelSprite() = default;
+    // What it shows of its rectangle (a trimmed picture stores less), in its own space.
+    Rect shownBox() const;
     Look wanted(const AffineTransform& toWorld) const;
     void release();
 

@@ -34,12 +34,12 @@ Vec2 pixelsPerUnit() {
     return {frame.width / design.width, frame.height / design.height};
 }
 
-// The sprite's box on screen in pixels: its lower-left corner and its size.
+// A box on screen in pixels: its lower-left corner and its size.
 struct PixelBox {
     float x, y, width, height;
 };
-PixelBox boxOf(const AffineTransform& toWorld, Size size, Vec2 perUnit) {
-    const Vec2 a = toWorld.apply({0, 0}), b = toWorld.apply({size.width, size.height});
+PixelBox boxOf(const AffineTransform& toWorld, const Rect& local, Vec2 perUnit) {
+    const Vec2 a = toWorld.apply(local.origin), b = toWorld.apply({local.maxX(), local.maxY()});
     return {std::min(a.x, b.x) * perUnit.x, std::min(a.y, b.y) * perUnit.y,
             std::abs(b.x - a.x) * perUnit.x, std::abs(b.y - a.y) * perUnit.y};
 }
@@ -62,6 +62,13 @@ PixelSprite::~PixelSprite() {
     release();
 }
 
+Rect PixelSprite::shownBox() const {
+    const Size size = contentSize();
+    const Rect& part = shownPart();
+    return {{part.minX() * size.width, part.minY() * size.height},
+            {part.size.width * size.width, part.size.height * size.height}};
+}
+
 // The copy this sprite would be drawn from under `toWorld`: none (width 0) while turned, empty,
 // at one texel a pixel already, too large, or in frames drawn only when read.
 PixelSprite::Look PixelSprite::wanted(const AffineTransform& toWorld) const {
@@ -71,11 +78,14 @@ PixelSprite::Look PixelSprite::wanted(const AffineTransform& toWorld) const {
         return {};
     }
     const Vec2 perUnit = pixelsPerUnit();
-    const PixelBox box = boxOf(toWorld, size, perUnit);
+    const PixelBox box = boxOf(toWorld, shownBox(), perUnit);
     const int width = static_cast<int>(std::lround(box.width));
     const int height = static_cast<int>(std::lround(box.height));
-    const bool oneTexelAPixel = std::abs(box.width - textureRect().size.width) < 1e-3f &&
-                                std::abs(box.height - textureRect().size.height) < 1e-3f;
+    constexpr float kSlack = 1e-4f;
+    const Size texels = textureRect().size;
+    const bool oneTexelAPixel =
+        std::abs(std::abs(toWorld.a) * perUnit.x * size.width / texels.width - 1) < kSlack &&
+        std::abs(std::abs(toWorld.d) * perUnit.y * size.height / texels.height - 1) < kSlack;
     if (width <= 0 || height <= 0 || width > kLargestCopy || height > kLargestCopy ||
         oneTexelAPixel) {
         return {};
@@ -110,15 +120,18 @@ void PixelSprite::update(float) {
     if (same != copies.end()) {
         copy_ = RefPtr<RenderTarget>(same->copy);
     } else {
-        // The picture drawn once into a transparent target of its size on screen.
+        // What the sprite shows drawn once into a transparent target of its size on screen.
         copy_ = RefPtr<RenderTarget>(RenderTarget::create(want.width, want.height));
         Sprite* picture = Sprite::createWithTexture(texture(), textureRect());
         picture->setContentSize(contentSize());
         picture->setFlippedX(isFlippedX());
         picture->setFlippedY(isFlippedY());
         picture->setAnchorPoint({0, 0});
-        picture->setScale(static_cast<float>(want.width) / contentSize().width,
-                          static_cast<float>(want.height) / contentSize().height);
+        const Rect shown = shownBox();
+        const float sx = static_cast<float>(want.width) / shown.size.width;
+        const float sy = static_cast<float>(want.height) / shown.size.height;
+        picture->setScale(sx, sy);
+        picture->setPosition(-shown.minX() * sx, -shown.minY() * sy);
         copy_->clear({0, 0, 0, 0});
         copy_->begin();
         copy_->visit(picture);
@@ -131,7 +144,7 @@ void PixelSprite::update(float) {
 
 void PixelSprite::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {
     const Vec2 perUnit = pixelsPerUnit();
-    const PixelBox box = boxOf(toWorld, contentSize(), perUnit);
+    const PixelBox box = boxOf(toWorld, shownBox(), perUnit);
     const float x = std::round(box.x), y = std::round(box.y);
     if (!copy_ || opacity == kTransparent || !(wanted(toWorld) == held_)) {
         // Upright, placed on whole pixels all the same: no jump once the copy shows.

@@ -8,6 +8,10 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "RenderTestSupport.h"
+
 using namespace engine;
 
 namespace {
@@ -63,33 +67,46 @@ protected:
     Scene* scene = nullptr;
 };
 
-// Each case against the plain sprite with its corner on pixel (450, 360); the pixel sprite is
-// placed a third of a pixel off and lands there.
+// Each case against the plain sprite with the corner of what it shows on pixel (450, 360); the
+// pixel sprite is placed a third of a pixel off and lands there, and only what it shows is
+// filled.
 TEST_F(PixelSpriteTest, LooksLikeTheSpriteOnWholePixelsSampledNearest) {
+    // Stored trimmed: the soft picture in a 40 x 40 canvas, its lower-left corner 4 and 2 in.
+    const auto png = rendertest::pngWith(softPicture(), {{"caNV", {40, 40, 4, 6}}});
+    assets.writeBytes("Trimmed.png", {reinterpret_cast<const char*>(png.data()), png.size()});
     struct Case {
         const char* what;
-        Vec2 scale;
+        const char* file;
+        Vec2 at, scale;
         bool flipped;
         Opacity opacity;
         Color3B tint;
         bool copied;
     };
     const Color3B white{255, 255, 255}, ochre{220, 160, 40};
+    constexpr float kOnePixel = 1 / kPixelsPerUnit;
+    constexpr Vec2 kMiddle{kCorner.x + kSide / 2, kCorner.y + kSide / 2};
     // clang-format off
     const Case cases[] = {
-        {"at its size",                      {1, 1},       false, kOpaque, white, true},
-        {"magnified, flipped",               {2, 2},       true,  kOpaque, white, true},
-        {"mirrored by its scale",            {1, -1},      false, kOpaque, white, true},
-        {"faded and tinted",                 {1, 1},       false, 128,     ochre, true},
-        {"one texel a pixel: no copy needed", {1 / kPixelsPerUnit, 1 / kPixelsPerUnit}, false,
-         kOpaque, white, false},
+        {"at its size",           "Soft.png",    kMiddle,                  {1, 1},  false, kOpaque,
+         white, true},
+        {"magnified, flipped",    "Soft.png",    {352, 288},               {2, 2},  true,  kOpaque,
+         white, true},
+        {"mirrored by its scale", "Soft.png",    kMiddle,                  {1, -1}, false, kOpaque,
+         white, true},
+        {"faded and tinted",      "Soft.png",    kMiddle,                  {1, 1},  false, 128,
+         ochre, true},
+        {"stored trimmed",        "Trimmed.png", {320 - 4 + 20, 256 - 2 + 20}, {1, 1}, false,
+         kOpaque, white, true},
+        {"one texel a pixel: no copy needed", "Soft.png",
+         {kCorner.x + kSide / 2 * kOnePixel, kCorner.y + kSide / 2 * kOnePixel},
+         {kOnePixel, kOnePixel}, false, kOpaque, white, false},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto place = [&c](Sprite* sprite, Vec2 off) {
-            const Vec2 half{kSide / 2.0f * std::abs(c.scale.x), kSide / 2.0f * std::abs(c.scale.y)};
-            sprite->setPosition(kCorner.x + half.x + off.x, kCorner.y + half.y + off.y);
+            sprite->setPosition(c.at.x + off.x, c.at.y + off.y);
             sprite->setScale(c.scale.x, c.scale.y);
             sprite->setFlippedX(c.flipped);
             sprite->setOpacity(c.opacity);
@@ -97,20 +114,23 @@ TEST_F(PixelSpriteTest, LooksLikeTheSpriteOnWholePixelsSampledNearest) {
         };
         scene->removeAllChildren();
         addBackdrop();
-        Sprite* plain = Sprite::create("Soft.png");
+        Sprite* plain = Sprite::create(c.file);
         place(plain, {0, 0});
         scene->addChild(plain);
         h.step();
         const Image expected = h.frame();
 
         plain->removeFromParent();
-        PixelSprite* copied = PixelSprite::create("Soft.png");
-        place(copied, {0.33f / kPixelsPerUnit, -0.3f / kPixelsPerUnit});
+        PixelSprite* copied = PixelSprite::create(c.file);
+        place(copied, {0.33f * kOnePixel, -0.3f * kOnePixel});
         scene->addChild(copied);
-        h.step(4);  // the copy is made once its size has held a few frames
+        h.step(5);  // the copy is made once its size has held a few frames
         EXPECT_EQ(copied->isDrawnFromCopy(), c.copied);
         EXPECT_TRUE(samplingNearest());
         EXPECT_EQ(harness::differingPixels(h.frame(), expected, 2), 0);
+        const double shown = kSide * kSide * std::abs(c.scale.x * c.scale.y) * kPixelsPerUnit *
+                             kPixelsPerUnit;  // pixels
+        EXPECT_NEAR(h.renderer()->lastFrameStats().pixelsFilled, 1440 * 1080 + shown, 1);
     }
 }
 
