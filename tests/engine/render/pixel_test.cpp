@@ -140,7 +140,7 @@ Image softPicture(int width, int height, bool opaque) {
             image.rgba[i + 1] = static_cast<std::uint8_t>(y * 255 / height);
             image.rgba[i + 2] = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
             image.rgba[i + 3] =
-                opaque ? 255 : static_cast<std::uint8_t>((x + y) * 255 / (width + height));
+                static_cast<std::uint8_t>(opaque ? 255 : (x + y) * 255 / (width + height));
         }
     }
     return image;
