@@ -133,19 +133,6 @@ bool shownAll(const Node* node) {
     }
     return true;
 }
-// The rectangle shrunk to the pixel edges inside it: pieces around such gaps lie texel on pixel,
-// which the renderer samples the cheap way.
-Rect insideWholePixels(const Rect& world) {
-    const Director& director = Director::instance();
-    const Size frame = director.frameSize(), design = director.visibleSize();
-    const float sx = frame.width / design.width, sy = frame.height / design.height;
-    constexpr float kSlack = 1e-3f;  // of a pixel: an edge this near one is on it
-    const float x0 = std::ceil(world.minX() * sx - kSlack) / sx;
-    const float x1 = std::floor(world.maxX() * sx + kSlack) / sx;
-    const float y0 = std::ceil(world.minY() * sy - kSlack) / sy;
-    const float y1 = std::floor(world.maxY() * sy + kSlack) / sy;
-    return {{x0, y0}, {std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)}};
-}
 }  // namespace
 
 // The world rectangle the cover's solid part fills this frame; false when it fills none.
@@ -222,7 +209,7 @@ void FlatStack::draw(Renderer& renderer, const AffineTransform&, Opacity) {
     holes_.clear();
     for (const Gap& gap : gaps_) {
         Rect world;
-        if (gapOf(gap, world)) holes_.push_back(insideWholePixels(world));
+        if (gapOf(gap, world)) holes_.push_back(world);
     }
     addPieces(size);
     // A screen with gaps hides what lies under it as the whole screen would.

@@ -360,36 +360,6 @@ TEST_F(FrameTest, FlatStackLeavesGapsOnlyUnderOpaqueArtShownWhole) {
     EXPECT_EQ(at(h.frame(), 200, 200), kBlue);
 }
 
-// A gap shrinks to the whole pixels inside it, so that the pieces of the picture around it lie
-// texel on pixel wherever the cover stands: the picture is then sampled the cheap way.
-TEST_F(FrameTest, FlatStackGapsShrinkToWholePixels) {
-    Sprite* backdrop = add("Blue.png", {512, 384});
-    backdrop->setScale(128);
-    FlatStack* flat = FlatStack::create({backdrop});
-    ASSERT_NE(flat, nullptr);
-    Sprite* cover = add("Red.png", {512, 384});
-    cover->setScale(32);  // 256 x 256 on screen; its solid middle less a texel each side: 192
-    flat->leaveGapUnder(cover, {{0, 0}, {8, 8}});
-    struct Case {
-        Vec2 at;
-        Size gap;  // pixels
-    };
-    const Case cases[] = {
-        {{512, 384}, {192, 192}}, {{200.3f, 200.6f}, {191, 191}}, {{300.5f, 301}, {191, 192}}};
-    h.step();
-    ASSERT_TRUE(flat->isShowing());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
-        cover->setPosition(c.at);
-        h.step();
-        const double screen = 1024.0 * 768.0, gap = c.gap.width * c.gap.height;
-        EXPECT_NEAR(h.renderer()->lastFrameStats().pixelsFilled, screen - gap + 256.0 * 256, 1);
-        const Image frame = h.frame();
-        for (float dx : {-126.0f, 0.0f, 126.0f}) EXPECT_EQ(at(frame, c.at.x + dx, c.at.y), kRed);
-        EXPECT_EQ(at(frame, c.at.x - 129, c.at.y), kBlue);
-    }
-}
-
 // A flipped cover shows its solid part mirrored: the gap goes where that part is on screen, not
 // under its see-through side.
 TEST_F(FrameTest, FlatStackGapsFollowAFlippedCoversSolidPart) {
