@@ -1,7 +1,8 @@
 // The stored form of each shipped picture: the smallest file whose decoded picture stays within
 // kInvisibleLossDb of the one drawn, chosen per file. A PNG becomes a palette PNG (libimagequant)
 // where that holds, else stays lossless (RGB when every pixel is opaque); a JPEG takes the lowest
-// quality of a short ladder that holds. The name, and so the format, is the scene's.
+// quality that holds, with tables made for that loss. The name, and so the format, is the
+// scene's.
 #pragma once
 
 #include <cairo.h>

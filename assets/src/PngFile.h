@@ -2,22 +2,27 @@
 // Deterministic (no time or text chunks).
 #pragma once
 
-#include <png.h>
-
 #include <span>
 #include <string>
 
 namespace art {
+
+struct PaletteColour {
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+};
 
 struct PngPixels {
     enum class Kind { Rgba, Rgb, Palette };
     int width;
     int height;
     Kind kind;
-    std::span<const unsigned char> data;    // top row first: 4, 3 or 1 (an index) bytes a pixel
-    std::span<const png_color> palette;     // for Kind::Palette
-    std::span<const unsigned char> alphas;  // palette entries' alpha; missing ones are opaque
-    int compression;                        // zlib level
+    std::span<const unsigned char> data;     // top row first: 4, 3 or 1 (an index) bytes a pixel
+    std::span<const PaletteColour> palette;  // for Kind::Palette
+    std::span<const unsigned char> alphas;   // palette entries' alpha; missing ones are opaque
+    // How hard deflate works: 1 (quick) to 12 (smallest; several times slower than 9).
+    int compression;
     // Pixels cut from a larger picture: its size and their top-left corner in it, stored in a
     // private "caNV" chunk the game's loader reads (other readers skip it). Empty: not cut.
     struct Canvas {

@@ -690,7 +690,7 @@ bool write(const SkeletonEntry& entry, const std::string& dir, const std::string
     doc["animations"] = rig.animations;
 
     std::ofstream json(dir + "/" + name + ".json", std::ios::binary);
-    json << doc.dump(1) << "\n";
+    json << doc.dump() << "\n";
     std::ofstream at(dir + "/" + name + ".atlas", std::ios::binary);
     at << atlas;
     if (!json || !at) {

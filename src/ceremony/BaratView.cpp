@@ -50,11 +50,15 @@ struct Drummer {
 constexpr Drummer kDrummers[] = {{"dhol2", {232, 200}}, {"dhol3", {806, 5}}};
 constexpr float kDholScale = 1.15f;
 
-// The part of a side panel opaque throughout, in its texels: the picture under it is left out.
-constexpr Rect kPanelSolid{{5, 25}, {138, 489}};
+// Where the left drummer moves, in the scene, with a margin: at 4:3 his cymbal reaches over the
+// left panel, which is drawn once outside it.
+const std::vector<Rect> kDrummerWindow{{{136, 10}, {190, 394}}};
 
-// The bride's mother waits unseen until she takes the aarti.
+// The bride's mother waits unseen until she takes the aarti. Where she moves, in the scene, with
+// a margin (her body, and her arm with the thali): the groom, the ribbon and the right panel
+// over her are drawn once outside it.
 constexpr float kWelcomePeriod = 2.66f;
+const std::vector<Rect> kWelcomeWindow{{{418, -20}, {218, 664}}, {{428, 316}, {228, 108}}};
 constexpr SkeletonCycle kWelcomeCycle{"Idle", "Tap", {"Idle", "Tap"}};
 
 // The procession: a layer shrunk to 0.75 about the screen centre, then lowered.
@@ -82,6 +86,7 @@ constexpr Guest kGuests[] = {
 };
 // clang-format on
 constexpr std::size_t kWelcomedGuest = 4;  // the welcome character takes this guest's place
+constexpr std::size_t kGroom = 3;
 // Each guest blinks every 2.2 to 3.7 s, the delay drawn once per guest.
 constexpr double kBlinkMin = 2.2, kBlinkSpread = 1.5;
 constexpr float kBlinkTime = 0.2f;
@@ -129,10 +134,13 @@ const SpriteRow<BaratView> BaratView::kTools[] = {
     {&BaratView::popper,         "BaratTool1.png",   {60, 91},    0, kPickable, Pin::Left},
     {&BaratView::umbrella,       "BaratTool2.png",   {956, 445},  0, kPickable, Pin::Right},
     {&BaratView::petalBasket,    "BaratTool3.png",   {962, 93},   0, kPickable, Pin::Right},
-    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kPickable, Pin::Right},
-    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kPickable},
     {&BaratView::aarti,          "BaratTool6.png",   {57, 267},   0, kPickable, Pin::Left},
     {&BaratView::bouquet,        "BaratTool5.png",   {65, 423},   0, kPickable, Pin::Left},
+};
+// Drawn as usual: the scissors leave the panel while they are dragged, over every tool.
+const SpriteRow<BaratView> BaratView::kScissors[] = {
+    {&BaratView::scissors,       "BaratTool4.png",   {964, 256},  0, kPickable, Pin::Right},
+    {&BaratView::scissorsInHand, "BaratTool41.png",  kOffStage,   0, kPickable},
 };
 
 // Where each prop arrives; all but the glow wait one window width further right. The thali
@@ -174,7 +182,7 @@ bool BaratView::init() {
     startBlinking();
     addDrummers();
     addTools();
-    if (still) still->leaveGapUnder(leftPanel, kPanelSolid);
+    if (still) keepToolsStill();
     addParticles();
     addRibbonHint();
     IdleHint::attach(hud, [this] { return nextStep(); });
@@ -219,6 +227,14 @@ void BaratView::drawStill() {
     still = drawOnce(all);
 }
 
+// The panels and their tools but the scissors are drawn once (until a tool is used), the left
+// panel over the drummer.
+void BaratView::keepToolsStill() {
+    std::vector<Node*> tools;
+    for (const SpriteRow<BaratView>& row : kTools) tools.push_back(this->*row.member);
+    still->addOver({tools, kDrummerWindow, this});
+}
+
 // Each guest's eyelids, where they lie on the guest, in the scene.
 void BaratView::addEyes() {
     const AffineTransform toScene = procession->nodeToParentTransform();
@@ -242,6 +258,7 @@ void BaratView::startBlinking() {
 
 void BaratView::addTools() {
     addRows<BaratView>(this, this, kTools);
+    addRows<BaratView>(this, this, kScissors);
     addRows<BaratView>(this, this, kProps);
     aartiGlow->setVisible(false);
     const float width = Director::instance().visibleSize().width;
@@ -328,12 +345,13 @@ void BaratView::throwPetals(Vec2) {
 void BaratView::bringAarti(Vec2) {
     spend(aarti);
     // She is loaded only now (her atlas is the scene's largest picture), unseen until she takes
-    // the thali. She stands under the groom: from now on only the guests behind him are drawn
-    // once.
+    // the thali. She stands under the groom: from now on the guests behind him are drawn once,
+    // and what stands over her is drawn once outside where she moves.
     if (still) still->removeFromParent();
-    still = drawOnce(behindGroom);
+    still = FlatStack::create(behindGroom);
     if (still) {
-        for (Sprite* panel : {leftPanel, rightPanel}) still->leaveGapUnder(panel, kPanelSolid);
+        still->addOver({{guests[kGroom], ribbon, rightPanel}, kWelcomeWindow, this});
+        keepToolsStill();
     }
     welcome = addSkeleton(procession, "barat_swagat", kWelcomeAt);
     playCycle(welcome, kWelcomeCycle, kWelcomePeriod);

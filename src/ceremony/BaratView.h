@@ -34,6 +34,7 @@ public:
 private:
     static const SpriteRow<BaratView> kStillPanel[];
     static const SpriteRow<BaratView> kTools[];
+    static const SpriteRow<BaratView> kScissors[];
     static const SpriteRow<BaratView> kProps[];
 
     // A panel tool and what a tap on it does, in the order taps are tested.
@@ -48,6 +49,7 @@ private:
     void drawStill();
     void addEyes();
     void addTools();
+    void keepToolsStill();
     void addParticles();
     void addRibbonHint();
     void startBlinking();

@@ -72,40 +72,8 @@ void Painting::Layer::keepCellsOf(std::initializer_list<Sprite*> nodes,
     begin();
     for (Sprite* node : nodes) visit(node, toTarget);
     end();
-    const Image pixels = readPixels();
+    parts_ = cellsShown(kCell);
     clear({0, 0, 0, 0});
-    const int columns = (pixels.width + kCell - 1) / kCell;
-    const int rows = (pixels.height + kCell - 1) / kCell;
-    std::vector<bool> used(static_cast<std::size_t>(columns * rows));
-    for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            if (pixels.at(x, y).a == 0) continue;
-            // Bottom row first, as the target's units run; a texel beside a cell's edge counts
-            // for it too (filtering reaches it on a larger screen).
-            const int up = pixels.height - 1 - y;
-            for (int cy = std::max(0, up - 1) / kCell;
-                 cy <= std::min(pixels.height - 1, up + 1) / kCell; ++cy) {
-                for (int cx = std::max(0, x - 1) / kCell;
-                     cx <= std::min(pixels.width - 1, x + 1) / kCell; ++cx) {
-                    used[static_cast<std::size_t>(cy * columns + cx)] = true;
-                }
-            }
-        }
-    }
-    parts_.clear();
-    const Size size = contentSize();
-    for (int cy = 0; cy < rows; ++cy) {
-        for (int cx = 0; cx < columns; ++cx) {
-            if (!used[static_cast<std::size_t>(cy * columns + cx)]) continue;
-            const int first = cx;
-            while (cx + 1 < columns && used[static_cast<std::size_t>(cy * columns + cx + 1)]) ++cx;
-            const float x0 = static_cast<float>(first * kCell);
-            const float y0 = static_cast<float>(cy * kCell);
-            parts_.push_back({{x0, y0},
-                              {std::min(static_cast<float>((cx + 1) * kCell), size.width) - x0,
-                               std::min(y0 + kCell, size.height) - y0}});
-        }
-    }
 }
 
 void Painting::Layer::draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) {

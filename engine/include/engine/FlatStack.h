@@ -11,12 +11,24 @@
 // taken out of its parent ends the stack for good. While the director draws frames only when they
 // are read, it composes nothing and its nodes are drawn as usual. Where opaque art drawn over the
 // stack hides the picture (a tile, a band, a panel), the picture can leave a gap for it to fill.
+//
+// Art that moves (a dancer) can stand between the stack and nodes over it: such a group of
+// nodes is given with the window (rectangles in a node's space) the moving art keeps inside where
+// it lies under them. Outside the window the group joins the opaque picture; inside it the group
+// is composed into a see-through picture (premultiplied) of the pixels where window and group
+// meet, drawn blended in place of the group's last node, only in the cells where it leaves a
+// texel. While the pictures show, the group's nodes draw nothing themselves (into any target,
+// that frame). Groups keep still as the stack's nodes do: a change of any node makes every
+// picture step aside. Rules (warned about where a sprite breaks them): a group is drawn after
+// the opaque picture, and whatever is drawn between the picture and a group's last node overlaps
+// the group only inside its window.
 #pragma once
 
 #include <engine/Ref.h>
 #include <engine/RenderTarget.h>
 #include <engine/Sprite.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -25,9 +37,22 @@ class Texture;
 
 class FlatStack final : public Node {
 public:
-    // Composes the stack and adds the picture beside its last node (same parent and z). Null
-    // (nothing added) when the stack is empty or its last node has no parent.
+    // Nodes drawn over moving art, in their drawing order, and the window the art keeps inside,
+    // in the space of `space` (the world when null; a node that outlives the picture, such as
+    // the scene or a layer it is in: it is not held).
+    struct Over {
+        std::vector<Node*> nodes;
+        std::vector<Rect> window;  // rectangles, overlapping or not
+        const Node* space = nullptr;
+    };
+
+    // Adds the picture beside the stack's last node (same parent and z); it is composed at its
+    // next update. Null (nothing added) when the stack is empty or its last node has no parent.
     static FlatStack* create(const std::vector<Node*>& stack);
+
+    // Adds a group of nodes over moving art (after those added before), composed anew at the
+    // next update.
+    void addOver(const Over& over);
 
     // False from a change of a node of the stack until it is composed anew.
     bool isShowing() const { return showing_; }
@@ -41,6 +66,13 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity) override;
     void update(float dt) override;
+
+    // For a node over moving art, as it is visited: true when the pictures stand in for it this
+    // frame (the see-through one drawn in place of the last of them).
+    bool drawsInPlaceOf(const Node& node, Renderer& renderer);
+
+protected:
+    ~FlatStack() override;
 
 private:
     struct Look {
@@ -61,16 +93,35 @@ private:
     };
 
     FlatStack() = default;
+    struct Group {
+        std::size_t end;  // its nodes: nodes_ from the previous group's end up to this
+        std::vector<Rect> window;
+        const Node* space;
+        std::vector<Rect> windowPixels;  // out to whole pixels, as composed
+        RefPtr<RenderTarget> seeThrough;
+        std::vector<Quad> quads;  // its cells in the window, world space
+    };
+
+    void composeSoon();
+    static std::vector<Rect> worldWindow(const Group& group);
+    void composeOver(Group& group, std::size_t first, const AffineTransform& toPixels);
+    void checkOrder();
+    void letGo();
     bool gapOf(const Gap& gap, Rect& world) const;
-    void addPieces(Size size);  // the screen less the gaps' rectangles in holes_
+    void addPieces(Size size);  // the screen less the gaps' rectangles in holes_, as quads
     void compose();
     bool unchanged() const;
     bool looksAsIn(const std::vector<Look>& looks) const;
     std::vector<Look> looksNow() const;
     bool parentsKept() const;
 
-    std::vector<RefPtr<Node>> nodes_;
+    std::vector<RefPtr<Node>> nodes_;   // the stack's, then the groups' over moving art
+    std::size_t stacked_ = 0;           // how many of nodes_ are the stack's
     std::vector<const Node*> parents_;  // as created
+    std::vector<Group> groups_;
+    std::uint64_t shownFrame_ =
+        ~std::uint64_t{0};  // the frame the opaque picture was last drawn in
+    bool composing_ = false;
     RefPtr<RenderTarget> picture_;
     std::vector<Look> looks_;  // as composed
     std::vector<Look> seen_;   // as last seen while stepped aside
@@ -79,6 +130,7 @@ private:
     std::vector<Gap> gaps_;
     std::vector<Rect> holes_;  // scratch, each frame: the gaps shown, in world space
     std::vector<float> cuts_;
+    std::vector<Rect> spans_;
     std::vector<Quad> pieces_;
     bool showing_ = true;
     bool ended_ = false;

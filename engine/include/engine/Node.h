@@ -17,6 +17,7 @@
 namespace engine {
 
 class Action;
+class FlatStack;
 class Renderer;
 
 using Opacity = std::uint8_t;
@@ -167,6 +168,10 @@ public:
                        Opacity parentOpacity);
     // Draws this node alone; `toWorld` is its node-to-world transform. Nothing by default.
     virtual void draw(Renderer& renderer, const AffineTransform& toWorld, Opacity opacity);
+    // The still picture (FlatStack) that may draw this subtree in its place: visiting the node
+    // asks it first, and draws nothing more when the picture stands in. Null: none.
+    void setDrawnBy(FlatStack* picture) { drawnBy_ = picture; }
+    FlatStack* drawnBy() const { return drawnBy_; }
 
 protected:
     ~Node() override;
@@ -196,6 +201,7 @@ private:
     float globalZ_ = 0;
     std::uint64_t arrival_ = 0;
     Node* parent_ = nullptr;
+    FlatStack* drawnBy_ = nullptr;
     std::vector<Node*> children_;
 };
 

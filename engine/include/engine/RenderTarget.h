@@ -11,6 +11,7 @@
 #include <engine/Texture.h>
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     // Draws the subtree of `node` into the target (only between begin and end), its parent's
     // space placed in the target by `parentToTarget`.
     void visit(Node* node, const AffineTransform& parentToTarget = AffineTransform::identity());
+    // The same, showing only inside `clip` (target units).
+    void visit(Node* node, const AffineTransform& parentToTarget, const Rect& clip);
     using Node::visit;
     // Draws everything visited since begin into the target.
     void end();
@@ -32,6 +35,11 @@ public:
 
     // The contents: straight alpha, top row first; transparent with no graphics device.
     Image readPixels();
+    // The square cells of `cell` units (from the bottom-left corner) that hold a texel not fully
+    // transparent or lie beside one (smoothing reaches a neighbour on a larger screen), as runs
+    // of cells along each row, bottom row first, in target units, cut at the target's edges.
+    // Read back from the device: none with no graphics device.
+    std::vector<Rect> cellsShown(int cell);
     // Writes the contents as a PNG with alpha under `bareName` in the writable folder (the old
     // file is replaced whole or not at all). False with a warning when it cannot.
     bool saveToFile(std::string_view bareName);

@@ -6,6 +6,8 @@
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 
+#include <algorithm>
+
 namespace engine {
 
 RenderTarget* RenderTarget::create(int pixelWidth, int pixelHeight) {
@@ -48,6 +50,12 @@ void RenderTarget::visit(Node* node, const AffineTransform& parentToTarget) {
     }
 }
 
+void RenderTarget::visit(Node* node, const AffineTransform& parentToTarget, const Rect& clip) {
+    if (drawingInto_) drawingInto_->pushClip(clip);
+    visit(node, parentToTarget);
+    if (drawingInto_) drawingInto_->popClip();
+}
+
 void RenderTarget::end() {
     if (!begun_) return;
     begun_ = false;
@@ -66,6 +74,43 @@ Image RenderTarget::readPixels() {
     Renderer* renderer = activeRenderer();
     std::optional<Image> image = renderer ? renderer->readTarget(*texture_) : std::nullopt;
     return image ? std::move(*image) : Image::filled(pixelWidth(), pixelHeight(), {0, 0, 0, 0});
+}
+
+std::vector<Rect> RenderTarget::cellsShown(int cell) {
+    const Image pixels = readPixels();
+    const int columns = (pixels.width + cell - 1) / cell;
+    const int rows = (pixels.height + cell - 1) / cell;
+    std::vector<bool> used(static_cast<std::size_t>(columns * rows));
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y).a == 0) continue;
+            // Bottom row first, as the target's units run.
+            const int up = pixels.height - 1 - y;
+            for (int cy = std::max(0, up - 1) / cell;
+                 cy <= std::min(pixels.height - 1, up + 1) / cell; ++cy) {
+                for (int cx = std::max(0, x - 1) / cell;
+                     cx <= std::min(pixels.width - 1, x + 1) / cell; ++cx) {
+                    used[static_cast<std::size_t>(cy * columns + cx)] = true;
+                }
+            }
+        }
+    }
+    std::vector<Rect> runs;
+    const Size size = contentSize();
+    const auto cellSide = static_cast<float>(cell);
+    for (int cy = 0; cy < rows; ++cy) {
+        for (int cx = 0; cx < columns; ++cx) {
+            if (!used[static_cast<std::size_t>(cy * columns + cx)]) continue;
+            const int first = cx;
+            while (cx + 1 < columns && used[static_cast<std::size_t>(cy * columns + cx + 1)]) ++cx;
+            const float x0 = static_cast<float>(first) * cellSide;
+            const float y0 = static_cast<float>(cy) * cellSide;
+            runs.push_back({{x0, y0},
+                            {std::min(static_cast<float>(cx + 1) * cellSide, size.width) - x0,
+                             std::min(y0 + cellSide, size.height) - y0}});
+        }
+    }
+    return runs;
 }
 
 bool RenderTarget::saveToFile(std::string_view bareName) {

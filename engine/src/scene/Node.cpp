@@ -4,6 +4,7 @@
 #include <engine/ActionManager.h>
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
+#include <engine/FlatStack.h>
 #include <engine/Node.h>
 #include <engine/Renderer.h>
 #include <engine/Scheduler.h>
@@ -256,6 +257,7 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, Opacity parentOpacity) {
     if (!visible_) return;
+    if (drawnBy_ && drawnBy_->drawsInPlaceOf(*this, renderer)) return;
     const AffineTransform toWorld = parentToWorld * nodeToParentTransform();
     const auto shown = static_cast<Opacity>(opacity_ * parentOpacity / 255);
     const Opacity passed = cascadeOpacity_ ? shown : kOpaque;

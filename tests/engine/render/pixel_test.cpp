@@ -10,6 +10,7 @@
 #include <engine/Texture.h>
 #include <engine/TextureCache.h>
 #include <harness/Graphics.h>
+#include <harness/Recorders.h>
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -393,6 +394,70 @@ TEST_F(FrameTest, FlatStackGapsFollowAFlippedCoversSolidPart) {
         EXPECT_EQ(at(h.frame(), c.red, 384), kRed);
         EXPECT_EQ(at(h.frame(), c.clear, 384), kBlue);
     }
+}
+
+// A mover drawn between the picture and a half-transparent piece over it: the piece is drawn
+// once outside the mover's window, and inside it only where it leaves a texel, over the mover.
+TEST_F(FrameTest, FlatStackDrawsArtOverMovingArtOnceAndSeeThroughInItsWindow) {
+    Sprite* backdrop = add("Blue.png", {512, 384});
+    backdrop->setScale(128);
+    FlatStack* flat = FlatStack::create({backdrop});
+    ASSERT_NE(flat, nullptr);
+    Sprite* mover = add("Red.png", {300, 300});
+    mover->setScale(8);                          // 64 x 64
+    Sprite* stray = add("Red.png", {500, 300});  // under the piece, outside the window, once shown
+    stray->setVisible(false);
+    Sprite* piece = add("Quadrants.png", {400, 300});
+    piece->setScale(20);  // 320 x 320, over the mover's right half
+    piece->setOpacity(160);
+    Sprite* ring = add("Red.png", {700, 500});  // in the group, outside the window
+    ring->setScale(4);
+    // The window: two rectangles, overlapping, around where the mover goes.
+    flat->addOver({{piece, ring}, {{{200, 200}, {120, 200}}, {{300, 250}, {100, 100}}}});
+    const double screen = 1024.0 * 768.0;
+    const auto live = [&] {
+        flat->setVisible(false);
+        h.step();
+        const Image frame = h.frame();
+        flat->setVisible(true);
+        return frame;
+    };
+    const auto expectAsLive = [&](const char* when, double most) {
+        SCOPED_TRACE(when);
+        h.step();
+        ASSERT_TRUE(flat->isShowing());
+        const Image once = h.frame();
+        const double filled = h.renderer()->lastFrameStats().pixelsFilled / screen;
+        EXPECT_LE(filled, most) << "the picture, the mover and the piece's cells in the window";
+        EXPECT_EQ(harness::differingPixels(once, live(), 2), 0);
+    };
+    harness::LogCapture log;
+    h.step();  // composed
+    EXPECT_EQ(log.mentioning("still picture"), 0) << log.joined();
+    // At most the piece's part in the window's bounds (x 240 to 400, y 200 to 400), a third of
+    // what it covers.
+    const double most = 1 + (64.0 * 64 + 160.0 * 200) / screen;
+    expectAsLive("composed", most);
+
+    mover->setPosition(250, 350);  // moving inside the window: the picture stays
+    expectAsLive("moved", most);
+
+    piece->setOpacity(255);  // the piece changes: drawn as usual, then composed anew
+    h.step();
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_GT(h.renderer()->lastFrameStats().pixelsFilled / screen, 1.13) << "drawn live";
+    EXPECT_EQ(at(h.frame(), 500, 300), at(live(), 500, 300));
+    stray->setVisible(true);  // composed with the stray shown: the rule broken is told
+    h.step(30);
+    EXPECT_EQ(log.mentioning("overlaps it outside its window"), 1) << log.joined();
+    stray->setVisible(false);
+    expectAsLive("composed anew", most);
+
+    piece->removeFromParent();  // the stack ends: the rest drawn as usual
+    h.step(30);
+    EXPECT_FALSE(flat->isShowing());
+    EXPECT_EQ(at(h.frame(), 700, 500), kRed);
+    EXPECT_EQ(at(h.frame(), 250, 350), kRed);
 }
 
 TEST(FlatStackOnDemand, FramesDrawnOnlyWhenReadGetNoPictureAndLookTheSame) {

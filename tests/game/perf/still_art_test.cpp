@@ -43,6 +43,11 @@ void bringTheAarti(game_test::GameHarness& game) {
     game.tapSprite("BaratTool6.png");
     game.wait(4);
 }
+// Half a round of her welcome later: she moves under the art drawn over her.
+void bringTheAartiAndWait(game_test::GameHarness& game) {
+    bringTheAarti(game);
+    game.wait(1.33);
+}
 
 struct StillScene {
     const char* name;
@@ -64,6 +69,7 @@ constexpr StillScene kScenes[] = {
     {"MandapDecoration", &MandapDecoration::createScene},
     {"BaratView", &BaratView::createScene},
     {"BaratViewWithTheBridesMother", &BaratView::createScene, false, &bringTheAarti},
+    {"BaratViewWithTheBridesMotherLater", &BaratView::createScene, false, &bringTheAartiAndWait},
     {"Vivah", &Vivah::createScene},
     {"Reception", &Reception::createScene},
     {"PhotoShoot", &PhotoShoot::createScene},
