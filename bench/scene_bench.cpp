@@ -28,6 +28,7 @@
 #include <engine/FileSystem.h>
 #include <engine/Image.h>
 #include <engine/Renderer.h>
+#include <engine/Sprite.h>
 #include <engine/Texture.h>
 #include <engine/TextureCache.h>
 
@@ -249,6 +250,18 @@ struct Drawing {
     double opaque = 0;
 };
 
+// Counts as drawn the textures a still picture shows in place of its nodes over moving art: those
+// nodes are not visited while the picture stands in (the opaque stack's own nodes are still
+// queued and hidden each frame, so they count from the frames already).
+void noteDrawnByPictures(Node* node, bool byPicture, std::map<const Texture*, std::size_t>& drawn) {
+    if (!node->isVisible()) return;
+    byPicture = byPicture || node->drawnBy();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); byPicture && sprite) {
+        if (const Texture* texture = sprite->texture()) drawn[texture] = texture->bytes();
+    }
+    for (Node* child : node->children()) noteDrawnByPictures(child, byPicture, drawn);
+}
+
 // Plays the scene on the real renderer, every frame drawn, and averages what the frames cost.
 Drawing measureDrawing(const Target& target, int variant) {
     // Frames go to the window's own surface: no frame texture joins the scene's.
@@ -280,6 +293,7 @@ Drawing measureDrawing(const Target& target, int variant) {
         for (double* v : {&d.calls, &d.runs, &d.screens, &d.screensBefore, &d.opaque}) {
             *v /= kScriptFrames;
         }
+        noteDrawnByPictures(scene, false, counter.drawn);
         std::size_t drawnBytes = 0;
         for (const auto& [texture, bytes] : counter.drawn) drawnBytes += bytes;
         d.textureMB = static_cast<double>(Texture::liveBytes()) / (1 << 20);

@@ -138,6 +138,13 @@ void drawHomePlayBack(Canvas& c, int, const Args&) {
         fillOutline(cr, i % 2 ? kGold : hex(0xFFE27A), 2, 0.9);
     }
     glow(cr, 135, 135, 130, hex(0xFFF3B0), 0.5);
+    // The play button's opaque disc (radius 87 of its 190) always hides the middle: left empty,
+    // the halo is drawn around it.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    circle(cr, 135, 135, 80);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawSubBg(Canvas& c, int, const Args&) {

@@ -23,6 +23,7 @@
 #include <engine/FlatStack.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
+#include <engine/PixelSprite.h>
 #include <engine/RenderTarget.h>
 #include <engine/Skeleton.h>
 #include <engine/Sprite.h>
@@ -87,6 +88,9 @@ constexpr int kDrummerZ = 1;
 constexpr Rect kBandSolid{{0, 0}, {1536, 150}};
 constexpr float kBandStep = 3;       // units per frame
 constexpr float kBandAttach = 1074;  // plus iDiffX: a tile left of this takes the next behind it
+// The tiles' x is their right edge; the second and third wait far right until they join.
+constexpr Vec2 kBandStart[] = {{1055, 653}, {5000, 653}, {5000, 653}};
+constexpr Vec2 kBandAnchor{1, 0.5f};
 
 Animate* fireFrames() {
     std::vector<std::string> files;
@@ -126,12 +130,6 @@ constexpr SpriteRow<MainScreen> MainScreen::kTitle[] = {
     {&MainScreen::title, "HomeTitle.png", {543, 541}},
 };
 
-// The band tiles' x is their right edge; B and C wait far right until they join the band.
-constexpr SpriteRow<MainScreen> MainScreen::kBand[] = {
-    {.member = &MainScreen::bandA, .image = "HomeFrame.png", .position = {1055, 653}, .anchor = {1, 0.5f}},
-    {.member = &MainScreen::bandB, .image = "HomeFrame.png", .position = {5000, 653}, .anchor = {1, 0.5f}},
-    {.member = &MainScreen::bandC, .image = "HomeFrame.png", .position = {5000, 653}, .anchor = {1, 0.5f}},
-};
 // clang-format on
 
 bool MainScreen::init() {
@@ -139,8 +137,7 @@ bool MainScreen::init() {
     if (iDiffX < kWideScreen) demoClass::HideBannerAd();
     playSceneMusic("mainScreen.mp3");
     createBody();
-    addRows<MainScreen>(this, this, kBand);
-    leaveGapsUnderBand();
+    addBand();
     addButtons();
     applySound();
 
@@ -181,9 +178,17 @@ void MainScreen::createBody() {
     }
 }
 
-void MainScreen::leaveGapsUnderBand() {
-    if (!stillArt) return;
-    for (Sprite* tile : {bandA, bandB, bandC}) stillArt->leaveGapUnder(tile, kBandSolid);
+// Drawn from copies at the window's pixels: sampled texel on pixel, moving by whole pixels.
+void MainScreen::addBand() {
+    Sprite** tiles[] = {&bandA, &bandB, &bandC};
+    for (std::size_t i = 0; i < std::size(tiles); ++i) {
+        PixelSprite* tile = PixelSprite::create("HomeFrame.png");
+        tile->setAnchorPoint(kBandAnchor);
+        tile->setPosition(kBandStart[i]);
+        addChild(tile);
+        if (stillArt) stillArt->leaveGapUnder(tile, kBandSolid);
+        *tiles[i] = tile;
+    }
 }
 
 void MainScreen::addButtons() {

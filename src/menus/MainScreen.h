@@ -31,11 +31,10 @@ private:
     static const SpriteRow<MainScreen> kMandapPieces[];
     static const SpriteRow<MainScreen> kTitle[];
     static const SpriteRow<MainScreen> kHavan[];
-    static const SpriteRow<MainScreen> kBand[];
 
     void createBody();
-    // The band's opaque rows hide the still picture: it leaves them out.
-    void leaveGapsUnderBand();
+    // The band's tiles; their opaque rows hide the still picture: it leaves them out.
+    void addBand();
     void addButtons();
     void SelectItem(engine::Button* sender, engine::TouchPhase phase);
     void play(engine::Button* sender);

@@ -55,4 +55,30 @@ inline std::string pngClaiming(const engine::Image& image, std::uint32_t width,
     return bytes;
 }
 
+struct Chunk {
+    const char* type;
+    std::vector<std::uint32_t> values;
+};
+
+// The PNG of `image` with the chunks after its header.
+inline std::vector<std::uint8_t> pngWith(const engine::Image& image,
+                                         const std::vector<Chunk>& chunks) {
+    auto png = *engine::ImageCodec::instance()->encodePng(image);
+    auto at = png.begin() + 33;  // after the 8 + 25 header bytes
+    for (const Chunk& c : chunks) {
+        std::vector<std::uint8_t> chunk;
+        auto put = [&chunk](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                chunk.push_back(static_cast<std::uint8_t>(v >> shift));
+        };
+        put(static_cast<std::uint32_t>(c.values.size() * 4));
+        for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(c.type[i]));
+        for (const std::uint32_t v : c.values) put(v);
+        put(static_cast<std::uint32_t>(
+            crc32(0, chunk.data() + 4, static_cast<unsigned>(chunk.size() - 4))));
+        at = png.insert(at, chunk.begin(), chunk.end()) + static_cast<std::ptrdiff_t>(chunk.size());
+    }
+    return png;
+}
+
 }  // namespace rendertest

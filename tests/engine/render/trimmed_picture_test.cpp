@@ -92,33 +92,8 @@ Image sparseStored() {
     return cut;
 }
 
-struct Chunk {
-    const char* type;
-    std::vector<std::uint32_t> values;
-};
-
-// The PNG of `image` with the chunks after its header.
-std::vector<std::uint8_t> pngWith(const Image& image, const std::vector<Chunk>& chunks) {
-    auto png = *ImageCodec::instance()->encodePng(image);
-    auto at = png.begin() + 33;  // after the 8 + 25 header bytes
-    for (const Chunk& c : chunks) {
-        std::vector<std::uint8_t> chunk;
-        auto put = [&chunk](std::uint32_t v) {
-            for (int shift = 24; shift >= 0; shift -= 8)
-                chunk.push_back(static_cast<std::uint8_t>(v >> shift));
-        };
-        put(static_cast<std::uint32_t>(c.values.size() * 4));
-        for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(c.type[i]));
-        for (const std::uint32_t v : c.values) put(v);
-        put(static_cast<std::uint32_t>(
-            crc32(0, chunk.data() + 4, static_cast<unsigned>(chunk.size() - 4))));
-        at = png.insert(at, chunk.begin(), chunk.end()) + static_cast<std::ptrdiff_t>(chunk.size());
-    }
-    return png;
-}
-
 std::vector<std::uint8_t> pngWithCanvas(const Image& image, const std::uint32_t (&values)[4]) {
-    return pngWith(image, {{"caNV", {values[0], values[1], values[2], values[3]}}});
+    return rendertest::pngWith(image, {{"caNV", {values[0], values[1], values[2], values[3]}}});
 }
 
 std::vector<std::uint32_t> valuesOf(const std::vector<ImagePart>& parts) {
@@ -193,11 +168,12 @@ TEST_F(TrimmedPicture, ReadFromItsPngWithItsCanvasAndRefusedWhenTheCanvasCannotH
 
 TEST_F(TrimmedPicture, ReadsTheSparsePartsAndRefusesPartsThatDoNotFitThePixels) {
     const Image stored = sparseStored();
-    const std::vector<Chunk> canvas = {{"caNV", {kSparseW, kSparseH, kSparseBox.x, kSparseBox.y}}};
+    const std::vector<rendertest::Chunk> canvas = {
+        {"caNV", {kSparseW, kSparseH, kSparseBox.x, kSparseBox.y}}};
     std::string problem;
-    std::vector<Chunk> good = canvas;
+    std::vector<rendertest::Chunk> good = canvas;
     good.push_back({"paRT", valuesOf(stored.parts)});
-    const auto read = decodeImage(pngWith(stored, good), problem);
+    const auto read = decodeImage(rendertest::pngWith(stored, good), problem);
     ASSERT_TRUE(read) << problem;
     EXPECT_EQ(read->parts, stored.parts);
     EXPECT_EQ(read->onCanvas().parts.front(), (ImagePart{1, 2, 14, 20}));
@@ -206,7 +182,7 @@ TEST_F(TrimmedPicture, ReadsTheSparsePartsAndRefusesPartsThatDoNotFitThePixels) 
     EXPECT_EQ(texture->parts()[1], (Rect{{29, 11}, {21, 12}}));
     EXPECT_EQ(texture->contentSize(), (Size{kSparseW, kSparseH}));
 
-    const auto without = decodeImage(pngWith(stored, canvas), problem);
+    const auto without = decodeImage(rendertest::pngWith(stored, canvas), problem);
     ASSERT_TRUE(without);
     EXPECT_TRUE(without->parts.empty());
     EXPECT_TRUE(Texture::create(*without, "whole")->parts().empty());
@@ -229,10 +205,10 @@ TEST_F(TrimmedPicture, ReadsTheSparsePartsAndRefusesPartsThatDoNotFitThePixels) 
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);
-        std::vector<Chunk> chunks = canvas;
+        std::vector<rendertest::Chunk> chunks = canvas;
         chunks.push_back({"paRT", b.values});
         problem.clear();
-        EXPECT_FALSE(decodeImage(pngWith(stored, chunks), problem));
+        EXPECT_FALSE(decodeImage(rendertest::pngWith(stored, chunks), problem));
         EXPECT_NE(problem.find("part"), std::string::npos) << problem;
     }
 }
