@@ -16,7 +16,11 @@
 //                  bound than the one before, as the game's many small runs
 //   --streamed     the quads' vertices (the game's layout) sent into a buffer every frame and
 //                  drawn as indexed triangles, one call a layer
+//   --window-picture  the picture as big as the window, so that it lies texel on pixel (as a
+//                  still picture composed at the window's pixels does)
+//   --bgra         the picture uploaded in the window's byte order (blue, green, red, alpha)
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <cstddef>
@@ -27,7 +31,7 @@
 #include <vector>
 
 namespace {
-constexpr int kPictureWidth = 1024, kPictureHeight = 768;
+constexpr int kPictureWidth = 1024, kPictureHeight = 768;  // unless --window-picture
 constexpr double kInterval = 1.0 / 60;
 
 constexpr const char* kVertex = R"(
@@ -53,7 +57,7 @@ struct Options {
     int width = 1024, height = 768, layers = 1, calls = 0;
     double seconds = 30;
     bool tinted = false, blendFirst = false, rgb = false, depth = false, clear = true;
-    bool streamed = false, nearest = false;
+    bool streamed = false, nearest = false, windowPicture = false, bgra = false;
 };
 
 GLuint compile(GLenum kind, const char* source) {
@@ -75,12 +79,13 @@ GLuint program(const Options& o) {
 }
 
 // A picture with every texel different, so no cache makes the fill cheaper than the game's.
-GLuint picture(const Options& o) {
+GLuint picture(const Options& o, int width, int height) {
     const std::size_t channels = o.rgb ? 3 : 4;
-    std::vector<unsigned char> texels(std::size_t{kPictureWidth} * kPictureHeight * channels);
-    for (int y = 0; y < kPictureHeight; ++y) {
-        for (int x = 0; x < kPictureWidth; ++x) {
-            unsigned char* t = &texels[static_cast<std::size_t>(y * kPictureWidth + x) * channels];
+    std::vector<unsigned char> texels(static_cast<std::size_t>(width) *
+                                      static_cast<std::size_t>(height) * channels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* t = &texels[static_cast<std::size_t>(y * width + x) * channels];
             t[0] = static_cast<unsigned char>(x);
             t[1] = static_cast<unsigned char>(y);
             t[2] = static_cast<unsigned char>(x ^ y);
@@ -96,9 +101,9 @@ GLuint picture(const Options& o) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum format = o.rgb ? GL_RGB : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), kPictureWidth, kPictureHeight, 0,
-                 format, GL_UNSIGNED_BYTE, texels.data());
+    const GLenum format = o.rgb ? GL_RGB : o.bgra ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                 GL_UNSIGNED_BYTE, texels.data());
     return texture;
 }
 
@@ -191,7 +196,8 @@ bool parse(int argc, char** argv, Options& o) {
         {"--tinted", &Options::tinted, true},   {"--blend-first", &Options::blendFirst, true},
         {"--rgb", &Options::rgb, true},         {"--depth", &Options::depth, true},
         {"--no-clear", &Options::clear, false}, {"--streamed", &Options::streamed, true},
-        {"--nearest", &Options::nearest, true}};
+        {"--nearest", &Options::nearest, true}, {"--window-picture", &Options::windowPicture, true},
+        {"--bgra", &Options::bgra, true}};
     for (int i = 1; i < argc; ++i) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool known = false;
@@ -225,7 +231,8 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: floor [--size WxH] [--layers N] [--calls N] [--seconds S] [--tinted] "
-                     "[--blend-first] [--rgb] [--depth] [--no-clear] [--streamed] [--nearest]\n");
+                     "[--blend-first] [--rgb] [--depth] [--no-clear] [--streamed] [--nearest] "
+                     "[--window-picture] [--bgra]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -255,7 +262,10 @@ int main(int argc, char** argv) {
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glUseProgram(program(o));
-    const GLuint textures[2] = {picture(o), picture(o)};
+    const int pictureWidth = o.windowPicture ? drawableWidth : kPictureWidth;
+    const int pictureHeight = o.windowPicture ? drawableHeight : kPictureHeight;
+    const GLuint textures[2] = {picture(o, pictureWidth, pictureHeight),
+                                picture(o, pictureWidth, pictureHeight)};
     glBindTexture(GL_TEXTURE_2D, textures[0]);
     GLuint buffers[2] = {};
     glGenBuffers(2, buffers);

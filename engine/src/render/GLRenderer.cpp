@@ -94,10 +94,12 @@ bool allWhite(const Vertex* vertices, std::uint32_t count) {
     });
 }
 
-// True when the quad is an axis-aligned rectangle whose texels each cover one pixel exactly,
-// corners on pixel and texel corners: each pixel's centre is then the centre of its texel, where
-// blending the texels around it gives that texel alone. A texture of one texel has no
-// neighbours to blend at all.
+// True when the quad is an axis-aligned rectangle whose texels each cover one pixel exactly and
+// whose pixel centres fall on texel centres (texels and pixels a whole number apart, mirrored or
+// not), where blending the texels around a pixel gives its own texel alone. Its edges may lie
+// between pixels: a still picture's pieces around a gap end where the cover's art does, yet each
+// pixel they fill still samples its texel's centre. A texture of one texel has no neighbours to
+// blend at all.
 bool texelOnPixel(const Vertex* quad, Vec2 toPixels, const Texture& texture) {
     const float texelsWide = static_cast<float>(texture.deviceWidth());
     const float texelsHigh = static_cast<float>(texture.deviceHeight());
@@ -116,9 +118,15 @@ bool texelOnPixel(const Vertex* quad, Vec2 toPixels, const Texture& texture) {
     const bool upright = same(x[0], x[2]) && same(x[1], x[3]) && same(y[0], y[1]) &&
                          same(y[2], y[3]) && same(u[0], u[2]) && same(u[1], u[3]) &&
                          same(v[0], v[1]) && same(v[2], v[3]);
-    return upright && same(std::abs(x[1] - x[0]), std::abs(u[1] - u[0])) &&
-           same(std::abs(y[2] - y[0]), std::abs(v[2] - v[0])) && whole(x[0]) && whole(y[0]) &&
-           whole(u[0]) && whole(v[0]) && whole(x[1]) && whole(y[2]);
+    if (!upright || !same(std::abs(x[1] - x[0]), std::abs(u[1] - u[0])) ||
+        !same(std::abs(y[2] - y[0]), std::abs(v[2] - v[0]))) {
+        return false;
+    }
+    // Along an axis where texels run with the pixels their offset is whole, against them their
+    // sum (texel rows count down the image, pixel rows up the screen).
+    const bool alongX = (x[1] - x[0]) * (u[1] - u[0]) > 0;
+    const bool alongY = (y[2] - y[0]) * (v[2] - v[0]) > 0;
+    return whole(alongX ? x[0] - u[0] : x[0] + u[0]) && whole(alongY ? y[0] - v[0] : y[0] + v[0]);
 }
 
 // True when the quad is an axis-aligned rectangle holding the whole surface.

@@ -174,6 +174,7 @@ TEST_F(FrameTest, RunsFilledTheCheapWayLookTheSame) {
         float scale, rotation;
         Vec2 at;
         bool flipped, nearest;  // nearest: the first sprite alone, texel on pixel
+        Rect part{};            // of the image drawn; empty: all of it
     };
     // clang-format off
     const Case cases[] = {
@@ -186,6 +187,10 @@ TEST_F(FrameTest, RunsFilledTheCheapWayLookTheSame) {
         {"opaque, texel on pixel, mirrored", "Solid.png", kBlendOpaque, 1, 0, {301, 417}, true,
          true},
         {"half a texel off", "Soft.png", kBlendNormal, 1, 0, {250.5f, 380}, false, false},
+        {"texel on pixel, edges between pixels", "Soft.png", kBlendNormal, 1, 0,
+         {250.65f, 380.1f}, false, true, {{3.4f, 2.3f}, {20.5f, 15.2f}}},
+        {"edges between pixels, half a texel off", "Soft.png", kBlendNormal, 1, 0,
+         {250.15f, 380.1f}, false, false, {{3.4f, 2.3f}, {20.5f, 15.2f}}},
         {"one colour, stretched", "Green.png", kBlendNormal, 20.3f, 0, {250.4f, 380.7f}, false,
          true},
     };
@@ -195,6 +200,7 @@ TEST_F(FrameTest, RunsFilledTheCheapWayLookTheSame) {
         scene->removeAllChildren();
         add("Quadrants.png", {512, 384})->setScale(64, 48);
         Sprite* first = add(c.file, c.at);
+        if (c.part.size.width > 0) first->setTextureRect(c.part);
         first->setScale(c.scale);
         first->setRotation(c.rotation);
         first->setBlendFunc(c.blend);
@@ -204,6 +210,7 @@ TEST_F(FrameTest, RunsFilledTheCheapWayLookTheSame) {
         const GLint plain = programInUse();
         const Image alone = h.frame();
         Sprite* full = add(c.file, {800, 380});
+        if (c.part.size.width > 0) full->setTextureRect(c.part);
         full->setScale(c.scale);
         full->setRotation(c.rotation + 5);
         full->setBlendFunc(c.blend);
