@@ -44,6 +44,14 @@ struct Rect {
     constexpr bool intersects(const Rect& o) const {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
+    // The part both cover; of no size (at the nearer corner) where they do not meet.
+    constexpr Rect intersection(const Rect& o) const {
+        const float x0 = minX() > o.minX() ? minX() : o.minX();
+        const float y0 = minY() > o.minY() ? minY() : o.minY();
+        const float x1 = maxX() < o.maxX() ? maxX() : o.maxX();
+        const float y1 = maxY() < o.maxY() ? maxY() : o.maxY();
+        return {{x0, y0}, {x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0}};
+    }
     friend constexpr bool operator==(const Rect& a, const Rect& b) = default;
 };
 

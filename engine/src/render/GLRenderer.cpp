@@ -55,12 +55,6 @@ Color4F premultiply(Color4F c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
-    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
-    return {{x0, y0}, {std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
-}
-
 int pixels(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -288,8 +282,7 @@ void GLRenderer::pushClip(const Rect& worldRect) {
     const Rect clip =
         queue.clipStack.empty()
             ? worldRect
-            : intersection(queue.clips[static_cast<std::size_t>(queue.clipStack.back())],
-                           worldRect);
+            : queue.clips[static_cast<std::size_t>(queue.clipStack.back())].intersection(worldRect);
     queue.clipStack.push_back(static_cast<int>(queue.clips.size()));
     queue.clips.push_back(clip);
 }
@@ -374,7 +367,7 @@ double GLRenderer::pixelsFilled(const Queue& queue, const std::vector<Command>& 
                 const Rect box = boundsOf(first + q);
                 const float boxArea = box.size.width * box.size.height;
                 if (boxArea <= 0) continue;
-                const Rect shown = intersection(box, surface);
+                const Rect shown = box.intersection(surface);
                 area += quadArea(first + q) * shown.size.width * shown.size.height / boxArea;
             }
         } else {

@@ -58,10 +58,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toWorld, Opa
     Texture* texture = sprite_->texture();
     // Of the revealed part, only what the texture stores (a trimmed picture's content) is drawn.
     const Rect shown = sprite_->shownPart();
-    const Rect bar = revealed();
-    const float x0 = std::max(bar.minX(), shown.minX()), x1 = std::min(bar.maxX(), shown.maxX());
-    const float y0 = std::max(bar.minY(), shown.minY()), y1 = std::min(bar.maxY(), shown.maxY());
-    const Rect part{{x0, y0}, {x1 - x0, y1 - y0}};
+    const Rect part = revealed().intersection(shown);
     if (!texture || part.empty() || opacity == kTransparent) return;
     const auto faded = static_cast<Opacity>(opacity * sprite_->opacity() / 255);
     const Color4B tint = premultiplied(sprite_->color(), faded);

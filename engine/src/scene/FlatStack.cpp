@@ -49,11 +49,7 @@ void spansOutside(const Rect& area, std::vector<Rect>& holes, std::vector<float>
                   std::vector<Rect>& spans) {
     cuts.assign({area.minY(), area.maxY()});
     for (Rect& hole : holes) {
-        const float x0 = std::max(hole.minX(), area.minX());
-        const float x1 = std::min(hole.maxX(), area.maxX());
-        const float y0 = std::max(hole.minY(), area.minY());
-        const float y1 = std::min(hole.maxY(), area.maxY());
-        hole = {{x0, y0}, {std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)}};
+        hole = hole.intersection(area);
         cuts.push_back(hole.minY());
         cuts.push_back(hole.maxY());
     }
@@ -94,11 +90,6 @@ Rect boundsOf(const std::vector<Rect>& rects) {
         y1 = std::max(y1, r.maxY());
     }
     return {{x0, y0}, {x1 - x0, y1 - y0}};
-}
-Rect overlap(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
-    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
-    return {{x0, y0}, {std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)}};
 }
 AffineTransform parentToWorld(const Node& node) {
     return node.parent() ? node.parent()->nodeToWorldTransform() : AffineTransform::identity();
@@ -293,7 +284,7 @@ void FlatStack::composeOver(Group& group, std::size_t first, const AffineTransfo
                 const Rect box = toPixels.applyToRect(
                     each.nodeToWorldTransform().applyToRect(each.contentRect()));
                 for (const Rect& part : group.windowPixels) {
-                    const Rect both = overlap(box, part);
+                    const Rect both = box.intersection(part);
                     if (!both.empty()) meets.push_back(both);
                 }
             } else if (typeid(each) != typeid(Node)) {
